@@ -1,0 +1,1 @@
+// Keeps a library target without units of its own buildable.

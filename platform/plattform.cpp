@@ -1,0 +1,77 @@
+// The platform layer: the only place that knows whether it runs on Windows.
+// Used by the date unit (file time), the index and configuration paths, and the vako tool.
+#include "plattform.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <sys/stat.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace vako::plattform {
+
+std::string ProgrammDatenOrdner() {
+#if defined(_WIN32)
+    return "C:/ProgramData";
+#else
+    const char* ordner = std::getenv("PROGRAMDATA");
+    if (ordner && *ordner) return ordner;
+    return "/var/lib";
+#endif
+}
+
+LokaleZeit AenderungszeitLokal(std::FILE* datei) {
+    LokaleZeit z;
+    if (!datei) return z;
+#if defined(_WIN32)
+    struct _stat64 st;
+    if (_fstat64(_fileno(datei), &st) != 0) return z;
+    __time64_t zeit = st.st_mtime;
+    struct tm lokal;
+    if (_localtime64_s(&lokal, &zeit) != 0) return z;
+#else
+    struct stat st;
+    if (fstat(fileno(datei), &st) != 0) return z;
+    time_t zeit = st.st_mtime;
+    struct tm lokal;
+    if (!localtime_r(&zeit, &lokal)) return z;
+#endif
+    z.gueltig = true;
+    z.stunde = lokal.tm_hour;
+    z.minute = lokal.tm_min;
+    z.sekunde = lokal.tm_sec;
+    z.sommerzeit = lokal.tm_isdst > 0;
+    return z;
+}
+
+void* BibliothekLaden(const std::string& pfad, std::string* fehler) {
+#if defined(_WIN32)
+    HMODULE h = LoadLibraryA(pfad.c_str());
+    if (!h && fehler) *fehler = "LoadLibrary failed with code " + std::to_string(GetLastError());
+    return reinterpret_cast<void*>(h);
+#else
+    void* h = dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h && fehler) {
+        const char* grund = dlerror();
+        *fehler = grund ? grund : "dlopen failed";
+    }
+    return h;
+#endif
+}
+
+void* FunktionSuchen(void* bibliothek, const std::string& name, int argumentBytes) {
+    if (!bibliothek) return nullptr;
+#if defined(_WIN32)
+    std::string dekoriert = "_" + name + "@" + std::to_string(argumentBytes);
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(bibliothek), dekoriert.c_str()));
+#else
+    (void)argumentBytes;
+    return dlsym(bibliothek, name.c_str());
+#endif
+}
+
+}  // namespace vako::plattform

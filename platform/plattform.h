@@ -1,0 +1,26 @@
+// The small layer that stands in for what differs between Windows and other systems:
+// the program-data folder, the local file time, and loading a library at run time.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vako::plattform {
+
+// "C:/ProgramData" on Windows; elsewhere $PROGRAMDATA when set, else "/var/lib".
+std::string ProgrammDatenOrdner();
+
+struct LokaleZeit {
+    bool gueltig = false;
+    int stunde = 0, minute = 0, sekunde = 0;
+    bool sommerzeit = false;
+};
+// Modification time of an open file, in local time with its daylight-saving flag.
+LokaleZeit AenderungszeitLokal(std::FILE* datei);
+
+// Loads a shared library; null on failure with the reason in `fehler`.
+void* BibliothekLaden(const std::string& pfad, std::string* fehler);
+// Finds an export by its plain name; on Windows by its stdcall name with `argumentBytes`.
+void* FunktionSuchen(void* bibliothek, const std::string& name, int argumentBytes);
+
+}  // namespace vako::plattform

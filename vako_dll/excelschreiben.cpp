@@ -1,0 +1,5 @@
+// PLACEHOLDER until the unit is built.
+#include "excelschreiben.h"
+namespace vako::dll {
+void ExcelSchreiben() {}
+}

@@ -1,0 +1,39 @@
+// One day of the load profile (LastprofilTag) and the list of such days.
+// Built by the readers, changed by the finishing step, read by the month split and writers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vako::dll {
+
+class LastprofilTag {
+public:
+    // Builds a day in front of `naechster` with MpProTag + 1 value slots (slot 0 unused).
+    LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag);
+    ~LastprofilTag();  // deletes the chain behind it, node by node
+    LastprofilTag(const LastprofilTag&) = delete;
+    LastprofilTag& operator=(const LastprofilTag&) = delete;
+
+    // Index 1..MpProTag; an index outside the array is ignored (reads give 0).
+    void WertSetzen(int i, int32_t v);
+    int32_t Wert(int i) const;
+    int Laenge() const { return static_cast<int>(Werte.size()) - 1; }  // periods the array holds
+
+    LastprofilTag* Naechster() const { return Folgetag; }
+    LastprofilTag* Letzter();
+    LastprofilTag* Suchen(const std::string& datum);
+    void Statistik();
+
+    std::string Datum;
+    int32_t WochentagNr = 0;
+    std::vector<int32_t> Werte;
+    int32_t WertAnzahl = 0;
+    int32_t MaxIndex = 0;
+    int32_t MinIndex = 0;
+    int32_t Tagessumme = 0;
+    LastprofilTag* Folgetag = nullptr;
+};
+
+}  // namespace vako::dll

@@ -1,0 +1,5 @@
+// PLACEHOLDER until the unit is built.
+#include "lastschreiben.h"
+namespace vako::dll {
+void LastSchreiben() {}
+}

@@ -1,0 +1,5 @@
+// PLACEHOLDER until the unit is built.
+#include "lpexportschreiben.h"
+namespace vako::dll {
+void LpExportSchreiben() {}
+}

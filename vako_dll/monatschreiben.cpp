@@ -1,0 +1,5 @@
+// PLACEHOLDER until the unit is built.
+#include "monatschreiben.h"
+namespace vako::dll {
+void MonatSchreiben() {}
+}

@@ -1,0 +1,5 @@
+// PLACEHOLDER until the unit is built.
+#include "quellelesen_iec.h"
+namespace vako::dll {
+void QuelleLesenIEC(std::FILE*) {}
+}

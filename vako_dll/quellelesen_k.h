@@ -1,0 +1,6 @@
+// The K-form telegram reader.
+#pragma once
+#include <cstdio>
+namespace vako::dll {
+void QuelleLesenK(std::FILE* quelldatei);
+}  // namespace vako::dll

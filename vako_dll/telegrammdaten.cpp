@@ -1,0 +1,37 @@
+// Definitions of the global state of Vako_Dll and its reset to the loaded state.
+// The readers fill these records, the evaluation and the writers read them.
+#include "telegrammdaten.h"
+
+#include "auftrag.h"
+#include "lastprofiltag.h"
+#include "wassertag.h"
+
+namespace vako::dll {
+
+Telegrammdaten gTelegramm;
+std::array<AbschlussEintrag, AbschlussAnzahl> gAbschlusstabelle;
+LastprofilTag* LastprofilListe = nullptr;
+WasserTag* WasserListe = nullptr;
+int AnzahlVormZst = 1;
+
+void ZeitzonenTabelleLoeschen() {
+    for (ZeitzonenEintrag& e : gTelegramm.Zeitzonen.Eintrag) {
+        e.WechselDatum.clear();
+        e.ZoneBisher = 0;
+    }
+}
+
+void ZustandZuruecksetzen() {
+    delete LastprofilListe;
+    LastprofilListe = nullptr;
+    delete WasserListe;
+    WasserListe = nullptr;
+    gTelegramm = Telegrammdaten{};
+    gAbschlusstabelle = {};
+    AnzahlVormZst = 1;
+    gAuftrag = Auftrag{};
+    gExportZusatz = ExportZusatz{};
+    GewaehlteVariante = 1;
+}
+
+}  // namespace vako::dll

@@ -1,0 +1,5 @@
+// PLACEHOLDER until the unit is built.
+#include "wasserschreiben.h"
+namespace vako::dll {
+void WasserSchreiben() {}
+}
