@@ -1,0 +1,45 @@
+// Field readers: width routines and cursor readers that take fields out of a line.
+// Used by the telegram readers of both libraries.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vako {
+
+// A cursor over one line. Reading at or behind the end of the line (or at an
+// embedded NUL) fetches the NUL that ends the line; the cursor still moves on.
+struct Lesezeiger {
+    std::string_view zeile;
+    std::size_t pos = 0;
+
+    Lesezeiger() = default;
+    explicit Lesezeiger(std::string_view z, std::size_t p = 0) : zeile(z), pos(p) {}
+    // The character under the cursor without moving it; '\0' at the end.
+    char Zeichen() const { return pos < zeile.size() ? zeile[pos] : '\0'; }
+    // Fetches the character under the cursor and moves one place on.
+    char Holen() {
+        char c = Zeichen();
+        ++pos;
+        return c;
+    }
+    bool AmEnde() const { return pos >= zeile.size() || zeile[pos] == '\0'; }
+    // The rest of the line from the cursor on (empty behind the end).
+    std::string_view Rest() const { return pos < zeile.size() ? zeile.substr(pos) : std::string_view{}; }
+};
+
+// Result of the cursor readers.
+inline constexpr int Gelesen = 0;
+inline constexpr int Fehlgeschlagen = 1;
+
+void RechtsAuffuellen(std::string& text, int breite);
+void RechtsBuendig(std::string& text, int breite);
+int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
+int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2);
+int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);
+int ZahlLesen(Lesezeiger& z, std::string& aus);
+int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus);
+int HexWortLesen(Lesezeiger& z, int* wert);
+
+}  // namespace vako
