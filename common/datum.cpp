@@ -1,6 +1,212 @@
-// PLACEHOLDER: replaced by the date unit.
+// Date and time texts of both libraries: conversions between the date forms, month
+// names, calendar steps, gas-day period indices and the telegram file's time.
+// Calendar steps use plain Gregorian arithmetic, so no time zone can shift a day.
 #include "datum.h"
+
+#include <array>
+#include <climits>
+
+#include "plattform.h"
+#include "zahlformat.h"
+
 namespace vako {
-int Wochentag(std::string_view) { return 1; }
-DateizeitText DateiZeit(std::FILE*) { return {}; }
+
+static const std::array<std::string_view, 13> Monatsnamen = {
+    "?",    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli", "August", "September", "Oktober", "November", "Dezember"};
+
+// The text ends at its first NUL; nothing behind it is ever read.
+static std::string_view Text(std::string_view s) {
+    std::size_t nul = s.find('\0');
+    return nul == std::string_view::npos ? s : s.substr(0, nul);
 }
+
+// Characters [von, bis) of the text, as far as the text reaches.
+static std::string_view Teil(std::string_view s, std::size_t von, std::size_t bis) {
+    if (von >= s.size()) return {};
+    return s.substr(von, bis - von);
+}
+
+static bool IstLeerzeichen(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads a number as atoi does (blanks, sign, digits); saturates instead of overflowing.
+static int ZahlLesen(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && IstLeerzeichen(s[i])) ++i;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    long long wert = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        wert = wert * 10 + (s[i] - '0');
+        if (wert > static_cast<long long>(INT_MAX) + 1) wert = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negativ) wert = -wert;
+    if (wert > INT_MAX) wert = INT_MAX;
+    return static_cast<int>(wert);
+}
+
+// The three number fields of a date text: characters 0-1, 3-4 and 6 to the end.
+struct Felder {
+    int erstes, zweites, drittes;
+};
+
+static Felder FelderLesen(std::string_view s) {
+    return {ZahlLesen(Teil(s, 0, 2)), ZahlLesen(Teil(s, 3, 5)), ZahlLesen(Teil(s, 6, s.size()))};
+}
+
+static void Zeichen(std::string& aus, std::string_view s, std::size_t i) {
+    if (i < s.size()) aus += s[i];
+}
+
+// The characters of `s` at the given positions; '.' and '-' in `muster` stand for themselves.
+static std::string Umstellen(std::string_view s, std::string_view muster) {
+    std::string aus;
+    for (char c : muster) {
+        if (c >= '0' && c <= '9') Zeichen(aus, s, static_cast<std::size_t>(c - '0'));
+        else aus += c;
+    }
+    return aus;
+}
+
+// Years below 99 are 20YY, 99 and above 19YY.
+static long long JahrVierstellig(long long jj) { return jj < 99 ? 2000 + jj : 1900 + jj; }
+
+static long long GanzTeilAbwaerts(long long a, long long b) { return (a >= 0 ? a : a - (b - 1)) / b; }
+static long long RestPositiv(long long a, long long b) { return a - GanzTeilAbwaerts(a, b) * b; }
+
+struct Kalendertag {
+    long long jahr, monat, tag;
+};
+
+// Days since 1970-01-01 of a Gregorian date; months and days out of range are
+// carried into the neighbouring month or year (day 0 is the last day of the month before).
+static long long TageSeit1970(long long jahr, long long monat, long long tag) {
+    jahr += GanzTeilAbwaerts(monat - 1, 12);
+    monat = RestPositiv(monat - 1, 12) + 1;
+    jahr -= monat <= 2 ? 1 : 0;
+    const long long aera = GanzTeilAbwaerts(jahr, 400);
+    const long long jahrDerAera = jahr - aera * 400;
+    const long long tagDesJahres = (153 * (monat + (monat > 2 ? -3 : 9)) + 2) / 5;
+    const long long tagDerAera = jahrDerAera * 365 + jahrDerAera / 4 - jahrDerAera / 100 + tagDesJahres;
+    return aera * 146097 + tagDerAera - 719468 + (tag - 1);
+}
+
+static Kalendertag TagAusTagen(long long tage) {
+    tage += 719468;
+    const long long aera = GanzTeilAbwaerts(tage, 146097);
+    const long long tagDerAera = tage - aera * 146097;
+    const long long jahrDerAera =
+        (tagDerAera - tagDerAera / 1460 + tagDerAera / 36524 - tagDerAera / 146096) / 365;
+    const long long tagDesJahres = tagDerAera - (365 * jahrDerAera + jahrDerAera / 4 - jahrDerAera / 100);
+    const long long mp = (5 * tagDesJahres + 2) / 153;
+    const long long tag = tagDesJahres - (153 * mp + 2) / 5 + 1;
+    const long long monat = mp < 10 ? mp + 3 : mp - 9;
+    return {jahrDerAera + aera * 400 + (monat <= 2 ? 1 : 0), monat, tag};
+}
+
+std::string DatumKurz(std::string_view datum) { return Umstellen(Text(datum), "67.34.01"); }
+
+std::string DatumLang(std::string_view datum) {
+    std::string_view d = Text(datum);
+    std::string aus = Umstellen(d, "67.34.");
+    aus += !d.empty() && d[0] == '9' ? "19" : "20";
+    return aus + Umstellen(d, "01");
+}
+
+std::string MonatsName(std::string_view datum) {
+    Felder f = FelderLesen(Text(datum));
+    std::string_view name = f.zweites >= 1 && f.zweites <= 12 ? Monatsnamen[static_cast<std::size_t>(f.zweites)]
+                                                              : Monatsnamen[0];
+    return Format("%s %d", {name, JahrVierstellig(f.erstes)});
+}
+
+std::string DatumTauschen(std::string_view datum) { return Umstellen(Text(datum), "67-34-01"); }
+
+std::string DatumAusTelegramm(std::string_view ttmmjj) { return Umstellen(Text(ttmmjj), "45-23-01"); }
+
+int StundenZuMp(int stunden, int messperiode) {
+    if (messperiode <= 0) return 0;
+    long long perioden = static_cast<long long>(stunden) * 60 / messperiode;
+    if (perioden > INT_MAX) return INT_MAX;
+    if (perioden < INT_MIN) return INT_MIN;
+    return static_cast<int>(perioden);
+}
+
+int MpIndexAusZeit(std::string_view zeit, int* k, int tageswechsel, int messperiode,
+                   std::string_view geraetetyp) {
+    std::string_view z = Text(zeit);
+    const int stunde = ZahlLesen(Teil(z, 0, 2));
+    const int minute = ZahlLesen(Teil(z, 3, 5));
+    long long m = (static_cast<long long>(stunde) - tageswechsel) * 60 + minute;
+    int r = 0;
+    // "PLV" devices count a time before the day-change hour in its own calendar day.
+    const bool vorTag = geraetetyp == "PLV" ? m < messperiode && stunde == tageswechsel : m < messperiode;
+    if (vorTag) {
+        m += 1440;
+        r = 1;
+    }
+    if (k) *k = messperiode > 0 ? static_cast<int>(m / messperiode) : 0;
+    return r;
+}
+
+std::string MpZeitText(int i, int tageswechsel, int messperiode) {
+    long long m = static_cast<long long>(i) * messperiode + static_cast<long long>(tageswechsel) * 60;
+    if (m > 1440) m -= 1440;
+    return Format("%02d:%02d", {m / 60, m % 60});
+}
+
+static std::string JjMmTt(const Kalendertag& t) {
+    return Format("%02d-%02d-%02d", {RestPositiv(t.jahr, 100), t.monat, t.tag});
+}
+
+std::string VorigerTag(std::string_view datum) {
+    Felder f = FelderLesen(Text(datum));
+    return JjMmTt(TagAusTagen(TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes) - 1));
+}
+
+std::string NaechsterMonatsErster(std::string_view datum) {
+    Felder f = FelderLesen(Text(datum));
+    long long jahr = JahrVierstellig(f.erstes);
+    long long monat = static_cast<long long>(f.zweites) + 1;
+    if (monat > 12) {
+        monat = 1;
+        ++jahr;
+    }
+    return JjMmTt({jahr, monat, 1});
+}
+
+std::string NaechsterTagPunkt(std::string_view datum) {
+    Felder f = FelderLesen(Text(datum));
+    Kalendertag t = TagAusTagen(TageSeit1970(JahrVierstellig(f.drittes), f.zweites, f.erstes) + 1);
+    return Format("%02d.%02d.%02d", {t.tag, t.monat, RestPositiv(t.jahr, 100)});
+}
+
+int Wochentag(std::string_view datum) {
+    Felder f = FelderLesen(Text(datum));
+    // 1970-01-01 was a Thursday.
+    long long tage = TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes);
+    return static_cast<int>(RestPositiv(tage + 3, 7)) + 1;
+}
+
+int DatumVergleichen(std::string_view a, std::string_view b) {
+    std::string_view ta = Text(a), tb = Text(b);
+    const long long ja = JahrVierstellig(ZahlLesen(Teil(ta, 0, 2)));
+    const long long jb = JahrVierstellig(ZahlLesen(Teil(tb, 0, 2)));
+    if (ja != jb) return static_cast<int>(ja - jb);
+    const int v = Teil(ta, 3, ta.size()).compare(Teil(tb, 3, tb.size()));
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+DateizeitText DateiZeit(std::FILE* datei) {
+    DateizeitText ergebnis;
+    plattform::LokaleZeit zeit = plattform::AenderungszeitLokal(datei);
+    if (!zeit.gueltig) return ergebnis;
+    ergebnis.text = Format("%02d:%02d:%02d", {zeit.stunde, zeit.minute, zeit.sekunde});
+    ergebnis.gueltig = true;
+    ergebnis.sommerzeit = zeit.sommerzeit;
+    return ergebnis;
+}
+
+}  // namespace vako

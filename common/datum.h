@@ -8,6 +8,10 @@
 
 namespace vako {
 
+// Every routine reads only the characters of its text (up to a NUL inside it); a
+// character missing from a short text is simply absent. Number fields are read as
+// atoi does: characters 0-1, 3-4 and from 6 to the end.
+
 // DD.MM.YY of a YY-MM-DD text.
 std::string DatumKurz(std::string_view datum);
 // DD.MM.YYYY, century by the first year character ('9' gives 19, else 20).
@@ -18,15 +22,17 @@ std::string MonatsName(std::string_view datum);
 std::string DatumTauschen(std::string_view datum);
 // YY-MM-DD of a DDMMYY telegram date.
 std::string DatumAusTelegramm(std::string_view ttmmjj);
-// Whole periods of `messperiode` minutes in h hours.
+// Whole periods of `messperiode` minutes in h hours (0 when the period is not positive).
 int StundenZuMp(int stunden, int messperiode);
 // Periods of the gas day completed at the time; returns 1 when the time counts in
-// the gas day that began on the previous calendar day.
+// the gas day that began on the previous calendar day. The device type "PLV" counts
+// a time before the day-change hour in its own calendar day.
 int MpIndexAusZeit(std::string_view zeit, int* k, int tageswechsel, int messperiode,
                    std::string_view geraetetyp);
 // HH:MM end time of period i of a gas day starting at the day-change hour.
 std::string MpZeitText(int i, int tageswechsel, int messperiode);
-// The previous calendar day, YY-MM-DD.
+// The previous calendar day, YY-MM-DD; years below 99 are 20YY, 99 is 1999.
+// Day and month numbers out of range carry into the neighbouring month or year.
 std::string VorigerTag(std::string_view datum);
 // YY-MM-01 of the following month.
 std::string NaechsterMonatsErster(std::string_view datum);

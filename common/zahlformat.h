@@ -39,10 +39,14 @@ private:
     std::string_view text_;
 };
 
-// printf-style formatting of the conversions %d %i %u %x %X %f %lf %s %c %% with
-// the flags '-', '0', '+', ' ', a width and a precision (also '*' is not needed).
+// printf-style formatting of the conversions %d %i %u %x %X %o %f %F %lf %s %c %% with
+// the flags '-', '0', '+', ' ', '#', a width and a precision (a '*' takes either from
+// an int argument; length modifiers such as l, ll, h are accepted).
 // A value wider than its width is written whole. Integer arguments given to %f and
-// floating arguments given to %d are converted, never reinterpreted.
+// floating arguments given to %d are converted, never reinterpreted; a negative
+// value given to %u or %x wraps at 32 bits (8/16/64 with hh/h/ll) as printf does.
+// A missing argument counts as 0 or the empty text; an unknown conversion is
+// copied as written. NaN is "nan" whatever its sign bit, so every build agrees.
 std::string Format(std::string_view format, std::initializer_list<FormatWert> werte);
 
 // One floating value with one conversion such as "%9.1lf".

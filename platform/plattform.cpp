@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace vako::plattform {
@@ -71,6 +74,39 @@ void* FunktionSuchen(void* bibliothek, const std::string& name, int argumentByte
 #else
     (void)argumentBytes;
     return dlsym(bibliothek, name.c_str());
+#endif
+}
+
+std::string BibliotheksDateiname(const std::string& name) {
+#if defined(_WIN32)
+    return name + ".dll";
+#else
+    return "lib" + name + ".so";
+#endif
+}
+
+// The path up to its last separator; empty when there is none.
+static std::string OrdnerVon(const std::string& pfad) {
+    std::string::size_type ende = pfad.find_last_of("/\\");
+    return ende == std::string::npos ? std::string() : pfad.substr(0, ende);
+}
+
+std::string ProgrammOrdner() {
+    std::string pfad(4096, '\0');
+#if defined(_WIN32)
+    DWORD n = GetModuleFileNameA(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+    if (n == 0 || n >= pfad.size()) return {};
+#else
+    ssize_t n = readlink("/proc/self/exe", pfad.data(), pfad.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= pfad.size()) return {};
+#endif
+    pfad.resize(static_cast<std::size_t>(n));
+    return OrdnerVon(pfad);
+}
+
+void AusgabeBinaer() {
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
 }
 

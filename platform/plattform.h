@@ -23,4 +23,11 @@ void* BibliothekLaden(const std::string& pfad, std::string* fehler);
 // Finds an export by its plain name; on Windows by its stdcall name with `argumentBytes`.
 void* FunktionSuchen(void* bibliothek, const std::string& name, int argumentBytes);
 
+// File name of a shared library on this system: "libName.so", or "Name.dll" on Windows.
+std::string BibliotheksDateiname(const std::string& name);
+// Folder of the running program, without a closing separator; empty when unknown.
+std::string ProgrammOrdner();
+// Puts standard output into binary mode, so that bytes leave as they stand.
+void AusgabeBinaer();
+
 }  // namespace vako::plattform

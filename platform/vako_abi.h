@@ -6,7 +6,9 @@
 #if defined(_WIN32)
 #  define VAKO_CALL __stdcall
 #  if defined(VAKO_BAUT_BIBLIOTHEK)
-#    define VAKO_API __declspec(dllexport)
+/* The library's .def file names the exports with their decorated names and
+ * ordinals; dllexport would add undecorated duplicates to the export table. */
+#    define VAKO_API
 #  else
 #    define VAKO_API __declspec(dllimport)
 #  endif

@@ -1,5 +1,116 @@
-// PLACEHOLDER until the unit is built.
+// Finishing a reading: first and last day, the current reading's time stamp, the move
+// of the load profile to gas days and the trimming of the newest days at the device time.
+// Called by QuelleLesen after a reader that set no error.
 #include "einlesungabschliessen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "auftrag.h"
+#include "datum.h"
+#include "lastprofiltag.h"
+#include "telegrammdaten.h"
+#include "wassertag.h"
+
 namespace vako::dll {
-void EinlesungAbschliessen() {}
+
+namespace {
+
+constexpr const char* KeinTag = "--.--.--";
+
+void AktuellenStandDatieren() {
+    AbschlussEintrag& e = gAbschlusstabelle[0];
+    e.Datum = gTelegramm.GeraeteDatum;
+    e.Zeit = gTelegramm.GeraeteZeit.substr(0, 5);
+    e.EigeneZeit = 1;
 }
+
+// True when `spaeter` is the calendar day after `tag`.
+bool IstFolgetag(const LastprofilTag& tag, const LastprofilTag& spaeter) {
+    return VorigerTag(spaeter.Datum) == tag.Datum;
+}
+
+// A day's valid count only ever goes down.
+void WertAnzahlKuerzen(LastprofilTag& tag, int k) { tag.WertAnzahl = std::min(tag.WertAnzahl, k); }
+
+// Deletes the days behind `tag` and returns how many there were.
+int KetteKappen(LastprofilTag& tag) {
+    int anzahl = 0;
+    for (const LastprofilTag* t = tag.Folgetag; t; t = t->Folgetag) ++anzahl;
+    delete tag.Folgetag;  // deletes the chain node by node
+    tag.Folgetag = nullptr;
+    return anzahl;
+}
+
+// Only the periods that had ended at the read-out count.
+void AmGeraetezeitKuerzen() {
+    const Telegrammdaten& t = gTelegramm;
+    // Without a device date (code 30. alone) there is nothing to trim against.
+    if (t.GeraeteDatum.empty() || t.Messperiode <= 0) return;
+    int k = 0;
+    const int r = MpIndexAusZeit(t.GeraeteZeit, &k, t.Tageswechsel, t.Messperiode, t.Geraetetyp);
+    LastprofilTag& letzter = *LastprofilListe->Letzter();
+    if (r == 0) {
+        if (t.Bis == t.GeraeteDatum) WertAnzahlKuerzen(letzter, k);
+        return;
+    }
+    const std::string vortag = VorigerTag(t.GeraeteDatum);
+    if (t.Bis == t.GeraeteDatum) {
+        WertAnzahlKuerzen(letzter, 0);
+        LastprofilTag* n = LastprofilListe->Suchen(vortag);
+        if (!n) return;
+        WertAnzahlKuerzen(*n, k);
+        if (n->Folgetag) {
+            gTelegramm.AnzahlTage -= KetteKappen(*n);
+            gTelegramm.Bis = n->Datum;
+        }
+    } else if (t.Bis == vortag) {
+        WertAnzahlKuerzen(letzter, k);
+    }
+}
+
+}  // namespace
+
+// Calendar days to gas days: day D takes its own periods s+1..N and, from the node
+// of D+1, periods 1..s. A day with no next calendar day behind it (the last day, or
+// a day before a gap) cannot be completed and loses its last s periods. A day-change
+// hour of 24 moves whole days (s = N); with one value per day below that, s is 0
+// and the values stay where they are.
+void TageswechselVerschieben() {
+    Telegrammdaten& t = gTelegramm;
+    if (t.Tageswechsel == 0 || t.AnzahlTage == 0 || !LastprofilListe) return;
+    const int n = t.MpProTag;
+    const int s = std::min(StundenZuMp(t.Tageswechsel, t.Messperiode), n);
+    if (s <= 0) return;
+    for (LastprofilTag* tag = LastprofilListe; tag; tag = tag->Folgetag) {
+        for (int i = 1; i <= n - s; ++i) tag->WertSetzen(i, tag->Wert(i + s));
+        const LastprofilTag* folge = tag->Folgetag;
+        if (folge && IstFolgetag(*tag, *folge)) {
+            for (int i = n - s + 1; i <= n; ++i) tag->WertSetzen(i, folge->Wert(i - (n - s)));
+        } else {
+            tag->WertAnzahl -= s;
+        }
+    }
+}
+
+void EinlesungAbschliessen() {
+    Telegrammdaten& t = gTelegramm;
+    if (t.AnzahlTage == 0 || (!LastprofilListe && !WasserListe)) {
+        t.Von = KeinTag;
+        t.Bis = KeinTag;
+        return;
+    }
+    if (!LastprofilListe) {
+        t.Von = WasserListe->Datum;
+        t.Bis = WasserListe->Letzter()->Datum;
+        AktuellenStandDatieren();
+        return;
+    }
+    t.Von = LastprofilListe->Datum;
+    t.Bis = LastprofilListe->Letzter()->Datum;
+    AktuellenStandDatieren();
+    if (gAuftrag.GerTypNr == 0) TageswechselVerschieben();
+    AmGeraetezeitKuerzen();
+}
+
+}  // namespace vako::dll

@@ -1,5 +1,125 @@
-// PLACEHOLDER until the unit is built.
+// The spreadsheet table of Vako_Dll: one row of head names and values, three rows
+// of month-change readings, the period end times and a row of values per day.
+// Written to the job's Ziel by AuswertungExcel, AuswertungInfoExcel and ...LpEx.
 #include "excelschreiben.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "auftrag.h"
+#include "datum.h"
+#include "iec_rahmen.h"
+#include "lastprofiltag.h"
+#include "meldungen.h"
+#include "monatssatz.h"
+#include "telegrammdaten.h"
+#include "zahlformat.h"
+#include "zahltext.h"
+
 namespace vako::dll {
-void ExcelSchreiben() {}
+
+static std::string MitKomma(std::string text) {
+    PunktZuKomma(text);
+    return text;
 }
+
+void ExcelKopfSchreiben(std::string& tabelle) {
+    const Telegrammdaten& t = gTelegramm;
+    tabelle += "Meßstelle\tGerät\tMessung\tKanal\tEinheit\tImpulswert\tMeßperiode\tTGW-Std\t"
+               "AnzTage\tBattKap\tBattWechsel\r\n";
+    std::string_view kanName = TextFeld(gAuftrag.KanName, sizeof gAuftrag.KanName);
+    std::string messung = kanName.empty() ? std::string() : ListenElement(kanName, GewaehlteVariante);
+    tabelle += t.Geraetename + '\t' + t.Geraetetyp + '\t' + messung + '\t';
+    tabelle += Format("%d\t", {static_cast<int>(gAuftrag.KanNr)});
+    tabelle += t.Einheit + '\t' + MitKomma(t.FaktorText) + '\t' + t.MpText + '\t';
+    tabelle += Format("%d\t%d\t", {t.Tageswechsel, t.AnzahlTage});
+    tabelle += t.BattKap + '\t' + DatumLang(t.BattWechsel) + "\r\n";
+}
+
+// Equal in the first n characters, as strncmp compares.
+static bool GleichBis(const std::string& a, const std::string& b, std::size_t n) {
+    return a.compare(0, n, b, 0, n) == 0;
+}
+
+int ExcelAbschlussWaehlen(const std::string& datum) {
+    int gueltig = gTelegramm.AnzahlAbschluesse;
+    if (gueltig > AbschlussAnzahl) gueltig = AbschlussAnzahl;
+    if (gueltig <= 0) return -1;
+    for (int i = 0; i < gueltig; ++i) {
+        const std::string& d = gAbschlusstabelle[static_cast<std::size_t>(i)].Datum;
+        if (GleichBis(datum, d, 8)) return i;
+        if (GleichBis(datum, d, 5)) return i - 1;
+    }
+    return 0;
+}
+
+void ExcelAbschluesseSchreiben(std::string& tabelle, const LastprofilTag* ersterTag) {
+    int n = ersterTag ? ExcelAbschlussWaehlen(ersterTag->Datum) : -1;
+    std::string zaehler = "Abschluß-Zähler", datum = "Abschluß-Datum", zeit = "Abschluß-Zeit";
+    for (int i = n; i >= 0; --i) {
+        const AbschlussEintrag& e = gAbschlusstabelle[static_cast<std::size_t>(i)];
+        zaehler += '\t' + MitKomma(e.Zaehlerstand);
+        datum += '\t' + DatumLang(e.Datum);
+        zeit += '\t' + e.Zeit;
+    }
+    tabelle += zaehler + "\r\n" + datum + "\r\n" + zeit + "\r\n";
+}
+
+void ExcelZeitenSchreiben(std::string& tabelle) {
+    const Telegrammdaten& t = gTelegramm;
+    tabelle += "Datum\\Zeit";
+    for (int i = 1; i <= t.MpProTag; ++i) tabelle += '\t' + MpZeitText(i, t.Tageswechsel, t.Messperiode);
+    tabelle += "\r\n";
+}
+
+void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
+    const Telegrammdaten& t = gTelegramm;
+    if (tag.WertAnzahl < 2) return;
+    tabelle += DatumLang(tag.Datum);
+    for (int i = 1; i <= t.MpProTag; ++i) {
+        tabelle += '\t';
+        if (i > tag.WertAnzahl || i > tag.Laenge()) {
+            tabelle += "     ";
+            continue;
+        }
+        double wert = static_cast<double>(static_cast<uint32_t>(tag.Wert(i))) * t.Faktor;
+        tabelle += MitKomma(FormatZahl(t.Wertformat5, wert));
+    }
+    tabelle += "\r\n";
+}
+
+// The table text; false when the list holds fewer days than AnzahlTage (the rows
+// built up to there stay in the text).
+static bool TabelleBilden(std::string& tabelle) {
+    ExcelKopfSchreiben(tabelle);
+    ExcelAbschluesseSchreiben(tabelle, LastprofilListe);
+    ExcelZeitenSchreiben(tabelle);
+    const LastprofilTag* tag = LastprofilListe;
+    for (int k = 1; k <= gTelegramm.AnzahlTage; ++k, tag = tag->Naechster()) {
+        if (!tag) return false;
+        ExcelTagSchreiben(tabelle, *tag);
+    }
+    return true;
+}
+
+void ExcelSchreiben() {
+    if (gTelegramm.AnzahlTage <= 0) {
+        FehlerSetzen(meldung::KeineMesswerte);
+        return;
+    }
+    MonateBilden();
+    std::FILE* datei = std::fopen(gAuftrag.Ziel, "wb");
+    if (!datei) {
+        FehlerSetzen(meldung::ZielNichtOffen);
+        return;
+    }
+    std::string tabelle;
+    bool vollstaendig = TabelleBilden(tabelle);
+    bool geschrieben = std::fwrite(tabelle.data(), 1, tabelle.size(), datei) == tabelle.size();
+    if (std::fclose(datei) != 0) geschrieben = false;
+    if (!vollstaendig) FehlerSetzen(meldung::InternerFehler);
+    else if (!geschrieben) FehlerSetzen(meldung::ZielNichtOffen);
+}
+
+}  // namespace vako::dll

@@ -1,10 +1,321 @@
-// PLACEHOLDER until the unit is built.
+// The measured values of an IEC-form telegram: the data-block head with its day lines,
+// the current reading and the readings, billing dates and maxima of earlier months.
+// Handlers of the code table of the IEC-form reader; they work on gIecLeser.
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "auftrag.h"
+#include "feldleser.h"
 #include "iec_leser.h"
+#include "iec_rahmen.h"
+#include "lastprofiltag.h"
+#include "telegrammdaten.h"
+#include "wertformate.h"
+
 namespace vako::dll {
-void WertekopfLesen() {}
-void AktZstLesen() {}
-void VormAsLesen() {}
-void VormZstLesen() {}
-void VormZstAsLesen() {}
-void VormMaxLesen() {}
+
+namespace {
+
+constexpr const char* FehlerWertekopf = "Fehler bei Wertekopf";
+constexpr const char* FehlerTageFehlen = "Lastprofil-Tage unvollständig";
+constexpr const char* FehlerTagDatum = "Fehler bei Lastprofil.Tage";
+constexpr const char* FehlerWerteFehlen = "Lastprofil-Werte unvollständig";
+constexpr const char* FehlerAktZst = "Fehler bei Akt.ZSt";
+constexpr const char* FehlerVormAs = "Fehler bei Vorm.AS";
+constexpr const char* FehlerVormZst = "Fehler bei Vorm.ZSt";
+constexpr const char* FehlerVormZstAs = "Fehler bei Vorm.ZStAS";
+constexpr const char* FehlerVormMax = "Fehler bei Vorm.Max";
+
+// A day line holds up to 1201 characters: a day of 240 words and some room.
+constexpr int TageszeileMax = 1200;
+// Entries 1..13 take month-change values; a counter above that ignores its line.
+constexpr int LetzterVormEintrag = AbschlussAnzahl - 1;
+constexpr const char* OhneDaten = "00-00-00";
+
+bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Right-aligned to the width; a longer text loses surplus leading blanks only,
+// never a digit of the reading.
+void RechtsBuendigGanz(std::string& text, std::size_t breite) {
+    if (text.size() < breite) {
+        text.insert(0, breite - text.size(), ' ');
+        return;
+    }
+    std::size_t blanks = 0;
+    while (text.size() - blanks > breite && text[blanks] == ' ') ++blanks;
+    text.erase(0, blanks);
 }
+
+// The leading integer of a text as atoi reads it; saturated at the int range.
+int GanzzahlWert(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && IstLeerzeichen(t[i])) ++i;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+    int64_t wert = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        if (wert <= INT_MAX) wert = wert * 10 + (t[i] - '0');
+    if (negativ) wert = -wert;
+    if (wert > INT_MAX) return INT_MAX;
+    if (wert < INT_MIN) return INT_MIN;
+    return static_cast<int>(wert);
+}
+
+// The leading floating value of a text as strtod reads it in the "C" locale:
+// blanks, a sign, then a decimal or 0x hexadecimal number, inf or nan; 0 when none.
+double GleitzahlWert(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && IstLeerzeichen(t[i])) ++i;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+    std::string_view rest = t.substr(i);
+    std::chars_format art = std::chars_format::general;
+    if (rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        rest.remove_prefix(2);
+        art = std::chars_format::hex;
+    }
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert, art);
+    if (fehler == std::errc::result_out_of_range) {
+        const std::string_view zahl(rest.data(), static_cast<std::size_t>(ende - rest.data()));
+        const bool klein = zahl.find("e-") != zahl.npos || zahl.find("E-") != zahl.npos ||
+                           zahl.find("p-") != zahl.npos || zahl.find("P-") != zahl.npos;
+        wert = klein ? 0.0 : HUGE_VAL;
+    } else if (fehler != std::errc{}) {
+        wert = 0.0;
+    }
+    return negativ ? -wert : wert;
+}
+
+// One ';'-closed field of the head; false (with the message) when it cannot be read.
+bool KopfFeld(std::string& aus) {
+    if (FeldLesen(gIecLeser.Zeiger, aus, ';') == Gelesen) return true;
+    FehlerSetzen(FehlerWertekopf);
+    return false;
+}
+
+// A new day line into the line buffer with the cursor at its start; false at the end.
+bool TageszeileHolen() {
+    if (ZeileLesen(gIecLeser.Quelldatei, gIecLeser.Zeilenpuffer, TageszeileMax) == 0) return false;
+    gIecLeser.Zeiger = Lesezeiger(gIecLeser.Zeilenpuffer);
+    return true;
+}
+
+// One day line: its date, then the words from the last period of the day to the first.
+bool TagLesen() {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    std::string datum;
+    if (ZeichenLesen(z, datum, 8) != Gelesen) {
+        FehlerSetzen(FehlerTagDatum);
+        return false;
+    }
+    const int mpProTag = gTelegramm.MpProTag;
+    // A day value may stand as six characters of which the first two are not part of it.
+    const std::string& zeile = gIecLeser.Zeilenpuffer;
+    if (mpProTag == 1 && zeile.size() > 14 && zeile[14] == '\r') z.pos += 2;
+    LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag);
+    gTelegramm.AnzahlTage += 1;
+    for (int p = mpProTag; p >= 1; --p) {
+        int wert = 0;
+        if (HexWortLesen(z, &wert) != Gelesen) {
+            FehlerSetzen(FehlerWerteFehlen);
+            return false;
+        }
+        LastprofilListe->WertSetzen(p, wert);
+    }
+    return true;
+}
+
+// The day lines below the head. A block read earlier in the same telegram is dropped,
+// so that the list, its day count and the period count of the head always agree.
+void LastprofilLesen() {
+    delete LastprofilListe;
+    LastprofilListe = nullptr;
+    gTelegramm.AnzahlTage = 0;
+    for (int d = 1; d <= gTelegramm.TageImKopf; ++d) {
+        if (!TageszeileHolen()) {
+            FehlerSetzen(FehlerTageFehlen);
+            return;
+        }
+        if (!TagLesen()) return;
+    }
+}
+
+bool IstQeb() { return gTelegramm.Geraeteklasse == 2; }
+
+// The entry a stream fills next, or null when its counter has run past the table.
+AbschlussEintrag* StromEintrag(int zaehler) {
+    if (zaehler < 0 || zaehler > LetzterVormEintrag) return nullptr;
+    return &gAbschlusstabelle[static_cast<std::size_t>(zaehler)];
+}
+
+// Reads a field up to the delimiter, cut or blank-padded to the width.
+bool TextLesen(char trenner, std::size_t breite, std::string& aus) {
+    if (FeldLesen(gIecLeser.Zeiger, aus, trenner) != Gelesen) return false;
+    RechtsAuffuellen(aus, static_cast<int>(breite));
+    return true;
+}
+
+// Reads a number field up to the delimiter, right-aligned to 9 and never cut.
+bool ZahlFeld(char trenner, std::string& aus) {
+    if (FeldLesen(gIecLeser.Zeiger, aus, trenner) != Gelesen) return false;
+    RechtsBuendigGanz(aus, 9);
+    return true;
+}
+
+// Result of reading the date of a month-change value.
+enum class Stichtag { Gelesen, OhneDaten, Fehler };
+
+// The date up to ' '; "00-00-00" marks a billing period without data.
+Stichtag StichtagLesen(std::string& datum) {
+    if (!TextLesen(' ', 8, datum)) return Stichtag::Fehler;
+    if (datum == OhneDaten) return Stichtag::OhneDaten;
+    return Stichtag::Gelesen;
+}
+
+void Melden(const char* meldung) { FehlerSetzen(meldung); }
+
+}  // namespace
+
+void WertekopfLesen() {
+    std::string feld;
+    if (!KopfFeld(feld)) return;
+    gTelegramm.Faktor = GleitzahlWert(feld);
+    RechtsBuendigGanz(feld, 9);
+    gTelegramm.FaktorText = feld;
+    ZahlFormatWaehlen(gTelegramm.Faktor);
+
+    if (!KopfFeld(feld)) return;
+    RechtsAuffuellen(feld, 4);
+    gTelegramm.Einheit = feld;
+
+    if (!KopfFeld(feld)) return;
+    gTelegramm.MpProTag = GanzzahlWert(feld);
+    if (MessperiodeSetzen() != 0) {
+        FehlerSetzen(FehlerWertekopf);
+        return;
+    }
+
+    if (!KopfFeld(feld)) return;
+    gTelegramm.TageImKopf = GanzzahlWert(feld);
+
+    LastprofilLesen();
+}
+
+void AktZstLesen() {
+    std::string zahl;
+    if (ZahlLesenMitBlanks(gIecLeser.Zeiger, zahl) != Gelesen) {
+        Melden(FehlerAktZst);
+        return;
+    }
+    RechtsBuendigGanz(zahl, 9);
+    gAbschlusstabelle[0].Zaehlerstand = zahl;
+}
+
+void VormAsLesen() {
+    int& zaehler = gTelegramm.AnzahlAbschluesse;
+    AbschlussEintrag* e = StromEintrag(zaehler);
+    if (!e) return;
+    std::string datum, zeit;
+    const Stichtag st = StichtagLesen(datum);
+    if (st == Stichtag::Fehler) return Melden(FehlerVormAs);
+    if (st == Stichtag::OhneDaten) return;
+    e->Datum = datum;
+    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormAs);
+    e->Zeit = zeit;
+    e->EigeneZeit = 0;
+    ++zaehler;
+}
+
+void VormZstLesen() {
+    AbschlussEintrag* e = StromEintrag(AnzahlVormZst);
+    if (!e) return;
+    std::string zahl;
+    if (!ZahlFeld(')', zahl)) return Melden(FehlerVormZst);
+    e->Zaehlerstand = zahl;
+    ++AnzahlVormZst;
+}
+
+// QEB devices: the reading feeds the reading stream, with its own time stamp when
+// a ';' follows the number.
+static void VormZstAsQeb() {
+    AbschlussEintrag* e = StromEintrag(AnzahlVormZst);
+    if (!e) return;
+    Lesezeiger& z = gIecLeser.Zeiger;
+    std::string zahl;
+    if (ZahlLesenMitBlanks(z, zahl) != Gelesen) return Melden(FehlerVormZstAs);
+    RechtsBuendigGanz(zahl, 9);
+    e->Zaehlerstand = zahl;
+    // The reader consumed the character that ended the number; it stands just before.
+    const std::string_view zeile = z.zeile;
+    const bool mitZeit = z.pos >= 1 && z.pos - 1 < zeile.size() && zeile[z.pos - 1] == ';';
+    if (!mitZeit) {
+        ++AnzahlVormZst;
+        return;
+    }
+    std::string datum, zeit;
+    const Stichtag st = StichtagLesen(datum);
+    if (st == Stichtag::Fehler) return Melden(FehlerVormZstAs);
+    if (st == Stichtag::OhneDaten) return;
+    e->Datum = datum;
+    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormZstAs);
+    e->Zeit = zeit;
+    e->EigeneZeit = 1;
+    ++AnzahlVormZst;
+}
+
+// Other devices: reading, date and time together feed the billing stream.
+static void VormZstAsAndere() {
+    int& zaehler = gTelegramm.AnzahlAbschluesse;
+    AbschlussEintrag* e = StromEintrag(zaehler);
+    if (!e) return;
+    std::string zahl;
+    if (!ZahlFeld(';', zahl)) return Melden(FehlerVormZstAs);
+    e->Zaehlerstand = zahl;
+    std::string datum, zeit;
+    const Stichtag st = StichtagLesen(datum);
+    if (st == Stichtag::Fehler) return Melden(FehlerVormZstAs);
+    if (st == Stichtag::OhneDaten) return;
+    e->Datum = datum;
+    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormZstAs);
+    e->Zeit = zeit;
+    e->EigeneZeit = 1;
+    ++zaehler;
+}
+
+void VormZstAsLesen() {
+    if (IstQeb()) VormZstAsQeb();
+    else VormZstAsAndere();
+}
+
+// The maximum with its date and time; a QEB device's maximum also dates its billing
+// entry and feeds the billing stream, another device's feeds the reading stream.
+void VormMaxLesen() {
+    const bool qeb = IstQeb();
+    int& zaehler = qeb ? gTelegramm.AnzahlAbschluesse : AnzahlVormZst;
+    AbschlussEintrag* e = StromEintrag(zaehler);
+    if (!e) return;
+    std::string zahl;
+    if (!ZahlFeld(';', zahl)) return Melden(FehlerVormMax);
+    e->Maximum = zahl;
+    std::string datum, zeit;
+    const Stichtag st = StichtagLesen(datum);
+    if (st == Stichtag::Fehler) return Melden(FehlerVormMax);
+    if (st == Stichtag::OhneDaten) return;
+    e->MaxDatum = datum;
+    if (qeb) e->Datum = datum;
+    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormMax);
+    e->MaxZeit = zeit;
+    if (qeb) {
+        e->Zeit = zeit;
+        e->EigeneZeit = 0;
+    }
+    ++zaehler;
+}
+
+}  // namespace vako::dll

@@ -2,6 +2,8 @@
 // Every walk is a loop, so a year of days needs no deep call stack.
 #include "lastprofiltag.h"
 
+#include <utility>
+
 #include "datum.h"
 
 namespace vako::dll {

@@ -1,5 +1,101 @@
-// PLACEHOLDER until the unit is built.
+// The load-profile export record: a head and one value;status pair per measuring
+// period of every day. Built whole in memory so a failure never leaves half a
+// record in the receiving system's file.
 #include "lpexportschreiben.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "auftrag.h"
+#include "datum.h"
+#include "lastprofiltag.h"
+#include "meldungen.h"
+#include "telegrammdaten.h"
+#include "zahlformat.h"
+
 namespace vako::dll {
-void LpExportSchreiben() {}
+
+// The error code read as atoi reads it: blanks, a sign, digits; true when not 0.
+static bool FCodeGesetzt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (text[i] != '0') return true;
+    return false;
 }
+
+static std::string ZusatzText(const char* area, std::size_t groesse) {
+    return std::string(TextFeld(area, groesse));
+}
+
+void LpExportKopfSchreiben(std::string& satz, const LastprofilTag& ersterTag) {
+    const Telegrammdaten& t = gTelegramm;
+    satz += DatumLang(ersterTag.Datum);
+    satz += ';';
+    satz += MpZeitText(1, t.Tageswechsel, t.Messperiode);
+    satz += ":00;";
+    satz += ZusatzText(gExportZusatz.ExportText1, sizeof gExportZusatz.ExportText1);
+    satz += ';';
+    satz += ZusatzText(gExportZusatz.ExportText2, sizeof gExportZusatz.ExportText2);
+    satz += ";;";
+    satz += t.Geraetename;
+    satz += ';';
+    satz += Format("%d;;", {static_cast<int>(gAuftrag.KanNr)});
+    satz += ZusatzText(gExportZusatz.ExportText3, sizeof gExportZusatz.ExportText3);
+    satz += ";;;";
+    satz += t.Einheit;
+    satz += ';';
+    satz += Format("1;%d;", {t.Messperiode});
+}
+
+void LpExportWerteSchreiben(std::string& satz, const LastprofilTag& tag) {
+    const Telegrammdaten& t = gTelegramm;
+    const char* status = FCodeGesetzt(t.FCode) ? "00100" : "00000";
+    int ende = t.MpProTag;
+    if (tag.WertAnzahl < ende) ende = tag.WertAnzahl;
+    if (tag.Laenge() < ende) ende = tag.Laenge();
+    for (int i = 1; i <= ende; ++i) {
+        double wert = static_cast<double>(static_cast<uint32_t>(tag.Wert(i))) * t.Faktor;
+        satz += FormatZahl(t.Wertformat5, wert);
+        satz += ';';
+        satz += status;
+        satz += ';';
+    }
+}
+
+// True when the list holds at least `anzahl` days.
+static bool GenugTage(const LastprofilTag* tag, int anzahl) {
+    for (int k = 1; k <= anzahl; ++k, tag = tag->Naechster())
+        if (!tag) return false;
+    return true;
+}
+
+void LpExportSchreiben() {
+    const int anzahl = gTelegramm.AnzahlTage;
+    if (anzahl <= 0) {
+        FehlerSetzen(meldung::KeineMesswerte);
+        return;
+    }
+    if (!LastprofilListe || !GenugTage(LastprofilListe, anzahl)) {
+        FehlerSetzen(meldung::InternerFehler);
+        return;
+    }
+    std::string satz;
+    LpExportKopfSchreiben(satz, *LastprofilListe);
+    const LastprofilTag* tag = LastprofilListe;
+    for (int k = 1; k <= anzahl; ++k, tag = tag->Naechster()) LpExportWerteSchreiben(satz, *tag);
+
+    std::string pfad = ZusatzText(gExportZusatz.ExportDatei, sizeof gExportZusatz.ExportDatei);
+    std::FILE* datei = std::fopen(pfad.c_str(), "ab");
+    if (!datei) {
+        FehlerSetzen(meldung::ZielNichtOffen);
+        return;
+    }
+    bool gut = std::fwrite(satz.data(), 1, satz.size(), datei) == satz.size();
+    if (std::fclose(datei) != 0) gut = false;
+    if (!gut) FehlerSetzen(meldung::ZielNichtOffen);
+}
+
+}  // namespace vako::dll

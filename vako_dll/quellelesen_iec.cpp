@@ -1,7 +1,173 @@
-// PLACEHOLDER until the unit is built.
+// The IEC-form reader of Vako_Dll: identification, configuration lookup, the code table
+// and the dispatch of every line to its handler. Called by QuelleLesen.
 #include "quellelesen_iec.h"
+
+#include <algorithm>
+
+#include "auftrag.h"
+#include "geraetekonfig.h"
 #include "iec_leser.h"
+#include "iec_rahmen.h"
+#include "lastprofiltag.h"
+#include "meldungen.h"
+#include "telegrammdaten.h"
+
 namespace vako::dll {
+
 IecLeser gIecLeser;
-void QuelleLesenIEC(std::FILE*) {}
+
+namespace {
+
+// Data lines are read in pieces of at most 201 characters.
+constexpr int DatenzeileMax = 200;
+constexpr std::string_view Kennung = "/QJX";
+constexpr const char* DatenblockStandard = "Par";
+
+constexpr std::size_t TypAbstand = 5;      // behind the flag and the baud-rate character
+constexpr std::size_t TypBreite = 3;
+constexpr std::size_t FirmwareAbstand = 9;  // the character before it is not part of it
+constexpr std::size_t FirmwareBreite = 8;
+
+bool IstZeilenende(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// The characters from `ab` up to the line end, at most `anzahl`, blank-padded to it.
+std::string KennungsFeld(std::string_view zeile, std::size_t ab, std::size_t anzahl) {
+    std::string feld;
+    for (std::size_t i = ab; i < zeile.size() && feld.size() < anzahl && !IstZeilenende(zeile[i]); ++i)
+        feld += zeile[i];
+    feld.resize(anzahl, ' ');
+    return feld;
 }
+
+// The line up to an embedded NUL, as the line's text is seen by every test.
+std::string_view BisNul(std::string_view zeile) {
+    return zeile.substr(0, std::min(zeile.find('\0'), zeile.size()));
+}
+
+void TelegrammkopfVorbelegen() {
+    Telegrammdaten& t = gTelegramm;
+    gIecLeser.GelesenMaske = 0;
+    // The list of an earlier job is freed at its end; never lose one that was not.
+    delete LastprofilListe;
+    LastprofilListe = nullptr;
+    t.AnzahlTage = 0;
+    t.AnzahlAbschluesse = 1;
+    AnzahlVormZst = 1;
+    t.BattKap = "?? % ";
+    t.BattWechsel = "--------";
+    t.FCode.clear();
+    t.Version.clear();
+    t.Firmware.clear();
+    t.Geraetename.clear();
+    t.Geraetetyp.clear();
+}
+
+// Reads up to the identification line; true with the cursor on its "/QJX".
+bool KennungSuchen() {
+    while (ZeileLesen(gIecLeser.Quelldatei, gIecLeser.Zeilenpuffer, DatenzeileMax) > 0) {
+        const std::size_t p = BisNul(gIecLeser.Zeilenpuffer).find(Kennung);
+        if (p != std::string_view::npos) {
+            gIecLeser.Zeiger = Lesezeiger(gIecLeser.Zeilenpuffer, p);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Pruefen() {
+    Telegrammdaten& t = gTelegramm;
+    if ((gIecLeser.GelesenMaske & PflichtMaske) != PflichtMaske) {
+        FehlerSetzen(meldung::QuelleUnvollstaendig);
+        return;
+    }
+    t.AnzahlAbschluesse = std::min(t.AnzahlAbschluesse, AnzahlVormZst);
+    if ((gIecLeser.GelesenMaske & AktZstBit) == 0) t.AnzahlAbschluesse = 0;
+}
+
+}  // namespace
+
+// In test order; "\?" keeps a run of "??(" from reading as a trigraph.
+std::array<Kennziffer, KennzifferAnzahl> KennzifferTabelle = {{
+    {DatenblockStandard, WertekopfLesen, 0x100},
+    {"000(", NameLesen, 0x10},
+    {"0.0.(", NameLesen, 0x10},
+    {"0.2.(", VersionLesen, 0},
+    {"200(", ZeitLesen, 0x20},
+    {"28.(", ZeitLesen, 0x20},
+    {"201(", DatumLesen, 0x40},
+    {"27.(", ZeitzoneLesen, 0},
+    {"29.(", DatumLesen, 0x40},
+    {"30.(", DatumZeitLesen, 0x60},
+    {"34.(", BatterieLesen, 0},
+    {"94.(", TgwLesen, 0x80},
+    {"180(", AktZstLesen, AktZstBit},
+    {"280(", AktZstLesen, AktZstBit},
+    {"7.8.1(", AktZstLesen, AktZstBit},
+    {"7.9.1(", AktZstLesen, AktZstBit},
+    {"7.8.3(", AktZstLesen, AktZstBit},
+    {"7.12.(", AktZstLesen, AktZstBit},
+    {"7.14.(", AktZstLesen, AktZstBit},
+    {"1C0\?\?(", VormAsLesen, 0},
+    {"180\?\?(", VormZstLesen, 0},
+    {"2C0\?\?(", VormAsLesen, 0},
+    {"280\?\?(", VormZstLesen, 0},
+    {"7.8.1\?\?\?(", VormZstAsLesen, 0},
+    {"7.9.1\?\?\?(", VormZstAsLesen, 0},
+    {"7.8.3\?\?\?(", VormZstAsLesen, 0},
+    {"7.12.\?\?\?(", VormZstAsLesen, 0},
+    {"7.14.\?\?\?(", VormZstAsLesen, 0},
+    {"7.6.\?\?\?(", VormMaxLesen, 0},
+    {"7.7.\?\?\?(", VormMaxLesen, 0},
+    {"7.8.\?\?\?(", VormMaxLesen, 0},
+    {"7.11.\?\?\?(", VormMaxLesen, 0},
+    {"7.13.\?\?\?(", VormMaxLesen, 0},
+    {"\x02" "F(", FCodeLesen, 0},
+    {"\x02" "FFF(", FCodeLesen, 0},
+}};
+
+void KennzifferTabelleZuruecksetzen() { KennzifferTabelle[0].Muster = DatenblockStandard; }
+
+void ZeileAuswerten(std::string_view zeile) {
+    for (std::size_t i = 0; i < KennzifferTabelle.size(); ++i) {
+        const Kennziffer& eintrag = KennzifferTabelle[i];
+        const std::string muster = ListenElement(eintrag.Muster, GewaehlteVariante);
+        // An empty data-block code would take every line for a block head.
+        if (muster.empty()) continue;
+        const auto hinter = MusterPruefen(zeile, muster);
+        if (!hinter) continue;
+        gIecLeser.Zeiger = Lesezeiger(zeile, *hinter);
+        gIecLeser.GelesenMaske |= eintrag.Bit;
+        eintrag.Handler();
+        return;
+    }
+}
+
+void GeraeteKennungLesen() {
+    Telegrammdaten& t = gTelegramm;
+    const std::string_view zeile = BisNul(gIecLeser.Zeiger.zeile);
+    const std::size_t p = gIecLeser.Zeiger.pos;
+    t.Geraetetyp = KennungsFeld(zeile, p + TypAbstand, TypBreite);
+    t.Geraeteklasse = t.Geraetetyp == "QEB" ? 2 : 0;
+    t.Firmware = KennungsFeld(zeile, p + FirmwareAbstand, FirmwareBreite);
+}
+
+void QuelleLesenIEC(std::FILE* quelldatei) {
+    gIecLeser.Quelldatei = quelldatei;
+    TelegrammkopfVorbelegen();
+    if (KennungSuchen()) {
+        GeraeteKennungLesen();
+        GeraeteKonfigLesen();
+    }
+    const std::string_view liste = TextFeld(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr);
+    if (!liste.empty()) KennzifferTabelle[0].Muster = std::string(liste);
+
+    while (ZeileLesen(gIecLeser.Quelldatei, gIecLeser.Zeilenpuffer, DatenzeileMax) > 0) {
+        ZeileAuswerten(gIecLeser.Zeilenpuffer);
+        if (gAuftrag.Fehler != 0) break;
+    }
+    if (gAuftrag.Fehler == 0) Pruefen();
+    gIecLeser.Zeiger = Lesezeiger();
+    gIecLeser.Quelldatei = nullptr;
+}
+
+}  // namespace vako::dll

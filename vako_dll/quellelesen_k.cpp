@@ -1,5 +1,307 @@
-// PLACEHOLDER until the unit is built.
+// The K-form reader: lines up to CR, the 12-character field grid, the code table and the
+// single-field handlers. Called by QuelleLesen; the K15/K16/K43 blocks read on through it.
 #include "quellelesen_k.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "auftrag.h"
+#include "datum.h"
+#include "iec_rahmen.h"
+#include "kform_bloecke.h"
+#include "lastprofiltag.h"
+#include "meldungen.h"
+#include "telegrammdaten.h"
+#include "wassertag.h"
+#include "wertformate.h"
+#include "zahlformat.h"
+
 namespace vako::dll {
-void QuelleLesenK(std::FILE*) {}
+
+KLeser gKLeser;
+
+namespace {
+
+struct KFeld {
+    const char* code;
+    void (*handler)();
+    int bit;
+};
+
+// Test order: the first code that matches wins.
+const std::array<KFeld, 13> KFeldTabelle = {{
+    {"K01", NameLesenK01, 0x10},
+    {"K41", Name2LesenK41, 0x20},
+    {"K02", DatumLesenK02, 0x40},
+    {"K42", ZeitLesenK42, 0x80},
+    {"K09", BatterieLesenK09, 0},
+    {"K11", TgwLesenK11, 0x100},
+    {"K10", SkalierungLesenK10, 0x200},
+    {"K18", HspOrgLesenK18, 0x400},
+    {"K15", LastprofilLesenK15, 0x800},
+    {"K16", WasserwerteLesenK16, 0x800},
+    {"K03", AktZstLesenK03, 0x1},
+    {"K43", MonatsZstLesenK43, 0},
+    {"K85", KanalLesenK85, 0},
+}};
+
+// Units of K10 by index, blank-padded to four characters.
+const std::array<const char*, 8> Einheitentabelle = {"m3  ", "kWh ", "MWh ", "Imp ", "m3b ", "m3n ", "bar ", "°C  "};
+
+}  // namespace
+
+static bool Leerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+static bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+int32_t KZahl(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && Leerraum(text[i])) ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    constexpr int64_t grenze = int64_t{1} << 31;
+    int64_t wert = 0;
+    for (; i < text.size() && Ziffer(text[i]); ++i) {
+        wert = wert * 10 + (text[i] - '0');
+        if (wert > grenze) wert = grenze;
+    }
+    if (negativ) wert = -wert;
+    if (wert > std::numeric_limits<int32_t>::max()) wert = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(wert);
 }
+
+// ---- lines and fields ----
+
+int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
+    puffer.clear();
+    if (!datei) return 0;
+    const std::size_t grenze = static_cast<std::size_t>(max < 0 ? 0 : max) + 1;
+    for (;;) {
+        int c = std::fgetc(datei);
+        if (c == EOF) {
+            puffer.clear();
+            return 0;
+        }
+        if (c == '\n') continue;
+        puffer.push_back(static_cast<char>(c));
+        if (c == '\r' || puffer.size() >= grenze) return static_cast<int>(puffer.size());
+    }
+}
+
+int KNaechsteZeile() {
+    KLeser& l = gKLeser;
+    int laenge = ZeileLesenCR(l.Quelldatei, l.Zeilenpuffer, KZeilenMax);
+    ++l.ZeilenGelesen;
+    l.Zeiger = Lesezeiger(l.Zeile(), 0);
+    return laenge;
+}
+
+void KFeldAuswerten(std::size_t offset) {
+    KLeser& l = gKLeser;
+    std::string_view zeile = l.Zeile();
+    if (offset >= zeile.size()) return;
+    std::string_view feld = zeile.substr(offset);
+    for (const KFeld& f : KFeldTabelle) {
+        if (!MusterPruefen(feld, f.code)) continue;
+        l.Zeiger = Lesezeiger(zeile, offset + 3);
+        l.GelesenMaske |= f.bit;
+        f.handler();
+        return;
+    }
+}
+
+void KZeileAuswerten() {
+    KLeser& l = gKLeser;
+    // A field is looked at only when 11 characters (its CR counted) stand from its start.
+    const long n = static_cast<long>(l.Zeile().size()) - 10;
+    const long zeilenStand = l.ZeilenGelesen;
+    for (long offset = 0; offset < n; offset += static_cast<long>(KFeldBreite)) {
+        if (MusterPruefen(l.Zeile().substr(static_cast<std::size_t>(offset)), "K23")) return;
+        KFeldAuswerten(static_cast<std::size_t>(offset));
+        // A block read on: what the buffer holds now is no longer this line.
+        if (l.ZeilenGelesen != zeilenStand) return;
+    }
+}
+
+// ---- single-field handlers ----
+
+static void Ueberspringen(int anzahl) { gKLeser.Zeiger.pos += static_cast<std::size_t>(anzahl); }
+
+// Reads `anzahl` characters at the cursor; false when the line ends before them.
+static bool Lesen(std::string& text, int anzahl) {
+    return ZeichenLesen(gKLeser.Zeiger, text, anzahl) == Gelesen;
+}
+
+void NameLesenK01() {
+    std::string text;
+    Ueberspringen(3);
+    if (!Lesen(text, 6)) return FehlerSetzen("Fehler bei Name(K01)");
+    gTelegramm.Geraetename = text;
+}
+
+void Name2LesenK41() {
+    std::string text;
+    Ueberspringen(3);
+    if (!Lesen(text, 6)) return FehlerSetzen("Fehler bei Name(K41)");
+    // The second part stands behind the first six characters; a name that ends
+    // before them does not reach it and stays as it is.
+    std::string& name = gTelegramm.Geraetename;
+    if (name.size() < 6) return;
+    name = name.substr(0, 6) + text + "  ";
+}
+
+void DatumLesenK02() {
+    std::string text;
+    Ueberspringen(3);
+    if (!Lesen(text, 6)) return FehlerSetzen("Fehler bei akt.Datum(K02)");
+    gTelegramm.GeraeteDatum = DatumAusTelegramm(text);
+}
+
+void ZeitLesenK42() {
+    std::string text;
+    Ueberspringen(3);
+    if (!Lesen(text, 6)) return FehlerSetzen("Fehler bei akt.Zeit(K42)");
+    gTelegramm.GeraeteZeit = text.substr(0, 2) + ":" + text.substr(2, 2) + ":" + text.substr(4, 2);
+}
+
+void BatterieLesenK09() {
+    std::string text;
+    if (!Lesen(text, 3)) return;
+    RechtsAuffuellen(text, 5);
+    text[3] = '%';
+    gTelegramm.BattKap = text;
+    if (!Lesen(text, 6)) return;
+    gTelegramm.BattWechsel = DatumAusTelegramm(text);
+}
+
+void TgwLesenK11() {
+    Lesezeiger& z = gKLeser.Zeiger;
+    if (z.Zeichen() == ' ') {
+        z.Holen();
+        char schalter = z.Holen();
+        if (schalter == ' ' || schalter == '0') gTelegramm.Tageswechsel = 0;
+        else if (schalter == '1') gTelegramm.Tageswechsel = 6;
+        else FehlerSetzen("Fehler bei TGW(K11)");
+        return;
+    }
+    std::string text;
+    if (!Lesen(text, 2)) return FehlerSetzen("Fehler bei TGW(K11)");
+    int stunde = KZahl(text);
+    if (stunde < 0 || stunde > 24) return FehlerSetzen("Fehler bei TGW");
+    gTelegramm.Tageswechsel = stunde;
+}
+
+void SkalierungLesenK10() {
+    static constexpr const char* meldung = "Fehler bei Skalierung(K10)";
+    Telegrammdaten& t = gTelegramm;
+    std::string text;
+    if (!Lesen(text, 1)) return FehlerSetzen(meldung);
+    int einheit = KZahl(text);
+    if (einheit < 0 || einheit > 7) return FehlerSetzen(meldung);
+    t.Einheit = Einheitentabelle[static_cast<std::size_t>(einheit)];
+    Ueberspringen(1);
+    if (!Lesen(text, 2)) return FehlerSetzen(meldung);
+    int exponent = KZahl(text);
+    if (exponent < -3 || exponent > 1) return FehlerSetzen(meldung);
+    if (!Lesen(text, 5)) return FehlerSetzen(meldung);
+    int mantisse = KZahl(text);
+    t.Faktor = (mantisse / 1000.0) * std::pow(10.0, exponent);
+    t.FaktorText = FormatZahl("%09.5lf", t.Faktor);
+    ZahlFormatWaehlen(t.Faktor);
+}
+
+void HspOrgLesenK18() {
+    static constexpr const char* meldung = "Fehler bei HSP-Org(K18)";
+    KLeser& l = gKLeser;
+    Telegrammdaten& t = gTelegramm;
+    Lesezeiger& z = l.Zeiger;
+    Ueberspringen(1);
+    // The layout depends on whether a field follows directly behind this one; a line
+    // that ends there counts as "no field".
+    std::size_t blick = z.pos + 8;
+    bool feldFolgt = blick < z.zeile.size() && z.zeile[blick] == 'K';
+    if (!feldFolgt) Ueberspringen(3);
+    std::string text;
+    if (!Lesen(text, 4)) return FehlerSetzen(meldung);
+    int code = KZahl(text);
+    // Days already built hold as many values as the code they were built under.
+    if (LastprofilListe && LastprofilListe->Laenge() != code) return FehlerSetzen(meldung);
+    int bisher = t.MpProTag;
+    t.MpProTag = code;
+    if (MessperiodeSetzen() != 0) {
+        t.MpProTag = bisher;
+        return FehlerSetzen(meldung);
+    }
+    if (!Lesen(text, 4)) return FehlerSetzen(meldung);
+    t.TageImKopf = KZahl(text);
+    l.K18Gelesen = true;
+}
+
+void AktZstLesenK03() {
+    std::string text;
+    if (!Lesen(text, 9)) return FehlerSetzen("Fehler bei Akt.ZSt(K03)");
+    gAbschlusstabelle[0].Zaehlerstand = text;
+}
+
+void KanalLesenK85() {
+    std::string text;
+    Ueberspringen(1);
+    if (!Lesen(text, 4)) return FehlerSetzen("Fehler bei Kanal(K85)");
+    Auftrag& a = gAuftrag;
+    if (text == "0002") {
+        a.KanNr = 1;
+        TextSetzen(a.KanName, sizeof a.KanName, &a.LenKanName, "K1");
+    } else if (text == "0012") {
+        a.KanNr = 2;
+        TextSetzen(a.KanName, sizeof a.KanName, &a.LenKanName, "K2");
+    }
+}
+
+// ---- the reading ----
+
+template <class Tag>
+static int KnotenZaehlen(Tag* kopf) {
+    int anzahl = 0;
+    for (Tag* t = kopf; t; t = t->Naechster()) ++anzahl;
+    return anzahl;
+}
+
+static void LesungBeginnen(std::FILE* quelldatei) {
+    KLeser& l = gKLeser;
+    l = KLeser{};
+    l.Quelldatei = quelldatei;
+    l.Zeilenpuffer.reserve(static_cast<std::size_t>(KZeilenMax) + 2);
+    // The lists are freed after every job; a list still here belongs to no reading.
+    delete LastprofilListe;
+    LastprofilListe = nullptr;
+    delete WasserListe;
+    WasserListe = nullptr;
+    Telegrammdaten& t = gTelegramm;
+    t.AnzahlTage = 0;
+    t.AnzahlAbschluesse = 1;
+    t.BattKap = "?? % ";
+    t.BattWechsel = "--------";
+    t.FCode = "00 ";
+    t.Version.clear();
+    t.Geraetetyp = "PLV";
+    // K01 and K41 build the name; none of another telegram's name may stay in it.
+    t.Geraetename.clear();
+}
+
+void QuelleLesenK(std::FILE* quelldatei) {
+    KLeser& l = gKLeser;
+    LesungBeginnen(quelldatei);
+    for (;;) {
+        if (l.ZeileVorgelesen) l.ZeileVorgelesen = false;
+        else if (KNaechsteZeile() == 0) break;
+        KZeileAuswerten();
+        if (gAuftrag.Fehler != 0) return;
+    }
+    Telegrammdaten& t = gTelegramm;
+    if ((l.GelesenMaske & KPflichtMaske) != KPflichtMaske) return FehlerSetzen(meldung::QuelleUnvollstaendig);
+    if ((l.GelesenMaske & 0x1) == 0) t.AnzahlAbschluesse = 0;
+    // The count follows the list the evaluation uses, whatever blocks came.
+    t.AnzahlTage = LastprofilListe ? KnotenZaehlen(LastprofilListe) : KnotenZaehlen(WasserListe);
+}
+
+}  // namespace vako::dll

@@ -1,6 +1,70 @@
-// The K-form telegram reader.
+// The K-form telegram reader: its line reader, the 12-character field scan, the code
+// table with the single-field handlers, and the state it shares with the K-form blocks.
+// QuelleLesen calls it for a telegram whose first byte is 'K'.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "feldleser.h"
+
 namespace vako::dll {
+
+// The reader and the blocks read lines with this max: a line holds at most 176 characters.
+inline constexpr int KZeilenMax = 175;
+// A field: "K", two digits of code, nine characters of content.
+inline constexpr std::size_t KFeldBreite = 12;
+// K01, K41, K02, K42, K11, K10, K18 and one of the blocks K15 / K16.
+inline constexpr int KPflichtMaske = 0xFF0;
+
+struct KLeser {
+    std::FILE* Quelldatei = nullptr;
+    std::string Zeilenpuffer;  // the line in work, its CR included, LF dropped
+    Lesezeiger Zeiger;         // over Zeilenpuffer; behind the code for a handler
+    int GelesenMaske = 0;
+    long ZeilenGelesen = 0;    // lines read so far; a block that reads on moves it
+    bool ZeileVorgelesen = false;  // a K15/K16 block left the next line in the buffer
+    bool K18Gelesen = false;       // the blocks take their day count from this telegram only
+
+    // The line in the buffer up to its end (or an embedded NUL).
+    std::string_view Zeile() const { return std::string_view(Zeilenpuffer.c_str()); }
+};
+extern KLeser gKLeser;
+
+// Reads the whole telegram from the open, rewound file; the caller closes the file.
 void QuelleLesenK(std::FILE* quelldatei);
+
+// The next line up to and including its CR into `puffer`; LF bytes are dropped. Returns
+// the number of characters stored; 0 at the end of the file, with `puffer` empty (the
+// characters after the last CR are no line). A longer run without CR comes in pieces
+// of max + 1 characters.
+int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max);
+// Reads the next line of the telegram into gKLeser.Zeilenpuffer and sets the cursor to
+// its first character; 0 at the end of the file.
+int KNaechsteZeile();
+
+// Scans the fields of the line in the buffer.
+void KZeileAuswerten();
+// Looks up the field at `offset` of the line in the buffer and runs its handler.
+void KFeldAuswerten(std::size_t offset);
+
+// The standard decimal conversion: leading white space, a sign, digits up to the first
+// other character; no digits give 0. Kept within the 32-bit range.
+int32_t KZahl(std::string_view text);
+
+// The single-field handlers; each reads from gKLeser.Zeiger.
+void NameLesenK01();
+void Name2LesenK41();
+void DatumLesenK02();
+void ZeitLesenK42();
+void BatterieLesenK09();
+void TgwLesenK11();
+void SkalierungLesenK10();
+void HspOrgLesenK18();
+void AktZstLesenK03();
+void KanalLesenK85();
+
 }  // namespace vako::dll

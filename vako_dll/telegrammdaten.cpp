@@ -3,7 +3,10 @@
 #include "telegrammdaten.h"
 
 #include "auftrag.h"
+#include "iec_leser.h"
 #include "lastprofiltag.h"
+#include "quellelesen_iec.h"
+#include "monatssatz.h"
 #include "wassertag.h"
 
 namespace vako::dll {
@@ -29,9 +32,12 @@ void ZustandZuruecksetzen() {
     gTelegramm = Telegrammdaten{};
     gAbschlusstabelle = {};
     AnzahlVormZst = 1;
+    MonatsSaetze = {};
     gAuftrag = Auftrag{};
     gExportZusatz = ExportZusatz{};
     GewaehlteVariante = 1;
+    gIecLeser = IecLeser{};
+    KennzifferTabelleZuruecksetzen();
 }
 
 }  // namespace vako::dll

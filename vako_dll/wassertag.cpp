@@ -2,6 +2,8 @@
 // Used by the K16 block, the finishing step and the water report.
 #include "wassertag.h"
 
+#include <utility>
+
 #include "datum.h"
 
 namespace vako::dll {

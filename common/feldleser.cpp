@@ -1,0 +1,109 @@
+// Field readers: width routines and the cursor readers that take the fields out of a line.
+// Used by the K-form and IEC-form readers of both libraries.
+#include "feldleser.h"
+
+namespace vako {
+
+namespace {
+
+// A field ends at its delimiter among the first 30 characters fetched.
+constexpr int FeldGrenze = 31;
+// A number token and its ending character lie within the first 20 characters fetched.
+constexpr int ZahlGrenze = 21;
+
+bool IstZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
+int HexWert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::size_t Breite(int breite) { return breite > 0 ? static_cast<std::size_t>(breite) : 0; }
+
+// The common loop of the two field readers; 'Ende' tells the delimiters.
+template <typename Ende>
+int FeldBisTrenner(Lesezeiger& z, std::string& aus, Ende istTrenner) {
+    aus.clear();
+    for (int gezaehlt = 1;; ++gezaehlt) {
+        const char c = z.Holen();
+        if (c == '\0') return Fehlgeschlagen;
+        if (gezaehlt == FeldGrenze) return Fehlgeschlagen;
+        if (istTrenner(c)) return Gelesen;
+        aus += c;
+    }
+}
+
+}  // namespace
+
+void RechtsAuffuellen(std::string& text, int breite) {
+    text.resize(Breite(breite), ' ');
+}
+
+void RechtsBuendig(std::string& text, int breite) {
+    const std::size_t b = Breite(breite);
+    const std::size_t n = text.size();
+    if (n < b)
+        text.insert(0, b - n, ' ');
+    else if (n > b)
+        text.erase(0, n - b);
+}
+
+int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
+    return FeldBisTrenner(z, aus, [trenner](char c) { return c == trenner; });
+}
+
+int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2) {
+    return FeldBisTrenner(z, aus, [trenner1, trenner2](char c) { return c == trenner1 || c == trenner2; });
+}
+
+int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl) {
+    aus.clear();
+    for (int i = 0; i < anzahl; ++i) {
+        const char c = z.Holen();
+        if (c == '\0') return Fehlgeschlagen;  // the rest of the line stays in aus
+        aus += c;
+    }
+    return Gelesen;
+}
+
+int ZahlLesen(Lesezeiger& z, std::string& aus) {
+    aus.clear();
+    for (int gezaehlt = 1;; ++gezaehlt) {
+        const char c = z.Holen();
+        if (c == '\0') return Fehlgeschlagen;
+        if (gezaehlt == ZahlGrenze) return Fehlgeschlagen;
+        if (!IstZahlzeichen(c)) return aus.empty() ? Fehlgeschlagen : Gelesen;
+        aus += c;
+    }
+}
+
+int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus) {
+    aus.clear();
+    bool zifferGesehen = false;
+    for (int gezaehlt = 1;; ++gezaehlt) {
+        const char c = z.Holen();
+        if (c == '\0') return Fehlgeschlagen;
+        if (gezaehlt == ZahlGrenze) return Fehlgeschlagen;
+        if (IstZahlzeichen(c)) {
+            zifferGesehen = true;
+        } else if (c != ' ' || zifferGesehen) {
+            return zifferGesehen ? Gelesen : Fehlgeschlagen;
+        }
+        aus += c;
+    }
+}
+
+int HexWortLesen(Lesezeiger& z, int* wert) {
+    int summe = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int ziffer = HexWert(z.Holen());
+        if (ziffer < 0) return Fehlgeschlagen;
+        summe = summe * 16 + ziffer;
+    }
+    if (wert) *wert = summe;
+    return Gelesen;
+}
+
+}  // namespace vako

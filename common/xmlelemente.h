@@ -1,0 +1,43 @@
+// The XML element printers of the telegram index (head, foot, element lines, entry
+// frame) and the two file steps on the index: a new index and one appended entry.
+// Used by the index writers of both libraries.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vako {
+
+// A value with '&', '<' and '>' written as entity references.
+std::string XmlText(std::string_view wert);
+// An attribute value: as XmlText, and '"' as well.
+std::string XmlAttributWert(std::string_view wert);
+
+// The printers append their lines, each ended with CR LF, to the text of the file
+// being built; the caller writes it in one piece.
+void XmlKopfSchreiben(std::string& datei);
+void XmlEndeSchreiben(std::string& datei);
+// "\t<name>value</name>"; with an attribute text "\t<name attribut>value</name>".
+// The value is escaped, the attribute text stands as the caller formed it.
+void XmlElementSchreiben(std::string& datei, std::string_view name, std::string_view wert,
+                         const char* attribut = nullptr);
+// "\t<name/>" or "\t<name attribut/>".
+void XmlLeerElementSchreiben(std::string& datei, std::string_view name,
+                             const char* attribut = nullptr);
+// "<telegramm datei="...">" with the path escaped, and "</telegramm>".
+void XmlEintragAnfangSchreiben(std::string& datei, std::string_view pfad);
+void XmlEintragEndeSchreiben(std::string& datei);
+
+// The foot line as it stands at the end of every index these libraries write.
+inline constexpr std::string_view XmlIndexEnde = "</telegramme>\r\n";
+
+// Creates the index at `pfad` (or empties it) with head and foot; false when the
+// file cannot be created or written.
+bool XmlIndexNeu(const std::string& pfad);
+// Appends one entry (its lines as built by the printers) in place of the foot and
+// writes the foot behind it. A missing or empty file is created with the head first.
+// A file that does not end with the foot is left untouched. False when nothing
+// could be appended.
+bool XmlIndexAnhaengen(const std::string& pfad, std::string_view eintrag);
+
+}  // namespace vako

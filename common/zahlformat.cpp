@@ -1,0 +1,383 @@
+// The locale-free printf-style formatter behind vako::Format and vako::FormatZahl.
+// Every printout, table and index writer of both libraries formats its numbers here.
+#include "zahlformat.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace vako {
+
+namespace {
+
+// One conversion directive, taken apart.
+struct Angabe {
+    bool links = false;      // '-'
+    bool nullen = false;     // '0'
+    bool plus = false;       // '+'
+    bool blank = false;      // ' '
+    bool alternativ = false; // '#'
+    int breite = 0;
+    int genauigkeit = -1;    // -1: none given
+    int bits = 32;           // width of an unsigned view of a negative integer
+    char art = '\0';
+};
+
+// Caps widths and precisions well below INT_MAX so that no sum of them overflows.
+constexpr int GroessteZahl = INT_MAX / 4;
+
+// Reads the digits of a width or precision; saturates instead of overflowing.
+int ZifferLesen(std::string_view f, std::size_t& i) {
+    long long wert = 0;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+        wert = wert * 10 + (f[i] - '0');
+        if (wert > GroessteZahl) wert = GroessteZahl;
+        ++i;
+    }
+    return static_cast<int>(wert);
+}
+
+class Argumente {
+public:
+    Argumente(const FormatWert* anfang, const FormatWert* ende) : it_(anfang), ende_(ende) {}
+    // The next argument, or null when the caller gave too few.
+    const FormatWert* Naechstes() { return it_ == ende_ ? nullptr : it_++; }
+
+private:
+    const FormatWert* it_;
+    const FormatWert* ende_;
+};
+
+long long AlsGanz(const FormatWert* w) {
+    if (!w) return 0;
+    switch (w->art()) {
+    case FormatWert::Art::Ganz:
+    case FormatWert::Art::Zeichen:
+        return w->ganz();
+    case FormatWert::Art::Vorzeichenlos:
+        return w->vorzeichenlos() > static_cast<unsigned long long>(LLONG_MAX)
+                   ? LLONG_MAX : static_cast<long long>(w->vorzeichenlos());
+    case FormatWert::Art::Gleitkomma: {
+        const double v = w->gleitkomma();
+        if (std::isnan(v)) return 0;
+        if (v >= 9223372036854775807.0) return LLONG_MAX;
+        if (v <= -9223372036854775808.0) return LLONG_MIN;
+        return static_cast<long long>(v);  // toward zero, as a C cast
+    }
+    case FormatWert::Art::Text:
+        return 0;
+    }
+    return 0;
+}
+
+double AlsGleitkomma(const FormatWert* w) {
+    if (!w) return 0.0;
+    switch (w->art()) {
+    case FormatWert::Art::Gleitkomma: return w->gleitkomma();
+    case FormatWert::Art::Vorzeichenlos: return static_cast<double>(w->vorzeichenlos());
+    case FormatWert::Art::Ganz:
+    case FormatWert::Art::Zeichen: return static_cast<double>(w->ganz());
+    case FormatWert::Art::Text: return 0.0;
+    }
+    return 0.0;
+}
+
+// Puts sign, zero padding and blank padding around the digits of a number.
+std::string Ausrichten(const Angabe& a, std::string_view vorzeichen, std::string_view ziffern,
+                       bool nullenErlaubt) {
+    const std::size_t laenge = vorzeichen.size() + ziffern.size();
+    const std::size_t breite = static_cast<std::size_t>(a.breite);
+    std::string aus;
+    if (laenge >= breite) {
+        aus.reserve(laenge);
+        aus.append(vorzeichen).append(ziffern);
+        return aus;
+    }
+    const std::size_t fuellung = breite - laenge;
+    aus.reserve(breite);
+    if (a.links) {
+        aus.append(vorzeichen).append(ziffern).append(fuellung, ' ');
+    } else if (a.nullen && nullenErlaubt) {
+        aus.append(vorzeichen).append(fuellung, '0').append(ziffern);
+    } else {
+        aus.append(fuellung, ' ').append(vorzeichen).append(ziffern);
+    }
+    return aus;
+}
+
+std::string_view Vorzeichen(const Angabe& a, bool negativ) {
+    if (negativ) return "-";
+    if (a.plus) return "+";
+    if (a.blank) return " ";
+    return "";
+}
+
+// Digits of an unsigned value in base 10, 16 or 8.
+std::string Ziffern(unsigned long long v, int basis, bool gross) {
+    char puffer[72];
+    auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, v, basis);
+    (void)ec;  // 64 bits fit in any base used here
+    std::string s(puffer, ende);
+    if (gross)
+        for (char& c : s)
+            if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// A precision pads integer digits with zeros; precision 0 writes nothing for 0.
+void Mindestziffern(const Angabe& a, std::string& ziffern) {
+    if (a.genauigkeit < 0) return;
+    if (a.genauigkeit == 0 && ziffern == "0") {
+        ziffern.clear();
+        return;
+    }
+    const std::size_t mindest = static_cast<std::size_t>(a.genauigkeit);
+    if (ziffern.size() < mindest) ziffern.insert(0, mindest - ziffern.size(), '0');
+}
+
+std::string GanzSchreiben(const Angabe& a, const FormatWert* w) {
+    bool negativ = false;
+    unsigned long long betrag = 0;
+    if (w && w->art() == FormatWert::Art::Vorzeichenlos) {
+        betrag = w->vorzeichenlos();
+    } else {
+        const long long v = AlsGanz(w);
+        negativ = v < 0;
+        betrag = negativ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    }
+    std::string ziffern = Ziffern(betrag, 10, false);
+    Mindestziffern(a, ziffern);
+    return Ausrichten(a, Vorzeichen(a, negativ), ziffern, a.genauigkeit < 0);
+}
+
+// The unsigned view of an argument: a negative signed value wraps at the
+// directive's size as printf does; other values keep all their digits.
+unsigned long long VorzeichenlosWert(const Angabe& a, const FormatWert* w) {
+    if (w && w->art() == FormatWert::Art::Vorzeichenlos) return w->vorzeichenlos();
+    const long long v = AlsGanz(w);
+    const unsigned long long u = static_cast<unsigned long long>(v);
+    if (v >= 0 || a.bits >= 64) return u;
+    return u & ((1ULL << a.bits) - 1);
+}
+
+std::string VorzeichenlosSchreiben(const Angabe& a, const FormatWert* w) {
+    const unsigned long long v = VorzeichenlosWert(a, w);
+    int basis = 10;
+    if (a.art == 'x' || a.art == 'X') basis = 16;
+    if (a.art == 'o') basis = 8;
+    std::string ziffern = Ziffern(v, basis, a.art == 'X');
+    Mindestziffern(a, ziffern);
+    std::string_view praefix;
+    if (a.alternativ && v != 0) {
+        if (a.art == 'x') praefix = "0x";
+        if (a.art == 'X') praefix = "0X";
+        if (a.art == 'o' && (ziffern.empty() || ziffern[0] != '0')) ziffern.insert(0, 1, '0');
+    }
+    return Ausrichten(a, praefix, ziffern, a.genauigkeit < 0);
+}
+
+// Number of binary digits behind the point that a finite value needs exactly.
+int BinaereNachkommastellen(double v) {
+    if (v == 0.0) return 0;
+    int exponent = 0;
+    const double mantisse = std::frexp(std::fabs(v), &exponent);  // 0.5 <= mantisse < 1
+    auto m = static_cast<std::uint64_t>(std::ldexp(mantisse, 53));  // exact, 53 bits
+    int potenz = exponent - 53;                                      // v = m * 2^potenz
+    while ((m & 1U) == 0) {
+        m >>= 1;
+        ++potenz;
+    }
+    return potenz < 0 ? -potenz : 0;
+}
+
+// Exact fixed-point digits of v with the given decimals, as the C library gives them.
+std::string FestkommaExakt(double v, int stellen) {
+    std::string puffer(static_cast<std::size_t>(stellen) + 340, '\0');
+    auto [ende, ec] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v,
+                                    std::chars_format::fixed, stellen);
+    if (ec != std::errc{}) return std::string();  // cannot happen with this room
+    puffer.resize(static_cast<std::size_t>(ende - puffer.data()));
+    return puffer;
+}
+
+// Raises the magnitude of a digit text ("12.49" -> "12.50", "9.9" -> "10.0") by one unit
+// of its last place.
+void LetzteStelleErhoehen(std::string& s) {
+    for (std::size_t i = s.size(); i-- > 0;) {
+        if (s[i] == '.') continue;
+        if (s[i] < '9') {
+            ++s[i];
+            return;
+        }
+        s[i] = '0';
+    }
+    s.insert(0, 1, '1');
+}
+
+// Digits of |v| with the given decimals; an exact tie rounds away from zero.
+std::string FestkommaBetrag(double betrag, int stellen) {
+    // A tie at D decimals has exactly D + 1 binary digits behind the point.
+    if (BinaereNachkommastellen(betrag) == stellen + 1) {
+        std::string s = FestkommaExakt(betrag, stellen + 1);  // exact, ends in '5'
+        s.pop_back();
+        if (stellen == 0) s.pop_back();  // the point
+        LetzteStelleErhoehen(s);
+        return s;
+    }
+    return FestkommaExakt(betrag, stellen);
+}
+
+std::string GleitkommaSchreiben(const Angabe& a, const FormatWert* w) {
+    const double v = AlsGleitkomma(w);
+    const bool gross = a.art == 'F';
+    if (std::isnan(v)) return Ausrichten(a, Vorzeichen(a, false), gross ? "NAN" : "nan", false);
+    const bool negativ = std::signbit(v);
+    if (std::isinf(v)) return Ausrichten(a, Vorzeichen(a, negativ), gross ? "INF" : "inf", false);
+    const int stellen = a.genauigkeit < 0 ? 6 : a.genauigkeit;
+    std::string ziffern = FestkommaBetrag(std::fabs(v), stellen);
+    if (stellen == 0 && a.alternativ) ziffern += '.';
+    return Ausrichten(a, Vorzeichen(a, negativ), ziffern, true);
+}
+
+std::string_view TextVon(const FormatWert* w, std::string& halter) {
+    if (!w) return {};
+    switch (w->art()) {
+    case FormatWert::Art::Text: {
+        std::string_view t = w->text();
+        const std::size_t nul = t.find('\0');  // a C text ends at its NUL
+        return nul == std::string_view::npos ? t : t.substr(0, nul);
+    }
+    case FormatWert::Art::Zeichen:
+        halter.assign(1, static_cast<char>(w->ganz()));
+        return halter;
+    case FormatWert::Art::Ganz:
+        halter = Ziffern(w->ganz() < 0 ? 0ULL - static_cast<unsigned long long>(w->ganz())
+                                       : static_cast<unsigned long long>(w->ganz()), 10, false);
+        if (w->ganz() < 0) halter.insert(0, 1, '-');
+        return halter;
+    case FormatWert::Art::Vorzeichenlos:
+        halter = Ziffern(w->vorzeichenlos(), 10, false);
+        return halter;
+    case FormatWert::Art::Gleitkomma: {
+        Angabe a;
+        a.art = 'f';
+        halter = GleitkommaSchreiben(a, w);
+        return halter;
+    }
+    }
+    return {};
+}
+
+std::string TextSchreiben(const Angabe& a, const FormatWert* w) {
+    std::string halter;
+    std::string_view t = TextVon(w, halter);
+    if (a.genauigkeit >= 0 && t.size() > static_cast<std::size_t>(a.genauigkeit))
+        t = t.substr(0, static_cast<std::size_t>(a.genauigkeit));
+    return Ausrichten(a, "", t, false);
+}
+
+std::string ZeichenSchreiben(const Angabe& a, const FormatWert* w) {
+    char c = '\0';
+    if (w && w->art() == FormatWert::Art::Text) {
+        if (!w->text().empty()) c = w->text()[0];
+    } else {
+        c = static_cast<char>(static_cast<unsigned char>(AlsGanz(w) & 0xFF));
+    }
+    return Ausrichten(a, "", std::string_view(&c, 1), false);
+}
+
+void FlagsLesen(std::string_view f, std::size_t& i, Angabe& a) {
+    for (; i < f.size(); ++i) {
+        switch (f[i]) {
+        case '-': a.links = true; break;
+        case '0': a.nullen = true; break;
+        case '+': a.plus = true; break;
+        case ' ': a.blank = true; break;
+        case '#': a.alternativ = true; break;
+        default: return;
+        }
+    }
+}
+
+// Width or precision from the digits or from a '*' argument.
+int MassLesen(std::string_view f, std::size_t& i, Argumente& args, bool& negativ) {
+    negativ = false;
+    if (i < f.size() && f[i] == '*') {
+        ++i;
+        long long v = AlsGanz(args.Naechstes());
+        negativ = v < 0;
+        if (negativ) v = v == LLONG_MIN ? LLONG_MAX : -v;
+        return static_cast<int>(v > GroessteZahl ? GroessteZahl : v);
+    }
+    return ZifferLesen(f, i);
+}
+
+// Length modifiers only choose how a negative value looks unsigned.
+void LaengeLesen(std::string_view f, std::size_t& i, Angabe& a) {
+    int h = 0, l = 0;
+    while (i < f.size()) {
+        const char c = f[i];
+        if (c == 'h') ++h;
+        else if (c == 'l') ++l;
+        else if (c == 'j') l = 2;
+        else if (c != 'L' && c != 'z' && c != 't') break;
+        ++i;
+    }
+    if (l >= 2) a.bits = 64;
+    else if (h == 1) a.bits = 16;
+    else if (h >= 2) a.bits = 8;
+}
+
+// Takes one directive apart; i stands behind the '%' and ends behind the conversion.
+Angabe AngabeLesen(std::string_view f, std::size_t& i, Argumente& args) {
+    Angabe a;
+    FlagsLesen(f, i, a);
+    bool negativ = false;
+    a.breite = MassLesen(f, i, args, negativ);
+    if (negativ) a.links = true;
+    if (i < f.size() && f[i] == '.') {
+        ++i;
+        a.genauigkeit = MassLesen(f, i, args, negativ);
+        if (negativ) a.genauigkeit = -1;  // a negative precision counts as none
+    }
+    LaengeLesen(f, i, a);
+    if (i < f.size()) a.art = f[i++];
+    return a;
+}
+
+}  // namespace
+
+std::string Format(std::string_view format, std::initializer_list<FormatWert> werte) {
+    Argumente args(werte.begin(), werte.end());
+    std::string aus;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        const char c = format[i];
+        if (c != '%') {
+            aus += c;
+            ++i;
+            continue;
+        }
+        const std::size_t anfang = i++;
+        const Angabe a = AngabeLesen(format, i, args);
+        switch (a.art) {
+        case '%': aus += '%'; break;
+        case 'd': case 'i': aus += GanzSchreiben(a, args.Naechstes()); break;
+        case 'u': case 'x': case 'X': case 'o': aus += VorzeichenlosSchreiben(a, args.Naechstes()); break;
+        case 'f': case 'F': aus += GleitkommaSchreiben(a, args.Naechstes()); break;
+        case 's': aus += TextSchreiben(a, args.Naechstes()); break;
+        case 'c': aus += ZeichenSchreiben(a, args.Naechstes()); break;
+        default: aus.append(format.substr(anfang, i - anfang)); break;  // unknown: kept as written
+        }
+    }
+    return aus;
+}
+
+std::string FormatZahl(std::string_view format, double wert) {
+    return Format(format, {wert});
+}
+
+}  // namespace vako

@@ -1,0 +1,259 @@
+// Finishing a reading: first and last day, the current reading's time stamp, the
+// move to gas days (with gaps, day-change hour 24 and one value a day) and the trimming
+// of the newest days at the device time.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "auftrag.h"
+#include "einlesungabschliessen.h"
+#include "lastprofiltag.h"
+#include "telegrammdaten.h"
+#include "wassertag.h"
+
+using namespace vako;
+using namespace vako::dll;
+
+namespace {
+
+// Values from..to, one per period.
+using Abschnitt = std::pair<int, int>;
+std::vector<int32_t> Folge(std::initializer_list<Abschnitt> abschnitte) {
+    std::vector<int32_t> w;
+    for (const Abschnitt& a : abschnitte)
+        for (int v = a.first; v <= a.second; ++v) w.push_back(v);
+    return w;
+}
+
+class Abschliessen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZustandZuruecksetzen();
+        Telegrammdaten& t = gTelegramm;
+        t.Geraetetyp = "QED";
+        t.MpProTag = 24;
+        t.Messperiode = 60;
+        t.Tageswechsel = 6;
+        gAuftrag.GerTypNr = 0;
+    }
+    void TearDown() override { ZustandZuruecksetzen(); }
+
+    // Days oldest first as the readers leave them; the day at position i (from 1)
+    // holds i * 100 + p in period p.
+    static void TageBauen(std::initializer_list<const char*> daten) {
+        const int n = gTelegramm.MpProTag;
+        std::vector<const char*> d(daten);
+        for (std::size_t i = d.size(); i-- > 0;) {
+            LastprofilListe = new LastprofilTag(LastprofilListe, d[i], n);
+            for (int p = 1; p <= n; ++p) LastprofilListe->WertSetzen(p, static_cast<int32_t>((i + 1) * 100) + p);
+        }
+        gTelegramm.AnzahlTage = static_cast<int>(d.size());
+    }
+
+    static void Geraetezeit(const char* datum, const char* zeit) {
+        gTelegramm.GeraeteDatum = datum;
+        gTelegramm.GeraeteZeit = zeit;
+    }
+
+    static const LastprofilTag& Tag(int nr) {
+        const LastprofilTag* t = LastprofilListe;
+        for (int i = 1; i < nr && t; ++i) t = t->Naechster();
+        if (!t) throw std::runtime_error("kein solcher Tag");
+        return *t;
+    }
+
+    static std::vector<int32_t> Werte(int nr) {
+        const std::vector<int32_t>& w = Tag(nr).Werte;
+        return std::vector<int32_t>(w.begin() + 1, w.end());
+    }
+
+    // "date:count" of every day, oldest first.
+    static std::string Tage() {
+        std::string s;
+        for (const LastprofilTag* t = LastprofilListe; t; t = t->Naechster())
+            s += (s.empty() ? "" : " ") + t->Datum + ":" + std::to_string(t->WertAnzahl);
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Abschliessen, OhneTage) {
+    AbschlussEintrag& e = gAbschlusstabelle[0];
+    e.Datum = "alt";
+    e.Zeit = "alt";
+    Geraetezeit("24-03-03", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(gTelegramm.Von, "--.--.--");
+    EXPECT_EQ(gTelegramm.Bis, "--.--.--");
+    EXPECT_EQ(e.Datum, "alt");
+    EXPECT_EQ(e.Zeit, "alt");
+    EXPECT_EQ(e.EigeneZeit, 0);
+}
+
+TEST_F(Abschliessen, NurWassertage) {
+    for (const char* d : {"24-03-03", "24-03-02", "24-03-01"}) WasserListe = new WasserTag(WasserListe, d);
+    gTelegramm.AnzahlTage = 3;
+    Geraetezeit("24-03-03", "10:30:15");
+    EinlesungAbschliessen();
+    EXPECT_EQ(gTelegramm.Von, "24-03-01");
+    EXPECT_EQ(gTelegramm.Bis, "24-03-03");
+    EXPECT_EQ(gAbschlusstabelle[0].Datum, "24-03-03");
+    EXPECT_EQ(gAbschlusstabelle[0].Zeit, "10:30");
+    EXPECT_EQ(gAbschlusstabelle[0].EigeneZeit, 1);
+    EXPECT_EQ(gTelegramm.AnzahlTage, 3);
+}
+
+TEST_F(Abschliessen, GastagUeberDenMonatswechsel) {
+    TageBauen({"24-02-28", "24-02-29", "24-03-01"});
+    Geraetezeit("24-03-10", "10:30:00");  // long after: nothing to trim
+    EinlesungAbschliessen();
+    EXPECT_EQ(gTelegramm.Von, "24-02-28");
+    EXPECT_EQ(gTelegramm.Bis, "24-03-01");
+    EXPECT_EQ(Werte(1), Folge({{107, 124}, {201, 206}}));
+    EXPECT_EQ(Werte(2), Folge({{207, 224}, {301, 306}}));
+    // The last day cannot be completed; its old tail is no longer valid.
+    EXPECT_EQ(Werte(3), Folge({{307, 324}, {319, 324}}));
+    EXPECT_EQ(Tage(), "24-02-28:24 24-02-29:24 24-03-01:18");
+}
+
+TEST_F(Abschliessen, OhneGastag) {
+    struct Fall { int gerTypNr; int tageswechsel; };
+    const Fall faelle[] = {{1, 6}, {3, 6}, {0, 0}};
+    for (const Fall& f : faelle) {
+        SetUp();
+        gAuftrag.GerTypNr = static_cast<int16_t>(f.gerTypNr);
+        gTelegramm.Tageswechsel = f.tageswechsel;
+        TageBauen({"24-03-01", "24-03-02"});
+        Geraetezeit("24-03-10", "10:30:00");
+        EinlesungAbschliessen();
+        EXPECT_EQ(Werte(1), Folge({{101, 124}})) << f.gerTypNr << " " << f.tageswechsel;
+        EXPECT_EQ(Werte(2), Folge({{201, 224}})) << f.gerTypNr << " " << f.tageswechsel;
+        EXPECT_EQ(Tage(), "24-03-01:24 24-03-02:24") << f.gerTypNr << " " << f.tageswechsel;
+    }
+}
+
+TEST_F(Abschliessen, GastagMitLuecke) {
+    // 24-02-29 is missing.
+    TageBauen({"24-02-27", "24-02-28", "24-03-01"});
+    Geraetezeit("24-03-10", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Werte(1), Folge({{107, 124}, {201, 206}}));
+    EXPECT_EQ(Werte(2), Folge({{207, 224}, {219, 224}}));
+    EXPECT_EQ(Werte(3), Folge({{307, 324}, {319, 324}}));
+    EXPECT_EQ(Tage(), "24-02-27:24 24-02-28:18 24-03-01:18");
+}
+
+TEST_F(Abschliessen, KuerzenAmGeraetezeitpunkt) {
+    struct Fall {
+        const char* name;
+        const char* typ;
+        int gerTypNr;
+        const char* datum;
+        const char* zeit;
+        const char* tage;  // the list afterwards
+        const char* bis;
+    };
+    const Fall faelle[] = {
+        {"im Gastag des Geraetedatums", "QED", 0, "24-03-03", "10:30:00", "24-03-01:24 24-03-02:24 24-03-03:4", "24-03-03"},
+        {"kurz vor Mitternacht", "QED", 0, "24-03-03", "23:59:59", "24-03-01:24 24-03-02:24 24-03-03:17", "24-03-03"},
+        {"vor dem Tageswechsel", "QED", 0, "24-03-03", "05:30:00", "24-03-01:24 24-03-02:23", "24-03-02"},
+        {"genau am Tageswechsel", "QED", 0, "24-03-03", "06:00:00", "24-03-01:24 24-03-02:24", "24-03-02"},
+        {"neuester Tag ist der Vortag", "QED", 0, "24-03-04", "05:30:00", "24-03-01:24 24-03-02:24 24-03-03:18", "24-03-03"},
+        {"Vortag ohne Verschiebung", "QED", 1, "24-03-04", "05:30:00", "24-03-01:24 24-03-02:24 24-03-03:23", "24-03-03"},
+        {"Vortag, Zeit im neuen Gastag", "QED", 0, "24-03-04", "10:30:00", "24-03-01:24 24-03-02:24 24-03-03:18", "24-03-03"},
+        {"neuester Tag aelter", "QED", 0, "24-03-10", "05:30:00", "24-03-01:24 24-03-02:24 24-03-03:18", "24-03-03"},
+        {"unsinnige Zeit", "QED", 0, "24-03-03", "99:99:99", "24-03-01:24 24-03-02:24 24-03-03:18", "24-03-03"},
+        {"PLV vor dem Tageswechsel", "PLV", 0, "24-03-03", "05:30:00", "24-03-01:24 24-03-02:24 24-03-03:0", "24-03-03"},
+        {"PLV weit vor dem Tageswechsel", "PLV", 0, "24-03-03", "04:00:00", "24-03-01:24 24-03-02:24 24-03-03:-2", "24-03-03"},
+        {"Kalendertage gekuerzt", "QED", 1, "24-03-03", "10:30:00", "24-03-01:24 24-03-02:24 24-03-03:4", "24-03-03"},
+        {"ohne Geraetedatum", "QED", 0, "", "", "24-03-01:24 24-03-02:24 24-03-03:18", "24-03-03"},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        gTelegramm.Geraetetyp = f.typ;
+        gAuftrag.GerTypNr = static_cast<int16_t>(f.gerTypNr);
+        TageBauen({"24-03-01", "24-03-02", "24-03-03"});
+        Geraetezeit(f.datum, f.zeit);
+        EinlesungAbschliessen();
+        EXPECT_EQ(Tage(), f.tage) << f.name;
+        EXPECT_EQ(gTelegramm.Von, "24-03-01") << f.name;
+        EXPECT_EQ(gTelegramm.Bis, f.bis) << f.name;
+        EXPECT_EQ(gAbschlusstabelle[0].Datum, f.datum) << f.name;
+        EXPECT_EQ(gAbschlusstabelle[0].Zeit, std::string(f.zeit).substr(0, 5)) << f.name;
+        EXPECT_EQ(gAbschlusstabelle[0].EigeneZeit, 1) << f.name;
+    }
+    // The count follows the list when the device-date day goes.
+    SetUp();
+    TageBauen({"24-03-01", "24-03-02", "24-03-03"});
+    Geraetezeit("24-03-03", "05:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(gTelegramm.AnzahlTage, 2);
+    EXPECT_EQ(Werte(2), Folge({{207, 224}, {301, 306}}));
+}
+
+TEST_F(Abschliessen, VortagFehltVorDemGeraetedatum) {
+    TageBauen({"24-03-01", "24-03-03"});
+    Geraetezeit("24-03-03", "05:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Tage(), "24-03-01:18 24-03-03:0");
+    EXPECT_EQ(gTelegramm.Bis, "24-03-03");
+    EXPECT_EQ(gTelegramm.AnzahlTage, 2);
+}
+
+TEST_F(Abschliessen, TageswechselVierundzwanzigVerschiebtGanzeTage) {
+    gTelegramm.Tageswechsel = 24;
+    TageBauen({"24-03-01", "24-03-02", "24-03-03"});
+    Geraetezeit("24-03-10", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Werte(1), Folge({{201, 224}}));
+    EXPECT_EQ(Werte(2), Folge({{301, 324}}));
+    EXPECT_EQ(Tage(), "24-03-01:24 24-03-02:24 24-03-03:0");
+
+    // The gas day named after the day before holds the device date's hours.
+    SetUp();
+    gTelegramm.Tageswechsel = 24;
+    TageBauen({"24-03-01", "24-03-02", "24-03-03"});
+    Geraetezeit("24-03-03", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Tage(), "24-03-01:24 24-03-02:10");
+    EXPECT_EQ(Werte(2), Folge({{301, 324}}));
+    EXPECT_EQ(gTelegramm.Bis, "24-03-02");
+}
+
+TEST_F(Abschliessen, EinWertProTagBleibtStehen) {
+    gTelegramm.MpProTag = 1;
+    gTelegramm.Messperiode = 1440;
+    TageBauen({"24-03-01", "24-03-02", "24-03-03"});
+    Geraetezeit("24-03-10", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Werte(1), (std::vector<int32_t>{101}));
+    EXPECT_EQ(Werte(2), (std::vector<int32_t>{201}));
+    EXPECT_EQ(Werte(3), (std::vector<int32_t>{301}));
+    EXPECT_EQ(Tage(), "24-03-01:1 24-03-02:1 24-03-03:1");
+
+    // The running day at the device date is not complete.
+    SetUp();
+    gTelegramm.MpProTag = 1;
+    gTelegramm.Messperiode = 1440;
+    TageBauen({"24-03-01", "24-03-02", "24-03-03"});
+    Geraetezeit("24-03-03", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Tage(), "24-03-01:1 24-03-02:1");
+    EXPECT_EQ(gTelegramm.Bis, "24-03-02");
+}
+
+TEST_F(Abschliessen, LangeKetteHinterDemVortag) {
+    // A hostile telegram: the device-date day a hundred thousand times.
+    for (int i = 0; i < 100000; ++i) LastprofilListe = new LastprofilTag(LastprofilListe, "24-03-03", 24);
+    LastprofilListe = new LastprofilTag(LastprofilListe, "24-03-02", 24);
+    gTelegramm.AnzahlTage = 100001;
+    Geraetezeit("24-03-03", "05:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Tage(), "24-03-02:23");
+    EXPECT_EQ(gTelegramm.AnzahlTage, 1);
+    EXPECT_EQ(gTelegramm.Bis, "24-03-02");
+}

@@ -1,0 +1,199 @@
+// Field readers: the width routines and the cursor readers with their limits,
+// failures and the place where they leave the cursor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "feldleser.h"
+
+using namespace vako;
+
+namespace {
+
+struct LeseFall {
+    std::string_view zeile;
+    int ergebnis;
+    std::string_view text;  // checked only on success
+    std::size_t pos;        // where the cursor stands afterwards
+};
+
+template <typename Leser>
+void Pruefe(const char* name, std::initializer_list<LeseFall> faelle, Leser leser) {
+    for (const LeseFall& f : faelle) {
+        Lesezeiger z(f.zeile);
+        std::string aus = "alt";
+        const int ergebnis = leser(z, aus);
+        EXPECT_EQ(ergebnis, f.ergebnis) << name << " auf '" << f.zeile << "'";
+        if (f.ergebnis == Gelesen) {
+            EXPECT_EQ(aus, f.text) << name << " auf '" << f.zeile << "'";
+        }
+        EXPECT_EQ(z.pos, f.pos) << name << " auf '" << f.zeile << "'";
+    }
+}
+
+const std::string Z29(29, 'a');
+const std::string Z30(30, 'a');
+const std::string Feld29 = Z29 + ")";
+const std::string Feld30 = Z30 + ")";
+
+}  // namespace
+
+TEST(Feldleser, RechtsAuffuellenBringtAufBreite) {
+    struct Fall { const char* text; int breite; const char* erwartet; };
+    const Fall faelle[] = {
+        {"ab", 5, "ab   "},
+        {"abcdefg", 5, "abcde"},
+        {"", 3, "   "},
+        {"abcde", 5, "abcde"},
+        {"ab", 0, ""},
+        {"ab", -2, ""},
+    };
+    for (const Fall& f : faelle) {
+        std::string t = f.text;
+        RechtsAuffuellen(t, f.breite);
+        EXPECT_EQ(t, f.erwartet) << f.text << " auf " << f.breite;
+    }
+}
+
+TEST(Feldleser, RechtsBuendigBehaeltDasEnde) {
+    struct Fall { const char* text; int breite; const char* erwartet; };
+    const Fall faelle[] = {
+        {"ab", 5, "   ab"},
+        {"abcdefg", 5, "cdefg"},
+        {"abcde", 5, "abcde"},
+        {"", 3, "   "},
+        {"ab", -1, ""},
+    };
+    for (const Fall& f : faelle) {
+        std::string t = f.text;
+        RechtsBuendig(t, f.breite);
+        EXPECT_EQ(t, f.erwartet) << f.text << " auf " << f.breite;
+    }
+}
+
+TEST(Feldleser, FeldLesenBisZumTrenner) {
+    Pruefe("FeldLesen",
+           {
+               {"123)xyz", Gelesen, "123", 4},
+               {")", Gelesen, "", 1},
+               {"a(b)c", Gelesen, "a(b", 4},
+               {"123", Fehlgeschlagen, "", 4},  // one place behind the end
+               {"", Fehlgeschlagen, "", 1},
+               {std::string_view("ab\0c)", 5), Fehlgeschlagen, "", 3},
+               {Feld29, Gelesen, Z29, 30},
+               {Feld30, Fehlgeschlagen, "", 31},
+           },
+           [](Lesezeiger& z, std::string& aus) { return FeldLesen(z, aus, ')'); });
+}
+
+TEST(Feldleser, FeldLesenZweiTrennerEndetAmErsten) {
+    Pruefe("FeldLesenZweiTrenner",
+           {
+               {"12*kWh)", Gelesen, "12", 3},
+               {"12)kWh*", Gelesen, "12", 3},
+               {"*", Gelesen, "", 1},
+               {"12", Fehlgeschlagen, "", 3},
+               {Z29 + "*", Gelesen, Z29, 30},
+               {Feld30, Fehlgeschlagen, "", 31},
+           },
+           [](Lesezeiger& z, std::string& aus) { return FeldLesenZweiTrenner(z, aus, '*', ')'); });
+}
+
+TEST(Feldleser, ZeichenLesenNimmtGenauDieAnzahl) {
+    struct Fall { std::string_view zeile; int anzahl; int ergebnis; const char* text; std::size_t pos; };
+    const Fall faelle[] = {
+        {"24-03-01 12:00", 8, Gelesen, "24-03-01", 8},
+        {"abc", 3, Gelesen, "abc", 3},  // the end is not fetched
+        {"x", 1, Gelesen, "x", 1},
+        {"24-03", 8, Fehlgeschlagen, "24-03", 6},
+        {"", 1, Fehlgeschlagen, "", 1},
+    };
+    for (const Fall& f : faelle) {
+        Lesezeiger z(f.zeile);
+        std::string aus;
+        EXPECT_EQ(ZeichenLesen(z, aus, f.anzahl), f.ergebnis) << f.zeile;
+        EXPECT_EQ(aus, f.text) << f.zeile;
+        EXPECT_EQ(z.pos, f.pos) << f.zeile;
+    }
+}
+
+TEST(Feldleser, ZahlLesenBisZumErstenAnderenZeichen) {
+    Pruefe("ZahlLesen",
+           {
+               {"12.5*kWh", Gelesen, "12.5", 5},
+               {"0)", Gelesen, "0", 2},
+               {".)", Gelesen, ".", 2},
+               {"1234567890123456789)", Gelesen, "1234567890123456789", 20},
+               {"12345678901234567890)", Fehlgeschlagen, "", 21},
+               {"*5", Fehlgeschlagen, "", 1},
+               {" 12)", Fehlgeschlagen, "", 1},
+               {"-5)", Fehlgeschlagen, "", 1},
+               {"12", Fehlgeschlagen, "", 3},  // a number at the very end fails
+               {"", Fehlgeschlagen, "", 1},
+           },
+           ZahlLesen);
+}
+
+TEST(Feldleser, ZahlLesenMitBlanksNimmtFuehrendeBlanks) {
+    Pruefe("ZahlLesenMitBlanks",
+           {
+               {"   12.5)", Gelesen, "   12.5", 8},
+               {"5)", Gelesen, "5", 2},
+               {"12 3)", Gelesen, "12", 3},  // after the number a blank ends it
+               {"          123456789)", Gelesen, "          123456789", 20},
+               {"          1234567890)", Fehlgeschlagen, "", 21},
+               {" x", Fehlgeschlagen, "", 2},
+               {"  )", Fehlgeschlagen, "", 3},
+               {")", Fehlgeschlagen, "", 1},
+               {"   ", Fehlgeschlagen, "", 4},
+               {"  12", Fehlgeschlagen, "", 5},
+           },
+           ZahlLesenMitBlanks);
+}
+
+TEST(Feldleser, HexWortLesenVierStellen) {
+    struct Fall { std::string_view zeile; int ergebnis; int wert; std::size_t pos; };
+    const Fall faelle[] = {
+        {"00FF", Gelesen, 255, 4},
+        {"00ff", Gelesen, 255, 4},
+        {"FFFF", Gelesen, 65535, 4},
+        {"aBcD", Gelesen, 0xABCD, 4},
+        {"0000", Gelesen, 0, 4},
+        {"12345", Gelesen, 0x1234, 4},  // nothing read behind the four digits
+        {"0G12", Fehlgeschlagen, -7, 2},
+        {" 123", Fehlgeschlagen, -7, 1},
+        {"12", Fehlgeschlagen, -7, 3},
+    };
+    for (const Fall& f : faelle) {
+        Lesezeiger z(f.zeile);
+        int wert = -7;  // stays when the read fails
+        EXPECT_EQ(HexWortLesen(z, &wert), f.ergebnis) << f.zeile;
+        EXPECT_EQ(wert, f.wert) << f.zeile;
+        EXPECT_EQ(z.pos, f.pos) << f.zeile;
+    }
+}
+
+TEST(Feldleser, LeserNacheinanderAufEinerZeile) {
+    // An IEC value line and a K-form line taken apart field by field.
+    Lesezeiger iec("7.8.1(0012345.6*m3)(24-03-01 06:00)");
+    std::string code, wert, einheit, datum;
+    ASSERT_EQ(FeldLesen(iec, code, '('), Gelesen);
+    ASSERT_EQ(ZahlLesen(iec, wert), Gelesen);
+    ASSERT_EQ(FeldLesen(iec, einheit, ')'), Gelesen);
+    ASSERT_EQ(iec.Holen(), '(');
+    ASSERT_EQ(ZeichenLesen(iec, datum, 8), Gelesen);
+    EXPECT_EQ(code, "7.8.1");
+    EXPECT_EQ(wert, "0012345.6");
+    EXPECT_EQ(einheit, "m3");
+    EXPECT_EQ(datum, "24-03-01");
+    EXPECT_EQ(iec.Rest(), " 06:00)");
+
+    Lesezeiger k("K03   1234.5 K10 0.01");
+    std::string kenn, stand;
+    ASSERT_EQ(ZeichenLesen(k, kenn, 3), Gelesen);
+    ASSERT_EQ(ZahlLesenMitBlanks(k, stand), Gelesen);
+    EXPECT_EQ(kenn, "K03");
+    EXPECT_EQ(stand, "   1234.5");
+    EXPECT_EQ(k.Rest(), "K10 0.01");
+}

@@ -1,0 +1,133 @@
+// Tests of the IEC frame: the line reader on small files, the pattern test and the
+// choice of one element of a ';' list.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "iec_rahmen.h"
+#include "testdateien.h"
+
+namespace {
+
+// Every line ZeileLesen gives for the content, with the given max.
+std::vector<std::string> AlleZeilen(const std::string& inhalt, int max) {
+    const auto ordner = testdateien::FrischerOrdner("iec_rahmen");
+    const auto pfad = ordner / "zeilen.txt";
+    testdateien::Schreiben(pfad, inhalt);
+    std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+    EXPECT_NE(datei, nullptr);
+    std::vector<std::string> zeilen;
+    std::string puffer;
+    for (int n; (n = vako::ZeileLesen(datei, puffer, max)) > 0;) {
+        EXPECT_EQ(static_cast<std::size_t>(n), puffer.size());
+        zeilen.push_back(puffer);
+    }
+    std::fclose(datei);
+    return zeilen;
+}
+
+struct ZeilenFall {
+    const char* name;
+    std::string inhalt;
+    int max;
+    std::vector<std::string> zeilen;
+};
+
+TEST(ZeileLesen, GibtZeilenMitIhremZeilenende) {
+    const std::vector<ZeilenFall> faelle = {
+        {"crlf", "0.0.(A)\r\n94.(06)\r\n", 200, {"0.0.(A)\r\n", "94.(06)\r\n"}},
+        {"nur_lf", "a\nb\n", 200, {"a\n", "b\n"}},
+        {"letzte_ohne_lf", "a\r\nbc", 200, {"a\r\n"}},
+        {"leer", "", 200, {}},
+        {"nur_lf_zeilen", "\n\n", 200, {"\n", "\n"}},
+        // max + 1 bytes per piece; the LF of the second piece ends it.
+        {"in_stuecken", "abcdefg\r\n", 2, {"abc", "def", "g\r\n"}},
+        {"stueck_genau_bis_lf", "abc\nd\n", 3, {"abc\n", "d\n"}},
+        // The last piece without line feed is no line.
+        {"langes_ende", "abcdefg", 2, {"abc", "def"}},
+        {"nul_im_text", std::string("a\0b\r\n", 5), 200, {std::string("a\0b\r\n", 5)}},
+        {"bytes_ueber_127", "\xe4\xf6\xfc\r\n", 200, {"\xe4\xf6\xfc\r\n"}},
+    };
+    for (const ZeilenFall& f : faelle) EXPECT_EQ(AlleZeilen(f.inhalt, f.max), f.zeilen) << f.name;
+}
+
+TEST(ZeileLesen, LangeZeileKommtInStueckenVon201Zeichen) {
+    const std::string lang(5000, 'x');
+    std::vector<std::string> erwartet(24, std::string(201, 'x'));
+    erwartet.push_back(std::string(5000 - 24 * 201, 'x') + "\r\n");
+    EXPECT_EQ(AlleZeilen(lang + "\r\n", 200), erwartet);
+}
+
+TEST(ZeileLesen, OhneDateiIstEsDasEnde) {
+    std::string puffer = "alt";
+    EXPECT_EQ(vako::ZeileLesen(nullptr, puffer, 200), 0);
+}
+
+struct MusterFall {
+    const char* text;
+    const char* muster;
+    std::optional<std::size_t> hinter;
+};
+
+TEST(MusterPruefen, VergleichtDasMusterAmAnfangDesTextes) {
+    const std::vector<MusterFall> faelle = {
+        {"1C001(24-02-01 06:00)", "1C0\?\?(", 6},
+        {"1C0(", "1C0\?\?(", std::nullopt},
+        {"1C0", "1C0\?\?(", std::nullopt},  // '?' never matches the end of the text
+        {"7.8.1*01(123)", "7.8.1\?\?\?(", 9},
+        {"7.8.1*01(123)", "7.8.1(", std::nullopt},
+        {"7.8.2*1(45.1;24-02-12 08:15)", "7.8.\?\?\?(", 8},
+        {"0.0.(NAME)", "0.0.(", 5},
+        {"0.0(NAME)", "0.0.(", std::nullopt},
+        {"irgendwas", "", 0},
+        {"", "", 0},
+        {"", "?", std::nullopt},
+        {"\x02" "F(00)", "\x02" "F(", 3},
+        {"F(00)", "\x02" "F(", std::nullopt},
+    };
+    for (const MusterFall& f : faelle)
+        EXPECT_EQ(vako::MusterPruefen(f.text, f.muster), f.hinter) << f.text << " / " << f.muster;
+}
+
+TEST(MusterPruefen, EinNulImTextEndetIhn) {
+    const std::string text("1C0\0" "1(", 6);
+    EXPECT_EQ(vako::MusterPruefen(text, "1C0\?\?("), std::nullopt);
+    EXPECT_EQ(vako::MusterPruefen(text, "1C0"), std::optional<std::size_t>(3));
+}
+
+struct ElementFall {
+    const char* liste;
+    int n;
+    const char* element;
+};
+
+TEST(ListenElement, WaehltDasNteElement) {
+    const std::vector<ElementFall> faelle = {
+        {"A;B;C", 1, "A"},
+        {"A;B;C", 2, "B"},
+        {"A;B;C", 3, "C"},
+        {"A;B;C", 5, "C"},
+        {"A;B;C", 0, "A;B;C"},
+        {"A;B;C", -3, "A;B;C"},
+        {"A;;B", 2, ";B"},
+        {"A;;B", 3, ";B"},
+        {";A;B", 1, ";A"},
+        {";A;B", 2, "B"},
+        {"A;", 2, ""},
+        {"A;", 1, "A"},
+        {"", 1, ""},
+        {"", 4, ""},
+        {"P.01(;P.02(", 2, "P.02("},
+        // An element is cut to 11 characters.
+        {"Volumen Betrieb;Druck", 1, "Volumen Bet"},
+        {"Volumen Betrieb;Druck", 2, "Druck"},
+        {"ABCDEFGHIJKLMN", 0, "ABCDEFGHIJK"},
+    };
+    for (const ElementFall& f : faelle)
+        EXPECT_EQ(vako::ListenElement(f.liste, f.n), f.element) << f.liste << " n=" << f.n;
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// The K-form blocks: K15 load-profile days over continuation lines, K16 water days,
+// K43 month-change readings, their messages, and how the reader goes on behind them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "auftrag.h"
+#include "kform_testhilfe.h"
+#include "lastprofiltag.h"
+#include "telegrammdaten.h"
+#include "wassertag.h"
+
+using namespace vako;
+using namespace vako::dll;
+using kform_test::Feld;
+using kform_test::Fehlertext;
+using kform_test::Fuellfeld;
+using kform_test::K23;
+using kform_test::Kopfzeile;
+using kform_test::Zeile;
+
+namespace {
+
+// A value of a day line: six digits.
+std::string Wert6(int v) {
+    std::string text = std::to_string(v);
+    return std::string(6 - text.size(), '0') + text;
+}
+
+// A K15 day: the day line and as many continuation lines as the values need; each line
+// carries values up to column 156, where its K23 field stands.
+std::string K15Tag(const std::string& ttmmjj, const std::vector<int>& werte) {
+    std::string text;
+    std::string zeile = "K15000" + ttmmjj;
+    for (int w : werte) {
+        if (zeile.size() == 156) {
+            text += zeile + K23() + "\r";
+            zeile.clear();
+        }
+        zeile += Wert6(w);
+    }
+    return text + zeile + K23() + "\r";
+}
+
+// The values base + 1 .. base + n.
+std::vector<int> Folge(int basis, int n) {
+    std::vector<int> v;
+    for (int j = 1; j <= n; ++j) v.push_back(basis + j);
+    return v;
+}
+
+std::vector<std::string> Tage(const LastprofilTag* kopf) {
+    std::vector<std::string> tage;
+    for (const LastprofilTag* t = kopf; t; t = t->Naechster()) tage.push_back(t->Datum);
+    return tage;
+}
+
+std::vector<std::string> Tage(const WasserTag* kopf) {
+    std::vector<std::string> tage;
+    for (const WasserTag* t = kopf; t; t = t->Naechster()) tage.push_back(t->Datum);
+    return tage;
+}
+
+std::vector<int> Werte(const LastprofilTag& tag) {
+    std::vector<int> v;
+    for (int j = 1; j <= tag.Laenge(); ++j) v.push_back(tag.Wert(j));
+    return v;
+}
+
+class KBloecke : public ::testing::Test {
+protected:
+    void SetUp() override { ZustandZuruecksetzen(); }
+    void TearDown() override { ZustandZuruecksetzen(); }
+};
+
+// ---- K15 ----
+
+TEST_F(KBloecke, DreiTageMit96WertenUeberJeVierZeilen) {
+    kform_test::Lesen(Kopfzeile(" 00960003") + K15Tag("030324", Folge(3000, 96)) + K15Tag("020324", Folge(2000, 96)) +
+                      K15Tag("010324", Folge(1000, 96)));
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(LastprofilListe), (std::vector<std::string>{"24-03-01", "24-03-02", "24-03-03"}));
+    EXPECT_EQ(gTelegramm.AnzahlTage, 3);
+    const LastprofilTag* tag = LastprofilListe;
+    for (int basis : {1000, 2000, 3000}) {
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(Werte(*tag), Folge(basis, 96)) << tag->Datum;
+        EXPECT_EQ(tag->WertAnzahl, 96);
+        EXPECT_EQ(tag->Wert(0), 0);
+        tag = tag->Naechster();
+    }
+}
+
+TEST_F(KBloecke, DateiendeZwischenTagenIstKeinFehler) {
+    kform_test::Lesen(Kopfzeile(" 00240003") + K15Tag("020324", Folge(200, 24)) + K15Tag("010324", Folge(100, 24)));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(LastprofilListe), (std::vector<std::string>{"24-03-01", "24-03-02"}));
+    EXPECT_EQ(gTelegramm.AnzahlTage, 2);
+    ASSERT_NE(LastprofilListe, nullptr);
+    EXPECT_EQ(Werte(*LastprofilListe->Naechster()), Folge(200, 24));
+}
+
+TEST_F(KBloecke, WerteLesenNachDerStandardwandlung) {
+    std::string tag = "K15000010324";
+    for (const char* w : {"-00001", "abcdef", "  12  ", "+00034", "999999", "00ü000"}) tag += w;
+    for (int j = 0; j < 18; ++j) tag += "000000";
+    kform_test::Lesen(Kopfzeile(" 00240001") + Zeile({tag, K23()}));
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    ASSERT_NE(LastprofilListe, nullptr);
+    std::vector<int> erwartet = {-1, 0, 12, 34, 999999, 0};
+    erwartet.resize(24, 0);
+    EXPECT_EQ(Werte(*LastprofilListe), erwartet);
+}
+
+TEST_F(KBloecke, LastprofilFehlerMeldenSich) {
+    struct Fall {
+        const char* name;
+        std::string block;
+        const char* meldung;
+        std::vector<std::string> tage;  // the days in the list afterwards
+    };
+    const std::string tag2 = K15Tag("020324", Folge(200, 48));
+    const std::string tag1 = K15Tag("010324", Folge(100, 48));
+    // The first line of a day of 48 values: 24 values and K23.
+    const std::string ersteZeile2 = tag2.substr(0, tag2.find('\r') + 1);
+    const Fall faelle[] = {
+        {"zweite Tageszeile ohne K15", tag2 + "K16000010324" + tag1.substr(12), "Fehler in Lastprofil-Tage(K15)",
+         {"24-03-02"}},
+        {"neue K15-Zeile vor dem letzten Wert", ersteZeile2 + tag1, "Lastprofil-Werte unvollständig", {"24-03-02"}},
+        {"anderes K-Feld zwischen den Werten", ersteZeile2 + Zeile({Feld("K03", "000000001")}),
+         "Lastprofil-Werte unvollständig", {"24-03-02"}},
+        {"Dateiende nach K23", ersteZeile2, "Lastprofil-Werte unvollständig", {"24-03-02"}},
+        {"Werte vom Zeilenende abgeschnitten", "K15000020324000001000002\r", "Lastprofil-Werte unvollständig",
+         {"24-03-02"}},
+        {"Tag abgeschnitten", "K150000203\r", "Fehler bei Lastprofil.Tage", {}},
+        {"K15 nicht am Zeilenanfang", Zeile({Fuellfeld(), "K15000020324"}) + tag1, "Fehler in Lastprofil-Tage(K15)",
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        ZustandZuruecksetzen();
+        kform_test::Lesen(Kopfzeile(" 00480002") + f.block);
+        EXPECT_EQ(gAuftrag.Fehler, 1) << f.name;
+        EXPECT_EQ(Fehlertext(), f.meldung) << f.name;
+        EXPECT_EQ(Tage(LastprofilListe), f.tage) << f.name;
+    }
+}
+
+TEST_F(KBloecke, OhneAngekuendigteTageBleibtDieListeLeer) {
+    kform_test::Lesen(Kopfzeile(" 00240000") + K15Tag("010324", Folge(0, 24)));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(LastprofilListe, nullptr);
+    EXPECT_EQ(gTelegramm.AnzahlTage, 0);
+}
+
+TEST_F(KBloecke, BlockVorK18LiestKeinenTag) {
+    // What an earlier job left must not count for this telegram.
+    gTelegramm.MpProTag = 24;
+    gTelegramm.TageImKopf = 2;
+    const std::string kopfOhneK18 = Zeile({Feld("K01", "001WASSER"), Feld("K41", "002WERK01"), Feld("K02", "000010324"),
+                                           Feld("K42", "000101500"), Feld("K11", "13       "),
+                                           Feld("K10", "1 -112345"), K23()});
+    kform_test::Lesen(kopfOhneK18 + K15Tag("020324", Folge(200, 24)) + K15Tag("010324", Folge(100, 24)) +
+                      Zeile({Feld("K18", " 00240002"), K23()}));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(LastprofilListe, nullptr);
+    EXPECT_EQ(gTelegramm.AnzahlTage, 0);
+}
+
+TEST_F(KBloecke, ZweitesK18MitAnderemCodeNachDenTagenSchlaegtFehl) {
+    const std::string block = K15Tag("010324", Folge(100, 24));
+    kform_test::Lesen(Kopfzeile(" 00240001") + block + Zeile({Feld("K18", " 00960001"), K23()}));
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_EQ(Fehlertext(), "Fehler bei HSP-Org(K18)");
+    EXPECT_EQ(gTelegramm.MpProTag, 24);
+
+    // The same code again is no contradiction.
+    ZustandZuruecksetzen();
+    kform_test::Lesen(Kopfzeile(" 00240001") + block + Zeile({Feld("K18", " 00240001"), K23()}));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    ASSERT_NE(LastprofilListe, nullptr);
+    EXPECT_EQ(Werte(*LastprofilListe), Folge(100, 24));
+}
+
+TEST_F(KBloecke, ZeileHinterDemBlockWirdGanzGelesen) {
+    kform_test::Lesen(Kopfzeile(" 00240001") + K15Tag("010324", Folge(100, 24)) +
+                      Zeile({Feld("K03", "000004711"), Feld("K85", " 0012    "), K23()}) +
+                      Zeile({Feld("K85", " 0002    ")}));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gAbschlusstabelle[0].Zaehlerstand, "000004711");
+    EXPECT_EQ(gAuftrag.KanNr, 1);  // the last line is read too
+    EXPECT_EQ(gTelegramm.AnzahlAbschluesse, 1);
+}
+
+TEST_F(KBloecke, AnzahlTageFolgtDerListe) {
+    // Two day lines where one is announced: the second starts a block of its own, and
+    // the count is that of the whole list.
+    kform_test::Lesen(Kopfzeile(" 00240001") + K15Tag("020324", Folge(200, 24)) + K15Tag("010324", Folge(100, 24)));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(LastprofilListe), (std::vector<std::string>{"24-03-01", "24-03-02"}));
+    EXPECT_EQ(gTelegramm.AnzahlTage, 2);
+}
+
+// ---- K16 ----
+
+// A water day line: day, quantity, windows (text and value), maxima, minima.
+std::string K16Tag(const std::string& ttmmjj, const std::string& menge, const std::vector<std::string>& fenster,
+                   const std::vector<int>& maxima, const std::vector<int>& minima) {
+    std::string zeile = "K16000" + ttmmjj + "000" + menge;
+    for (std::size_t j = 0; j < fenster.size(); j += 2) zeile += fenster[j] + fenster[j + 1];
+    for (int m : maxima) zeile += "0000" + Wert6(m);
+    for (int m : minima) zeile += "0000" + Wert6(m);
+    return zeile + "0000" + K23() + "\r";
+}
+
+const std::vector<std::string> Fenster = {"063015", "000250", "235020", "000010",
+                                          "000000", "000000", "065075", "000007"};
+
+TEST_F(KBloecke, WassertagMitAllenWerten) {
+    const std::string tag = K16Tag("010324", "000012345", Fenster, {5, 20, 30, 40}, {1, 2, 3, 4});
+    ASSERT_EQ(tag.size(), 169u);
+    kform_test::Lesen(Kopfzeile(" 00240001") + tag);
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    ASSERT_NE(WasserListe, nullptr);
+    const WasserTag& w = *WasserListe;
+    EXPECT_EQ(w.Datum, "24-03-01");
+    EXPECT_EQ(w.WochentagNr, 5);
+    EXPECT_EQ(w.Tagesmenge, 12345);
+    EXPECT_EQ(w.Fenster, (std::array<std::string, 4>{"063015", "235020", "000000", "065075"}));
+    EXPECT_EQ(w.FensterWert, (std::array<int32_t, 4>{250, 10, 0, 7}));
+    EXPECT_EQ(w.Maxima, (std::array<int32_t, 4>{5, 20, 30, 40}));
+    EXPECT_EQ(w.Minima, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(w.Naechster(), nullptr);
+    EXPECT_EQ(gTelegramm.AnzahlTage, 1);
+    EXPECT_EQ(LastprofilListe, nullptr);
+}
+
+TEST_F(KBloecke, WassertageAeltesterZuerstUndDateiende) {
+    kform_test::Lesen(Kopfzeile(" 00240003") + K16Tag("030324", "-00000123", Fenster, {1, 1, 1, 1}, {0, 0, 0, 0}) +
+                      K16Tag("020324", "  1000   ", Fenster, {2, 2, 2, 2}, {0, 0, 0, 0}));
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(WasserListe), (std::vector<std::string>{"24-03-02", "24-03-03"}));
+    EXPECT_EQ(gTelegramm.AnzahlTage, 2);
+    EXPECT_EQ(WasserListe->Tagesmenge, 1000);
+    EXPECT_EQ(WasserListe->Naechster()->Tagesmenge, -123);
+}
+
+TEST_F(KBloecke, WasserFehlerMeldenSichUndDerTagBleibt) {
+    const std::string voll = K16Tag("010324", "000012345", Fenster, {5, 20, 30, 40}, {1, 2, 3, 4});
+    struct Fall {
+        std::size_t laenge;  // characters of the full line kept before the CR
+        const char* meldung;
+        bool tag;  // a node is in the list
+        std::array<int32_t, 4> maxima;
+    };
+    const Fall faelle[] = {
+        {10, "Fehler bei Waserwerte.Tage", false, {}},
+        {20, "Fehler bei Wasserwerte-Tagesmenge(K16)", true, {}},
+        {27, "Wasser-Werte unvollständig ZF-Z", true, {}},
+        {33, "Wasser-Werte unvollständig ZF-W", true, {}},
+        {60, "Wasser-Werte unvollständig ZF-Z", true, {}},
+        {80, "Wasser-Werte unvollständig Max", true, {}},
+        {92, "Wasser-Werte unvollständig Max", true, {5, 20, 0, 0}},
+        {120, "Wasser-Werte unvollständig Min", true, {5, 20, 30, 40}},
+        {150, "Wasser-Werte unvollständig Min", true, {5, 20, 30, 40}},
+    };
+    for (const Fall& f : faelle) {
+        ZustandZuruecksetzen();
+        kform_test::Lesen(Kopfzeile(" 00240001") + voll.substr(0, f.laenge) + "\r");
+        EXPECT_EQ(gAuftrag.Fehler, 1) << f.laenge;
+        EXPECT_EQ(Fehlertext(), f.meldung) << f.laenge;
+        ASSERT_EQ(WasserListe != nullptr, f.tag) << f.laenge;
+        if (WasserListe) {
+            EXPECT_EQ(WasserListe->Maxima, f.maxima) << f.laenge;
+        }
+    }
+    // A line cut after the second maximum keeps what was read before it.
+    ZustandZuruecksetzen();
+    kform_test::Lesen(Kopfzeile(" 00240001") + voll.substr(0, 92) + "\r");
+    ASSERT_NE(WasserListe, nullptr);
+    EXPECT_EQ(WasserListe->Tagesmenge, 12345);
+    EXPECT_EQ(WasserListe->FensterWert, (std::array<int32_t, 4>{250, 10, 0, 7}));
+    EXPECT_EQ(WasserListe->Minima, (std::array<int32_t, 4>{}));
+}
+
+TEST_F(KBloecke, WasserzeileOhneK16) {
+    const std::string tag = K16Tag("020324", "000000001", Fenster, {1, 1, 1, 1}, {0, 0, 0, 0});
+    kform_test::Lesen(Kopfzeile(" 00240002") + tag + "K15" + tag.substr(3));
+    EXPECT_EQ(Fehlertext(), "Fehler in Wasserwerte-Kopf(K16)");
+    EXPECT_EQ(Tage(WasserListe), (std::vector<std::string>{"24-03-02"}));
+}
+
+// ---- K43 ----
+
+// A month-change entry: two characters, DDMMYY, HHMM, three characters, reading.
+std::string Eintrag(const std::string& ttmmjj, const std::string& hhmm, const std::string& stand) {
+    return "  " + ttmmjj + hhmm + "   " + stand;
+}
+const std::string Listenende = "  0000000000000000000000";
+
+TEST_F(KBloecke, MonatsZaehlerstaendeBisZumListenende) {
+    kform_test::Lesen(Kopfzeile(" 00240000") + Zeile({Feld("K16", "000000000"), K23()}) +
+                      Zeile({Feld("K03", "001299999"), Feld("K43", "000000000"),
+                             Eintrag("010324", "0600", "001234567"), Eintrag("010224", "0615", "  1000.25"), Listenende,
+                             K23()}));
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gTelegramm.AnzahlAbschluesse, 3);
+    const AbschlussEintrag& e1 = gAbschlusstabelle[1];
+    EXPECT_EQ(e1.Datum, "24-03-01");
+    EXPECT_EQ(e1.Zeit, "06:00");
+    EXPECT_EQ(e1.Zaehlerstand, "001234567");
+    EXPECT_EQ(e1.EigeneZeit, 1);
+    const AbschlussEintrag& e2 = gAbschlusstabelle[2];
+    EXPECT_EQ(e2.Datum, "24-02-01");
+    EXPECT_EQ(e2.Zeit, "06:15");
+    EXPECT_EQ(e2.Zaehlerstand, "  1000.25");
+    EXPECT_EQ(e2.EigeneZeit, 1);
+    EXPECT_EQ(gAbschlusstabelle[0].Zaehlerstand, "001299999");
+}
+
+TEST_F(KBloecke, HoechstensDreizehnMonateUeberFolgezeilen) {
+    // 15 entries: five in the K43 line behind K03, six in the next (its K23 at 144), four more.
+    std::vector<std::string> eintraege;
+    for (int m = 15; m >= 1; --m) {
+        std::string mm = std::string(m < 10 ? "0" : "") + std::to_string(m);
+        int monat = (m - 1) % 12 + 1;
+        std::string monatText = std::string(monat < 10 ? "0" : "") + std::to_string(monat);
+        eintraege.push_back(Eintrag("01" + monatText + (m > 12 ? "24" : "23"), "0600", "0000000" + mm));
+    }
+    std::string telegramm = Kopfzeile(" 00240000") + Zeile({Feld("K16", "000000000"), K23()});
+    std::string zeile = Feld("K03", "000000099") + Feld("K43", "000000000");
+    for (int i = 0; i < 5; ++i) zeile += eintraege[static_cast<std::size_t>(i)];
+    telegramm += zeile + K23() + "\r";
+    zeile.clear();
+    for (int i = 5; i < 11; ++i) zeile += eintraege[static_cast<std::size_t>(i)];
+    telegramm += zeile + K23() + "\r";
+    zeile.clear();
+    for (int i = 11; i < 15; ++i) zeile += eintraege[static_cast<std::size_t>(i)];
+    telegramm += zeile + Listenende + K23() + "\r";
+    kform_test::Lesen(telegramm);
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gTelegramm.AnzahlAbschluesse, 14);
+    EXPECT_EQ(gAbschlusstabelle[1].Datum, "24-03-01");
+    EXPECT_EQ(gAbschlusstabelle[1].Zaehlerstand, "000000015");
+    EXPECT_EQ(gAbschlusstabelle[5].Zaehlerstand, "000000011");
+    EXPECT_EQ(gAbschlusstabelle[6].Datum, "23-10-01");
+    EXPECT_EQ(gAbschlusstabelle[13].Datum, "23-03-01");
+    EXPECT_EQ(gAbschlusstabelle[13].Zaehlerstand, "000000003");
+    EXPECT_EQ(gAbschlusstabelle[13].EigeneZeit, 1);
+}
+
+TEST_F(KBloecke, MonatsZaehlerstandFehlerBehaeltFertigeEintraege) {
+    struct Fall {
+        const char* name;
+        std::string rest;  // behind the two good entries
+        std::string folgezeilen;
+    };
+    const Fall faelle[] = {
+        {"anderes K-Feld", Feld("K85", " 0012    ") + "\r", ""},
+        {"Dateiende nach K23", K23() + "\r", ""},
+        {"Eintrag abgeschnitten", "  0103230600   0012\r", ""},
+        {"Folgezeile beginnt mit K15", K23() + "\r", "K15000010324000001\r"},
+    };
+    for (const Fall& f : faelle) {
+        ZustandZuruecksetzen();
+        kform_test::Lesen(Kopfzeile(" 00240000") + Zeile({Feld("K16", "000000000"), K23()}) + Feld("K03", "000000099") +
+                          Feld("K43", "000000000") + Eintrag("010324", "0600", "000000002") +
+                          Eintrag("010224", "0600", "000000001") + f.rest + f.folgezeilen);
+        EXPECT_EQ(gAuftrag.Fehler, 1) << f.name;
+        EXPECT_EQ(Fehlertext(), "Monats-ZSt(K43) unvollständig") << f.name;
+        EXPECT_EQ(gTelegramm.AnzahlAbschluesse, 3) << f.name;
+        EXPECT_EQ(gAbschlusstabelle[2].Zaehlerstand, "000000001") << f.name;
+    }
+}
+
+TEST_F(KBloecke, NachMonatsblockGehtDasLesenWeiter) {
+    // A list that runs on over a continuation line: the next line is read as usual.
+    kform_test::Lesen(Kopfzeile(" 00240000") + Zeile({Feld("K16", "000000000"), K23()}) +
+                      Zeile({Feld("K03", "000000099"), Feld("K43", "000000000"), Eintrag("010324", "0600", "000000002"),
+                             K23()}) +
+                      Zeile({Eintrag("010224", "0600", "000000001"), Listenende, K23()}) +
+                      Zeile({Feld("K85", " 0012    ")}));
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gTelegramm.AnzahlAbschluesse, 3);
+    EXPECT_EQ(gAbschlusstabelle[2].Datum, "24-02-01");
+    EXPECT_EQ(gAuftrag.KanNr, 2);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Load-profile day nodes: construction, bounded value access, the chain walks, the
+// day statistics and the deletion of very long lists.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lastprofiltag.h"
+#include "telegrammdaten.h"
+
+using namespace vako::dll;
+
+namespace {
+
+// A day of `mp` periods with the given values in periods 1.. and its valid count.
+LastprofilTag* Tag(LastprofilTag* naechster, const std::string& datum, int mp, const std::vector<int32_t>& werte,
+                   int wertAnzahl) {
+    LastprofilTag* t = new LastprofilTag(naechster, datum, mp);
+    for (std::size_t i = 0; i < werte.size(); ++i) t->WertSetzen(static_cast<int>(i) + 1, werte[i]);
+    t->WertAnzahl = wertAnzahl;
+    return t;
+}
+
+}  // namespace
+
+TEST(LastprofilTag, NeuerTagIstLeerUndVorDemNaechsten) {
+    LastprofilTag* alt = new LastprofilTag(nullptr, "24-03-02", 24);
+    LastprofilTag* neu = new LastprofilTag(alt, "24-03-01", 24);
+    EXPECT_EQ(neu->Datum, "24-03-01");
+    EXPECT_EQ(neu->Naechster(), alt);
+    EXPECT_EQ(neu->WertAnzahl, 24);
+    EXPECT_EQ(neu->Laenge(), 24);
+    EXPECT_EQ(neu->WochentagNr, 0);
+    EXPECT_EQ(neu->MaxIndex, 0);
+    EXPECT_EQ(neu->MinIndex, 0);
+    EXPECT_EQ(neu->Tagessumme, 0);
+    EXPECT_EQ(neu->Werte, std::vector<int32_t>(25, 0));
+    delete neu;
+}
+
+TEST(LastprofilTag, WerteNurInnerhalbDesFeldes) {
+    LastprofilTag t(nullptr, "24-03-01", 1);
+    t.WertSetzen(1, 4711);
+    t.WertSetzen(2, 99);    // beyond the one period: ignored
+    t.WertSetzen(-1, 99);   // before the array: ignored
+    EXPECT_EQ(t.Werte, (std::vector<int32_t>{0, 4711}));
+    EXPECT_EQ(t.Wert(1), 4711);
+    EXPECT_EQ(t.Wert(2), 0);
+    EXPECT_EQ(t.Wert(-5), 0);
+}
+
+TEST(LastprofilTag, StatistikEinesTages) {
+    struct Fall {
+        const char* name;
+        std::vector<int32_t> werte;  // periods 1..4 of a day of 4 slots
+        int wertAnzahl;
+        int maxIndex, minIndex;
+        int32_t summe;
+    };
+    const Fall faelle[] = {
+        {"ohne Werte", {5, 9, 1, 3}, 0, 0, 0, 0},
+        {"negative Anzahl", {5, 9, 1, 3}, -3, 0, 0, 0},
+        {"alles null", {0, 0, 0, 0}, 4, 0, 1, 0},
+        {"gleiche Spitzen", {5, 9, 9, 2}, 4, 2, 4, 25},
+        {"gleiche Taeler", {7, 2, 8, 2}, 4, 3, 2, 19},
+        {"nur gueltige Perioden", {1, 50, 3, 0}, 2, 2, 1, 51},
+        {"Anzahl ueber dem Feld", {6, 4, 8, 2}, 10, 3, 4, 20},
+        {"ab 65535 kein Minimum", {65535, 70000, 65535, 65536}, 4, 2, 0, 266606},
+        {"vorzeichenlos verglichen", {3, -1, 7, 65534}, 4, 2, 1, 65543},
+        {"Summe laeuft ueber", {INT32_MAX, 1, 0, 0}, 2, 1, 2, INT32_MIN},
+    };
+    for (const Fall& f : faelle) {
+        LastprofilTag* t = Tag(nullptr, "24-03-01", 4, f.werte, f.wertAnzahl);
+        t->Statistik();
+        EXPECT_EQ(t->MaxIndex, f.maxIndex) << f.name;
+        EXPECT_EQ(t->MinIndex, f.minIndex) << f.name;
+        EXPECT_EQ(t->Tagessumme, f.summe) << f.name;
+        delete t;
+    }
+}
+
+TEST(LastprofilTag, StatistikAbDiesemTagBisZumEnde) {
+    // 20-01-04 is a Saturday.
+    LastprofilTag* c = Tag(nullptr, "20-01-06", 2, {1, 1}, 2);
+    LastprofilTag* b = Tag(c, "20-01-05", 2, {10, 30}, 2);
+    LastprofilTag* a = Tag(b, "20-01-04", 2, {8, 4}, 2);
+    b->Statistik();
+    EXPECT_EQ(a->WochentagNr, 0);
+    EXPECT_EQ(a->Tagessumme, 0);
+    EXPECT_EQ(b->WochentagNr, 7);
+    EXPECT_EQ(b->Tagessumme, 40);
+    EXPECT_EQ(b->MaxIndex, 2);
+    EXPECT_EQ(c->WochentagNr, 1);
+    EXPECT_EQ(c->Tagessumme, 2);
+    EXPECT_EQ(c->MaxIndex, 1);
+    EXPECT_EQ(c->MinIndex, 1);
+    a->Statistik();
+    EXPECT_EQ(a->WochentagNr, 6);
+    EXPECT_EQ(a->MaxIndex, 1);
+    EXPECT_EQ(a->MinIndex, 2);
+    EXPECT_EQ(a->Tagessumme, 12);
+    delete a;
+}
+
+TEST(LastprofilTag, SuchenUndLetzter) {
+    LastprofilTag* d = new LastprofilTag(nullptr, "24-03-03", 24);
+    LastprofilTag* c = new LastprofilTag(d, "24-03-02", 24);
+    LastprofilTag* b = new LastprofilTag(c, "24-03-02", 24);
+    LastprofilTag* a = new LastprofilTag(b, "24-03-01", 24);
+    EXPECT_EQ(a->Suchen("24-03-02"), b);  // the one nearer the head
+    EXPECT_EQ(c->Suchen("24-03-02"), c);
+    EXPECT_EQ(c->Suchen("24-03-01"), nullptr);  // only from this node on
+    EXPECT_EQ(a->Suchen("24-03-0"), nullptr);   // exact texts only
+    EXPECT_EQ(a->Suchen("24-03-03 "), nullptr);
+    EXPECT_EQ(a->Letzter(), d);
+    EXPECT_EQ(d->Letzter(), d);
+    delete a;
+}
+
+TEST(LastprofilTag, LangeListeOhneTiefeAufrufe) {
+    // Far more days than a call stack could take recursively.
+    LastprofilTag* kopf = nullptr;
+    for (int i = 0; i < 300000; ++i) kopf = new LastprofilTag(kopf, i == 0 ? "99-12-31" : "24-01-01", 1);
+    EXPECT_EQ(kopf->Letzter()->Datum, "99-12-31");
+    EXPECT_EQ(kopf->Suchen("99-12-31"), kopf->Letzter());
+    kopf->Statistik();
+    EXPECT_EQ(kopf->Letzter()->WochentagNr, 5);  // 31.12.1999 was a Friday
+    delete kopf;
+}

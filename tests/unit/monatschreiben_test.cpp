@@ -1,0 +1,210 @@
+// The month printout: whole pages compared with hand-written files, the failures,
+// and the lines that a too wide value or a one-day month change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "auftrag.h"
+#include "druck_testhilfe.h"
+#include "lastprofiltag.h"
+#include "monatschreiben.h"
+#include "telegrammdaten.h"
+
+using namespace vako;
+using namespace vako::dll;
+
+namespace {
+
+std::string Erwartet(const std::string& name) {
+    return druck_test::DateiLesen(std::filesystem::path(VAKO_TESTDATEN) / "unit" / "daten" / "monat" / name);
+}
+
+std::vector<std::string> ZeilenVon(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+    return zeilen;
+}
+
+class Monatsausdruck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZustandZuruecksetzen();
+        Telegrammdaten& t = gTelegramm;
+        t.Geraetename = "Station 4711  ";
+        t.Geraetetyp = "MRG";
+        t.Version = "12345";
+        t.Einheit = "m3  ";
+        t.MpProTag = 24;
+        t.Messperiode = 60;
+        t.MpText = "60 Min";
+        t.Tageswechsel = 0;
+        t.Faktor = 0.1;
+        t.Wertformat5 = "%5.1lf";
+        t.Wertformat9 = "%9.1lf";
+        t.Wertformat11 = "%11.1lf";
+        t.PcZeit = "10:20:30";
+        t.PcZeitZone = 1;
+        t.GeraeteZeit = "10:15:00";
+        t.Zeitzonen.GeraeteZone = 1;
+        t.BattKap = "85 % ";
+        t.BattWechsel = "19-06-30";
+        t.AnzahlAbschluesse = 0;
+        gAuftrag.GerTypNr = 1;
+        druck_test::UeberschriftSetzen("Testanlage Nord");
+        druck_test::KanNameSetzen("Volumen;Druck");
+        GewaehlteVariante = 1;
+        ziel_ = ordner_.Datei("monat.txt");
+        druck_test::ZielSetzen(ziel_.string());
+    }
+
+    void Liste(const std::vector<druck_test::Tag>& tage) {
+        druck_test::ListeBauen(tage);
+        gTelegramm.Bis = LastprofilListe->Letzter()->Datum;
+    }
+
+    std::string Drucken() {
+        MonatSchreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
+        return druck_test::DateiLesen(ziel_);
+    }
+
+    druck_test::TempOrdner ordner_;
+    std::filesystem::path ziel_;
+};
+
+}  // namespace
+
+TEST_F(Monatsausdruck, ZweiMonateMitUnvollstaendigemLetztenTag) {
+    gTelegramm.Zeitzonen.Eintrag[0] = {"15-03-29", 0};
+    std::vector<int32_t> letzter = druck_test::Werte(24, 999);
+    for (int i = 0; i < 10; ++i) letzter[static_cast<std::size_t>(i)] = 3;
+    letzter[3] = 9;
+    Liste({
+        {"15-03-30", druck_test::Werte(24, 10, {{8, 50}, {3, 2}})},
+        {"15-03-31", druck_test::Werte(24, 20, {{18, 100}, {5, 1}})},
+        {"15-04-01", druck_test::Werte(24, 5, {{12, 7}, {1, 0}})},
+        {"15-04-02", letzter, 10},
+    });
+    gAbschlusstabelle[0] = {"15-04-02", "10:15", "", "   1234.5", 1, "", "", ""};
+    gAbschlusstabelle[1] = {"15-04-01", "00:00", "", "   1200.3", 1, "", "", ""};
+    gTelegramm.AnzahlAbschluesse = 2;
+    EXPECT_EQ(Drucken(), Erwartet("zwei_monate.txt"));
+}
+
+TEST_F(Monatsausdruck, MittelwerteOhneMonatsauswertung) {
+    Telegrammdaten& t = gTelegramm;
+    t.Geraetename = "DRUCK-07      ";
+    t.Geraetetyp = "XYZ";
+    t.Version = "";
+    t.Einheit = "bar ";
+    t.MpProTag = 1;
+    t.Messperiode = 1440;
+    t.MpText = "24 Std";
+    t.Tageswechsel = 6;
+    t.Faktor = 1.0;
+    t.Wertformat9 = "%9.0lf";
+    t.Wertformat11 = "%11.0lf";
+    t.PcZeit = "        ";
+    t.PcZeitZone = 0;
+    t.GeraeteZeit = "09:00:00";
+    t.Zeitzonen.GeraeteZone = 0;
+    t.BattKap = "?? % ";
+    t.BattWechsel = "--------";
+    gAuftrag.GerTypNr = 0;
+    druck_test::UeberschriftSetzen("");
+    druck_test::KanNameSetzen("");
+    Liste({{"15-06-05", {4}}, {"15-06-06", {5}}, {"15-06-07", {3}}, {"15-06-08", {6}}});
+    EXPECT_EQ(Drucken(), Erwartet("mittelwert.txt"));
+}
+
+TEST_F(Monatsausdruck, MittelwerteinheitenErkennt) {
+    struct Fall { const char* einheit; bool mittelwert; };
+    const Fall faelle[] = {
+        {"bar ", true}, {"mbar", true}, {"°C  ", true}, {"K   ", true}, {"m3  ", false}, {"kWh ", false},
+    };
+    for (const Fall& f : faelle) {
+        gTelegramm.MpProTag = 1;
+        gTelegramm.Messperiode = 1440;
+        gTelegramm.Einheit = f.einheit;
+        Liste({{"15-06-05", {4}}});
+        std::vector<std::string> zeilen = ZeilenVon(Drucken());
+        ASSERT_GT(zeilen.size(), 11u);
+        EXPECT_EQ(zeilen[8], f.mittelwert ? "Datum        Tagesmittel" : "Datum      Tagesverbrauch") << f.einheit;
+        // consumptions get the month summary; the battery line follows the days of means
+        EXPECT_EQ(zeilen[12], f.mittelwert ? "Batterie- Restkapazität: 85 %      Vorauss. Wechseldatum: 30.06.2019"
+                                           : "Monatsauswertung 06.2015")
+            << f.einheit;
+    }
+}
+
+TEST_F(Monatsausdruck, EinTagMitZuBreitenWertenSchiebtDieZeile) {
+    Telegrammdaten& t = gTelegramm;
+    t.Faktor = 100000.0;
+    t.Wertformat9 = "%9.0lf";
+    t.Wertformat11 = "%11.0lf";
+    t.Zeitzonen.GeraeteZone = 0;
+    Liste({{"15-07-15", druck_test::Werte(24, 80000, {{7, 200000}, {20, 10}})}});
+    std::vector<std::string> zeilen = ZeilenVon(Drucken());
+    ASSERT_EQ(zeilen.size(), 25u);
+    // the day is both the largest and the smallest total: '&' wins
+    EXPECT_EQ(zeilen[10], std::string("Mi 15      ") + "196001000000" + " &" + "     " + "20000000000" + " 07:00 +" +
+                              "     " + " 1000.000" + " 20:00 -");
+    EXPECT_EQ(zeilen[15], "Monatssumme            196001000000 m3  ");
+    EXPECT_EQ(zeilen[19], "Qmax/d (*)             196001000000 m3    Mi 15.07.2015");
+    EXPECT_EQ(zeilen[20], "Qmin/d (&)             196001000000 m3    Mi 15.07.2015 ");
+    EXPECT_EQ(zeilen[21], "Qmax/MP (+)            20000000000 m3    Mi 15.07.2015 07:00 MEZ");
+    EXPECT_EQ(zeilen[22], std::string("Qmin/MP (-)            ") + "   1000.000" + " m3    Mi 15.07.2015 20:00 MEZ");
+}
+
+TEST_F(Monatsausdruck, KeineTageKeineDatei) {
+    gTelegramm.AnzahlTage = 0;
+    MonatSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_STREQ(gAuftrag.FehlerText, "Keine Meßwerte vorhanden");
+    EXPECT_FALSE(std::filesystem::exists(ziel_));
+}
+
+TEST_F(Monatsausdruck, ZielNichtBeschreibbar) {
+    Liste({{"15-06-05", druck_test::Werte(24, 1)}});
+    druck_test::ZielSetzen((ordner_.Datei("fehlt") / "monat.txt").string());
+    MonatSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+}
+
+TEST_F(Monatsausdruck, UnsinnigeDatenDruckenOhneAbsturz) {
+    struct Fall { const char* name; std::function<void()> setzen; };
+    const Fall faelle[] = {
+        {"Tageswechsel 24", [] { gTelegramm.Tageswechsel = 24; }},
+        {"riesiger Faktor", [] { gTelegramm.Faktor = 1e300; }},
+        {"negativer Faktor", [] { gTelegramm.Faktor = -2.5; }},
+        {"kein Format", [] { gTelegramm.Wertformat9.clear(); gTelegramm.Wertformat11.clear(); }},
+        {"Index hinter dem Feld", [] { LastprofilListe->WertAnzahl = 500; }},
+        {"leere Texte", [] {
+             gTelegramm.Einheit.clear();
+             gTelegramm.Geraetename.clear();
+             gTelegramm.BattWechsel.clear();
+             gTelegramm.GeraeteZeit.clear();
+         }},
+        {"Zaehlerstaende ohne Datum", [] {
+             gTelegramm.AnzahlAbschluesse = 99;
+             for (AbschlussEintrag& e : gAbschlusstabelle) e = AbschlussEintrag{};
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        Liste({{"15-06-30", druck_test::Werte(24, -7)}, {"15-07-01", druck_test::Werte(24, 0x7FFFFFFF)},
+               {"15-09-15", {}, 0}});
+        f.setzen();
+        std::string text = Drucken();
+        std::vector<std::string> zeilen = ZeilenVon(text);
+        ASSERT_FALSE(zeilen.empty()) << f.name;
+        EXPECT_EQ(zeilen.back().rfind("Batterie- Restkapazität: ", 0), 0u) << f.name;
+        EXPECT_EQ(text.back(), '\n') << f.name;
+    }
+}

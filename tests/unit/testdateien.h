@@ -1,0 +1,73 @@
+// Small file helpers of the writer tests: a fresh folder per test, whole-file
+// reads and writes in binary, and the index check by a real XML parser.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace testdateien {
+
+// Removes the folders of this run when the test program ends.
+struct Aufraeumen {
+    std::vector<std::filesystem::path> ordner;
+    ~Aufraeumen() {
+        for (const auto& o : ordner) {
+            std::error_code fehler;
+            std::filesystem::remove_all(o, fehler);
+        }
+    }
+};
+
+// One token per run, so that test programs of several builds never share a folder.
+inline const std::string& Laufkennung() {
+    static const std::string kennung = std::to_string(std::random_device{}()) + "-" +
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000007);
+    return kennung;
+}
+
+// An empty folder below the system's temporary folder, named after the test.
+inline std::filesystem::path FrischerOrdner(const std::string& name) {
+    static Aufraeumen aufraeumen;
+    std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("vako-test-" + Laufkennung() + "-" + name);
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    aufraeumen.ordner.push_back(ordner);
+    return ordner;
+}
+
+inline std::string Lesen(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
+inline void Schreiben(const std::filesystem::path& pfad, const std::string& inhalt) {
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    datei << inhalt;
+}
+
+// What the XML parser reads from an index file: "[telegramm] datei=..." and
+// "name=value" per element; "FEHLER" when the file is not well-formed.
+inline std::string XmlGelesen(const std::filesystem::path& index) {
+    std::filesystem::path aus = index;
+    aus += ".gelesen";
+    std::string befehl = std::string("python3 \"") + VAKO_TESTDATEN + "/unit/daten/index/xml_lesen.py\" \"" +
+                         index.string() + "\" > \"" + aus.string() + "\" 2>&1";
+    int rc = std::system(befehl.c_str());
+    std::string gelesen = Lesen(aus);
+    std::filesystem::remove(aus);
+    if (rc != 0) return "FEHLER " + gelesen;
+    return gelesen;
+}
+
+}  // namespace testdateien

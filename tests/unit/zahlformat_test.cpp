@@ -1,0 +1,203 @@
+// The locale-free number formatter: fixed-point values with their ties, integers,
+// texts, characters, flags and widths.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "zahlformat.h"
+
+using vako::Format;
+using vako::FormatZahl;
+
+namespace {
+
+struct GleitFall {
+    const char* format;
+    double wert;
+    const char* erwartet;
+};
+
+void Pruefe(const GleitFall* anfang, const GleitFall* ende) {
+    for (const GleitFall* f = anfang; f != ende; ++f)
+        EXPECT_EQ(FormatZahl(f->format, f->wert), f->erwartet) << f->format << " mit " << f->wert;
+}
+
+}  // namespace
+
+TEST(Zahlformat, ExakteMittenRundenVonNullWeg) {
+    const GleitFall faelle[] = {
+        {"%.2lf", 0.125, "0.13"},
+        {"%5.2lf", 0.125, " 0.13"},
+        {"%.2lf", -0.125, "-0.13"},
+        {"%.2lf", 0.375, "0.38"},
+        {"%.0lf", 0.5, "1"},
+        {"%.0lf", 1.5, "2"},
+        {"%.0lf", 2.5, "3"},
+        {"%.0lf", 4.5, "5"},
+        {"%.0lf", -2.5, "-3"},
+        {"%.1lf", 0.25, "0.3"},
+        {"%.1lf", 1234.25, "1234.3"},
+        {"%.3lf", 0.0625, "0.063"},
+        {"%.0lf", 9.5, "10"},
+        {"%.0lf", 99.5, "100"},
+        {"%11.0lf", -99.5, "       -100"},
+        // 2^-30 is a tie at 29 decimals
+        {"%.29lf", std::ldexp(1.0, -30), "0.00000000093132257461547851563"},
+    };
+    Pruefe(std::begin(faelle), std::end(faelle));
+}
+
+TEST(Zahlformat, WerteNebenDerMitteRundenZumNaechsten) {
+    const GleitFall faelle[] = {
+        {"%.2lf", 2.675, "2.67"},  // really 2.67499999...
+        {"%.2lf", 1.005, "1.00"},  // really 1.00499999...
+        {"%.1lf", 0.35, "0.3"},    // really 0.34999999...
+        {"%.1lf", 0.45, "0.5"},    // really 0.45000000...1
+        {"%.0lf", 0.49999999999999994, "0"},
+        {"%.0lf", 0.5000000000000001, "1"},
+        {"%.0lf", 4503599627370497.0, "4503599627370497"},
+        {"%.2lf", 0.004, "0.00"},
+        {"%.2lf", 0.006, "0.01"},
+        {"%.20lf", 0.1, "0.10000000000000000555"},
+        {"%.2lf", 1e-320, "0.00"},
+    };
+    Pruefe(std::begin(faelle), std::end(faelle));
+}
+
+TEST(Zahlformat, BreitenUndFlags) {
+    const GleitFall faelle[] = {
+        {"%9.2lf", 1234.5, "  1234.50"},
+        {"%9.1lf", -3.0, "     -3.0"},
+        {"%11.0lf", 12345678.0, "   12345678"},
+        {"%5.0lf", 7.0, "    7"},
+        {"%5.2lf", 123456.789, "123456.79"},  // wider than its width: written whole
+        {"%lf", 0.1, "0.100000"},
+        {"%f", 2.0, "2.000000"},
+        {"%-8.1lf|", 2.25, "2.3     |"},
+        {"%05.1lf", -2.25, "-02.3"},
+        {"%+.1lf", 2.25, "+2.3"},
+        {"% .1lf", 2.25, " 2.3"},
+        {"%#.0lf", 3.0, "3."},
+        {"Wert %6.2lf m3", 1.5, "Wert   1.50 m3"},
+    };
+    Pruefe(std::begin(faelle), std::end(faelle));
+}
+
+TEST(Zahlformat, SonderwerteWiePrintf) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const GleitFall faelle[] = {
+        {"%5.2lf", nan, "  nan"},
+        {"%.2lf", -nan, "nan"},
+        {"%5.2lf", inf, "  inf"},
+        {"%9.2lf", -inf, "     -inf"},
+        {"%05.1lf", inf, "  inf"},  // no zero padding of a word
+        {"%F", inf, "INF"},
+        {"%.2lf", -0.0, "-0.00"},
+        {"%5.2lf", -0.001, "-0.00"},
+        {"%.0lf", -0.4, "-0"},
+        {"%.2lf", 0.0, "0.00"},
+    };
+    Pruefe(std::begin(faelle), std::end(faelle));
+}
+
+TEST(Zahlformat, GrosseWerteUndGenauigkeitenBleibenGanz) {
+    EXPECT_EQ(FormatZahl("%9.2lf", 1e300),
+              "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371"
+              "375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737"
+              "830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842"
+              "838115669472196386865459400540160.00");
+    EXPECT_EQ(FormatZahl("%.60lf", 0.125), "0.125" + std::string(57, '0'));
+    EXPECT_EQ(FormatZahl("%40.1lf", 2.25), std::string(37, ' ') + "2.3");
+}
+
+TEST(Zahlformat, Ganzzahlen) {
+    struct Fall {
+        const char* format;
+        long long wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"%d", 42, "42"},
+        {"%d", -42, "-42"},
+        {"%2d", 5, " 5"},
+        {"%02d", 5, "05"},
+        {"%02d", -5, "-5"},
+        {"%03d", -5, "-05"},
+        {"%5d", -123, " -123"},
+        {"%3d", 12345, "12345"},
+        {"%-5d|", 42, "42   |"},
+        {"%-05d|", 42, "42   |"},
+        {"%+d", 5, "+5"},
+        {"% d", 5, " 5"},
+        {"%.3d", 7, "007"},
+        {"%5.3d", -7, " -007"},
+        {"%05.3d", 7, "  007"},  // a precision switches the zero padding off
+        {"%.0d", 0, ""},
+        {"%i", 17, "17"},
+        {"Seite:%2d", 12, "Seite:12"},
+        {"%d", LLONG_MIN, "-9223372036854775808"},
+        {"%x", 255, "ff"},
+        {"%X", 255, "FF"},
+        {"%04x", 0xAB, "00ab"},
+        {"%#x", 255, "0xff"},
+        {"%x", -1, "ffffffff"},
+        {"%hx", -1, "ffff"},
+        {"%hhx", -1, "ff"},
+        {"%llx", -1, "ffffffffffffffff"},
+        {"%u", -1, "4294967295"},
+        {"%o", 8, "10"},
+        {"%x", 0x123456789LL, "123456789"},  // never cut to 32 bits
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Format(f.format, {f.wert}), f.erwartet) << f.format;
+}
+
+TEST(Zahlformat, MehrereArgumenteUndArten) {
+    EXPECT_EQ(Format("%02d:%02d", {7, 30}), "07:30");
+    EXPECT_EQ(Format("%02d.%02d.%04d", {1, 3, 2024}), "01.03.2024");
+    EXPECT_EQ(Format("%s %d", {"Seite", 3}), "Seite 3");
+    EXPECT_EQ(Format("%lu", {4000000000UL}), "4000000000");
+    EXPECT_EQ(Format("%lu", {18446744073709551615ULL}), "18446744073709551615");
+    EXPECT_EQ(Format("%d", {18446744073709551615ULL}), "18446744073709551615");
+    EXPECT_EQ(Format("%5.2lf;%d", {0.125, 4}), " 0.13;4");
+    EXPECT_EQ(Format("%*d|%-*d|", {5, 42, 4, 7}), "   42|7   |");
+    EXPECT_EQ(Format("100%%", {}), "100%");
+}
+
+TEST(Zahlformat, ArgumenteWerdenUmgerechnetNichtUmgedeutet) {
+    EXPECT_EQ(Format("%.2lf", {3}), "3.00");
+    EXPECT_EQ(Format("%5.1lf", {-2}), " -2.0");
+    EXPECT_EQ(Format("%d", {2.9}), "2");
+    EXPECT_EQ(Format("%d", {-2.9}), "-2");
+    EXPECT_EQ(Format("%d", {std::numeric_limits<double>::quiet_NaN()}), "0");
+    EXPECT_EQ(Format("%d", {1e30}), "9223372036854775807");
+    EXPECT_EQ(Format("%d", {'A'}), "65");
+    EXPECT_EQ(Format("%c", {65}), "A");
+}
+
+TEST(Zahlformat, TexteUndZeichen) {
+    const std::string text = "abc";
+    EXPECT_EQ(Format("%s", {text}), "abc");
+    EXPECT_EQ(Format("%-10s|", {"abc"}), "abc       |");
+    EXPECT_EQ(Format("%10s|", {"abc"}), "       abc|");
+    EXPECT_EQ(Format("%.2s", {"abcdef"}), "ab");
+    EXPECT_EQ(Format("%2s", {"abcdef"}), "abcdef");
+    EXPECT_EQ(Format("%s", {"Meßwert äöü"}), "Meßwert äöü");
+    EXPECT_EQ(Format("%s", {static_cast<const char*>(nullptr)}), "");
+    EXPECT_EQ(Format("%s|", {std::string_view("ab\0cd", 5)}), "ab|");  // a C text ends at its NUL
+    EXPECT_EQ(Format("%c", {'x'}), "x");
+    EXPECT_EQ(Format("%3c", {'x'}), "  x");
+    EXPECT_EQ(Format("%-3c|", {'x'}), "x  |");
+    EXPECT_EQ(Format("%c", {'\xDF'}), "\xDF");
+    EXPECT_EQ(Format("%s", {'x'}), "x");
+}
+
+TEST(Zahlformat, FehlendeArgumenteUndUnbekannteAngaben) {
+    EXPECT_EQ(Format("%d|%s|%5.2lf|%c", {}), std::string("0|| 0.00|\0", 10));
+    EXPECT_EQ(Format("%q %d", {5}), "%q 5");
+    EXPECT_EQ(Format("Rest%", {}), "Rest%");
+    EXPECT_EQ(Format("ohne Angabe", {1, 2}), "ohne Angabe");
+}

@@ -1,0 +1,67 @@
+// The comma routines: decimal comma and the one thousands point in number texts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zahlformat.h"
+#include "zahltext.h"
+
+using namespace vako;
+
+TEST(Zahltext, PunktZuKommaErsetztNurDenErstenPunkt) {
+    struct Fall { const char* text; const char* erwartet; };
+    const Fall faelle[] = {
+        {"1.234.5", "1,234.5"},
+        {"   0.13", "   0,13"},
+        {".5", ",5"},
+        {"12", "12"},
+        {"", ""},
+        {"-3.0", "-3,0"},
+    };
+    for (const Fall& f : faelle) {
+        std::string t = f.text;
+        PunktZuKomma(t);
+        EXPECT_EQ(t, f.erwartet) << f.text;
+    }
+}
+
+TEST(Zahltext, ZahlDeutschSetztKommaUndEinenTausenderpunkt) {
+    struct Fall { const char* text; const char* erwartet; };
+    const Fall faelle[] = {
+        {"  12345.67", " 12.345,67"},
+        {"   1234567", "  1234.567"},  // one point only
+        {"1234.5", "1234,5"},          // no blank, no room for a point
+        {" -1234.5", " -1234.5"},      // a sign keeps the text as it is
+        {"    .5", "    ,5"},
+        {" 123.4", " 123,4"},
+        {"   1234", "  1.234"},
+        {" 1234", "1.234"},
+        {"  123456", " 123.456"},
+        {"     12", "     12"},
+        {"  1234.5.6", " 1.234,5.6"},
+        {" abc.5", " abc.5"},
+        {"     ", "     "},
+        {"", ""},
+    };
+    for (const Fall& f : faelle) {
+        std::string t = f.text;
+        ZahlDeutsch(t);
+        EXPECT_EQ(t, f.erwartet) << "'" << f.text << "'";
+    }
+}
+
+TEST(Zahltext, FormatierterWertInDeutscherForm) {
+    struct Fall { const char* format; double wert; const char* erwartet; };
+    const Fall faelle[] = {
+        {"%11.2lf", 1234567.5, "1234.567,50"},
+        {"%9.1lf", 12345.25, " 12.345,3"},
+        {"%11.0lf", 999.5, "      1.000"},
+        {"%9.2lf", -1234.5, " -1234.50"},
+        {"%5.2lf", 0.125, " 0,13"},
+    };
+    for (const Fall& f : faelle) {
+        std::string t = FormatZahl(f.format, f.wert);
+        ZahlDeutsch(t);
+        EXPECT_EQ(t, f.erwartet) << f.format << " mit " << f.wert;
+    }
+}

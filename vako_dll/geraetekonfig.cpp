@@ -1,0 +1,166 @@
+// The device configuration lookup of Vako_Dll: the section of the device type names the
+// data blocks it can deliver; those the telegram holds go into the job's block and
+// channel lists. Called by the IEC-form reader after the identification.
+#include "geraetekonfig.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "auftrag.h"
+#include "iec_leser.h"
+#include "iec_rahmen.h"
+#include "plattform.h"
+#include "telegrammdaten.h"
+
+namespace vako::dll {
+
+namespace {
+
+// A configuration line comes in pieces of at most 127 characters.
+constexpr std::size_t KonfigZeileMax = 127;
+// Telegram lines are compared in pieces of at most 1199 characters.
+constexpr int TelegrammzeileMax = 1198;
+// Positions of the device type in a section line.
+constexpr std::size_t TypPosition = 2;
+constexpr std::size_t TypBreite = 3;
+// The code of an entry line stands behind the first ',' from this position on.
+constexpr std::size_t CodeSuchePosition = 4;
+// The job record's lists hold 89 characters.
+constexpr std::size_t ListeMax = sizeof(Auftrag::KanDatenNr) - 1;
+constexpr int StrgZ = 0x1A;
+
+// Reads the configuration file with the meaning of text mode on every system:
+// CR LF counts as LF and a Ctrl-Z ends the file.
+class Textdatei {
+public:
+    explicit Textdatei(std::FILE* datei) : datei_(datei) {}
+
+    // The next line, its LF included, in pieces of at most KonfigZeileMax characters;
+    // false at the end of the file (a last line without line end is not read).
+    bool Zeile(std::string& zeile) {
+        zeile.clear();
+        while (zeile.size() < KonfigZeileMax) {
+            const int c = Zeichen();
+            if (c == EOF) {
+                zeile.clear();
+                return false;
+            }
+            zeile += static_cast<char>(c);
+            if (c == '\n') break;
+        }
+        return true;
+    }
+
+private:
+    int Zeichen() {
+        if (ende_) return EOF;
+        int c = std::fgetc(datei_);
+        if (c == '\r') {
+            const int folgt = std::fgetc(datei_);
+            if (folgt == '\n') return '\n';
+            if (folgt != EOF) std::ungetc(folgt, datei_);
+        }
+        if (c == EOF || c == StrgZ) {
+            ende_ = true;
+            return EOF;
+        }
+        return c;
+    }
+
+    std::FILE* datei_;
+    bool ende_ = false;
+};
+
+bool IstZeilenende(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// The text from `ab` to the next ',' or the line end; `weiter` tells whether a ','
+// ended it.
+std::string_view FeldAb(std::string_view zeile, std::size_t ab, bool* weiter) {
+    std::size_t i = ab;
+    while (i < zeile.size() && zeile[i] != ',' && !IstZeilenende(zeile[i])) ++i;
+    if (weiter) *weiter = i < zeile.size() && zeile[i] == ',';
+    return zeile.substr(ab, i - ab);
+}
+
+bool IstAbschnitt(std::string_view zeile, std::string_view typ) {
+    return typ.size() == TypBreite && zeile.size() >= TypPosition + TypBreite &&
+           zeile.substr(TypPosition, TypBreite) == typ;
+}
+
+// True when `element` is one of the ';' elements of the list.
+bool Enthaelt(std::string_view liste, std::string_view element) {
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = liste.find(';', anfang);
+        if (liste.substr(anfang, ende == liste.npos ? liste.npos : ende - anfang) == element) return true;
+        if (ende == liste.npos) return false;
+        anfang = ende + 1;
+    }
+}
+
+// The list with the element behind it, unless it holds the element already.
+std::string Ergaenzt(std::string_view liste, std::string_view element) {
+    if (liste.empty()) return std::string(element);
+    if (Enthaelt(liste, element)) return std::string(liste);
+    std::string neu(liste);
+    neu += ';';
+    neu += element;
+    return neu;
+}
+
+// Both lists get their element, or neither, so that they stay in step.
+void ListenErgaenzen(std::string_view code, std::string_view name) {
+    Auftrag& a = gAuftrag;
+    const std::string codes = Ergaenzt(TextFeld(a.KanDatenNr, sizeof a.KanDatenNr), code);
+    const std::string namen = Ergaenzt(TextFeld(a.KanName, sizeof a.KanName), name);
+    if (codes.size() > ListeMax || namen.size() > ListeMax) return;
+    TextSetzen(a.KanDatenNr, sizeof a.KanDatenNr, &a.LenKanDatenNr, codes);
+    TextSetzen(a.KanName, sizeof a.KanName, &a.LenKanName, namen);
+}
+
+// True when a line of the telegram begins with the code.
+bool TelegrammHatBlock(std::string_view code) {
+    std::FILE* quelle = gIecLeser.Quelldatei;
+    if (!quelle) return false;
+    std::rewind(quelle);
+    std::string zeile;
+    while (ZeileLesen(quelle, zeile, TelegrammzeileMax) > 0)
+        if (zeile.size() >= code.size() && std::string_view(zeile).substr(0, code.size()) == code) return true;
+    return false;
+}
+
+// One entry line: the data-block code and its channel name, taken into the lists when
+// the telegram holds that block.
+void EintragAuswerten(std::string_view zeile) {
+    const std::size_t komma = zeile.find(',', CodeSuchePosition);
+    if (komma == zeile.npos) return;
+    bool nameFolgt = false;
+    const std::string_view code = FeldAb(zeile, komma + 1, &nameFolgt);
+    const std::string_view name = nameFolgt ? FeldAb(zeile, komma + 1 + code.size() + 1, nullptr) : std::string_view{};
+    // An empty code would stand for every line of the telegram.
+    if (code.empty()) return;
+    if (TelegrammHatBlock(code)) ListenErgaenzen(code, name);
+}
+
+}  // namespace
+
+std::string Geraetekonfiguration() { return plattform::ProgrammDatenOrdner() + "/QDX/Global/VAKO_GER.CFG"; }
+
+void GeraeteKonfigLesen() {
+    std::FILE* datei = std::fopen(Geraetekonfiguration().c_str(), "rb");
+    if (!datei) return;
+    Textdatei konfig(datei);
+    const std::string& typ = gTelegramm.Geraetetyp;
+    std::string zeile;
+    bool abschnitt = false;
+    while (!abschnitt && konfig.Zeile(zeile)) abschnitt = IstAbschnitt(zeile, typ);
+    if (abschnitt) {
+        while (konfig.Zeile(zeile) && zeile[0] == 'K') {
+            EintragAuswerten(zeile);
+            if (gIecLeser.Quelldatei) std::rewind(gIecLeser.Quelldatei);
+        }
+    }
+    std::fclose(datei);
+}
+
+}  // namespace vako::dll

@@ -1,0 +1,105 @@
+// The page frame of the Vako_Dll printouts: the output file, column lines, page header
+// and footer, battery line, weekday and zone texts, and the zone of a date and time.
+// Used by the month, load-profile and RUNEK printouts and by the water report.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace vako::dll {
+
+// The output file of a printout: always written in binary, every line closed by CR LF,
+// so every build writes the same bytes.
+class Druckdatei {
+public:
+    Druckdatei() = default;
+    ~Druckdatei();
+    Druckdatei(const Druckdatei&) = delete;
+    Druckdatei& operator=(const Druckdatei&) = delete;
+
+    // Creates or empties the file; false when it cannot be opened.
+    bool Oeffnen(const std::string& pfad);
+    void Schliessen();
+    bool Offen() const { return datei_ != nullptr; }
+
+    // The bytes as they are (no line end added, none translated).
+    void Text(std::string_view text);
+    // The text and CR LF.
+    void Zeile(std::string_view text = {});
+    // CR LF alone, `anzahl` times.
+    void Zeilenenden(int anzahl = 1);
+    // The form feed (0x0C) that opens a later page.
+    void Seitenvorschub();
+    // 68 '-' and CR LF.
+    void Strichlinie();
+
+private:
+    std::FILE* datei_ = nullptr;
+};
+
+// The one output file of the printouts; each printout opens and closes it.
+extern Druckdatei Ausgabedatei;
+
+// Opens Ausgabedatei on the job's Ziel; on failure sets "Ziel-Datei kann nicht
+// geöffnet werden" and returns false.
+bool AusgabeOeffnen();
+
+// A line of 70 blanks into which texts are put at the fixed columns of the layout.
+// Texts must be put from left to right. A text longer than its width is written
+// whole and moves everything right of it along, so no width can overrun the line;
+// while every text fits, the line is exactly the fixed layout.
+class Spaltenzeile {
+public:
+    Spaltenzeile();
+    // Puts `text` at layout column `spalte` (0 = first); `breite` is the width the
+    // layout gives it (-1: the text's own length, so it never moves the rest).
+    void Setzen(int spalte, std::string_view text, int breite = -1);
+    void Zeichen(int spalte, char c) { Setzen(spalte, std::string_view(&c, 1), 1); }
+    // The line up to (not including) layout column `ende`, moved along by the
+    // excess of the texts put so far.
+    std::string Bis(int ende) const;
+    // Characters by which the layout has been moved right so far.
+    int Verschiebung() const { return verschiebung_; }
+
+private:
+    std::string zeile_;
+    int verschiebung_ = 0;
+};
+
+constexpr int Spaltenzeilenbreite = 70;
+constexpr int Seitenbreite = 68;
+
+// Weekday abbreviations by WochentagNr: 0 "??", 1 "Mo" .. 7 "So".
+extern const std::array<std::string_view, 8> Wochentagstexte;
+// The entry of Wochentagstexte; "??" for any number outside 1..7.
+std::string_view WochentagText(int wochentagNr);
+// "MEZ" for 0, "MESZ" for every other flag.
+std::string_view ZonenText(int zeitzonenflag);
+
+// A raw value times Faktor in Wertformat11 / Wertformat9 with the decimal comma and
+// one thousands point. Day totals are signed, period values unsigned.
+std::string Wert11(double wert);
+std::string Wert9(double wert);
+std::string Tagessummentext11(int32_t tagessumme);
+std::string Periodenwerttext9(int32_t rohwert);
+std::string Tagessummentext9(int32_t tagessumme);
+
+// Page header: form feed when (monat != 0 and Geraeteklasse != 2) or seite > 1, the
+// heading (centred, or with the page number for 24 periods and a day-change hour),
+// title line with the month of MonatsSaetze[monat], measurement, period, day change,
+// zone line. seite 0 = the printout does not number its pages.
+void SeitenKopfSchreiben(std::string_view titel, int monat, int seite);
+// Page footer "Seite:%2d" at column 60, unless the header carries the number.
+void SeitenFussSchreiben(int seite);
+// Dashed line and the battery line.
+void BatterieZeileSchreiben();
+// "MESZ ab DD.MM.YYYY, MEZ ab ..." of the change points set; empty when none is.
+std::string ZeitzoneText();
+// 0 (MEZ) or 1 (MESZ) for a date YY-MM-DD and a time beginning HH, from the zone
+// table read newest first.
+int ZeitzoneBestimmen(std::string_view datum, std::string_view zeit);
+
+}  // namespace vako::dll
