@@ -31,11 +31,14 @@ static int16_t ZahlAusToken(std::string_view t) {
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(wert) & 0xFFFFu));
 }
 
-void TextSetzen(char* area, std::size_t groesse, int16_t* laenge, std::string_view text) {
+void TextSetzen(char* area, std::size_t groesse, void* laenge, std::string_view text) {
     std::size_t n = text.size() < groesse - 1 ? text.size() : groesse - 1;
     std::memcpy(area, text.data(), n);
     area[n] = '\0';
-    if (laenge) *laenge = static_cast<int16_t>(n);
+    if (laenge) {
+        int16_t wert = static_cast<int16_t>(n);
+        std::memcpy(laenge, &wert, sizeof wert);
+    }
 }
 
 std::string_view TextFeld(const char* area, std::size_t groesse) {

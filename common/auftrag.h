@@ -72,8 +72,9 @@ void ZusatzUebernehmen(const ExportZusatz* satz);
 void FehlerSetzen(std::string_view meldung);
 // A text area of the job record as a view up to its NUL.
 std::string_view TextFeld(const char* area, std::size_t groesse);
-// Stores a text into an area with its length word, cut to the area size minus one.
-void TextSetzen(char* area, std::size_t groesse, int16_t* laenge, std::string_view text);
+// Stores a text into an area with its length word (may be null), cut to the area size
+// minus one. The length word of a packed record may be unaligned, hence no int16_t*.
+void TextSetzen(char* area, std::size_t groesse, void* laenge, std::string_view text);
 
 // Copies at most 1023 characters of the status text over the caller's buffer, no NUL.
 void StatustextSchreiben(char* puffer, std::string_view status);

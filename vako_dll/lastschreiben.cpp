@@ -1,5 +1,137 @@
-// PLACEHOLDER until the unit is built.
+// The load-profile printout ("Lastprofil") of Vako_Dll: month by month, pages of blocks
+// of up to seven days with a row per measuring period and the day sums. Used by AuswertungLast.
 #include "lastschreiben.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "auftrag.h"
+#include "datum.h"
+#include "lastprofiltag.h"
+#include "meldungen.h"
+#include "monatssatz.h"
+#include "seitenrahmen.h"
+#include "telegrammdaten.h"
+
 namespace vako::dll {
-void LastSchreiben() {}
+
+static constexpr const char* KeinLastprofil = "Kein Lastprofil bei Meßperiode 24h möglich";
+static constexpr int TageProBlock = 7;
+static const std::string LeereZelle(9, ' ');
+
+int LastprofilZeilenProSeite(int mpProTag) {
+    if (mpProTag <= 48) return mpProTag;
+    if (mpProTag == 240) return 50;
+    return 48;
 }
+
+static std::string TagImMonat(const std::string& datum) {
+    return datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
+}
+
+// The days d.. of the month that one block shows, at most seven.
+static std::vector<const LastprofilTag*> BlockTage(const MonatsSatz& m, int d) {
+    std::vector<const LastprofilTag*> tage;
+    const LastprofilTag* t = m.ErsterTag;
+    for (int n = 1; t && n < d; ++n) t = t->Folgetag;
+    int anzahl = std::min(TageProBlock, m.TageAnzahl - d + 1);
+    for (int n = 0; t && n < anzahl; ++n, t = t->Folgetag) tage.push_back(t);
+    return tage;
+}
+
+static std::string Kopfzeile(const std::vector<const LastprofilTag*>& tage) {
+    std::string zeile = " Zeit";
+    for (const LastprofilTag* t : tage)
+        zeile += "   " + std::string(WochentagText(t->WochentagNr)) + " " + TagImMonat(t->Datum) + ".";
+    return zeile;
+}
+
+static std::string Periodenzeile(const std::vector<const LastprofilTag*>& tage, int p) {
+    const Telegrammdaten& tg = gTelegramm;
+    std::string zeile = MpZeitText(p, tg.Tageswechsel, tg.Messperiode);
+    for (const LastprofilTag* t : tage) zeile += p <= t->WertAnzahl ? Periodenwerttext9(t->Wert(p)) : LeereZelle;
+    return zeile;
+}
+
+// A day short of values shows its sum in brackets: '(' takes the blank in front of
+// the number, or stands in front of a cell that the number fills; ')' follows the cell.
+static std::string Summenzelle(const LastprofilTag& t) {
+    std::string zelle = Tagessummentext9(t.Tagessumme);
+    if (t.WertAnzahl >= gTelegramm.MpProTag) return zelle;
+    std::size_t zahl = zelle.find_first_not_of(' ');
+    if (zahl == std::string::npos) zahl = zelle.size();
+    if (zahl > 0) zelle[zahl - 1] = '(';
+    else zelle.insert(0, 1, '(');
+    return zelle + ")";
+}
+
+static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage) {
+    std::string zeile = "Summe";
+    for (const LastprofilTag* t : tage) zeile += Summenzelle(*t);
+    return zeile;
+}
+
+void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b) const {
+    const int n = gTelegramm.MpProTag;
+    // The first period that ends after midnight; none without a day-change hour.
+    const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
+    std::vector<const LastprofilTag*> tage = BlockTage(*this, d);
+    datei.Zeile(Kopfzeile(tage));
+    for (int p = a; p <= b; ++p) {
+        if (p > a && p == mitternacht) datei.Strichlinie();
+        datei.Zeile(Periodenzeile(tage, p));
+    }
+    if (b < n) return;
+    datei.Strichlinie();
+    datei.Zeile(Summenzeile(tage));
+}
+
+// Lines that a block of 24 periods takes with the empty line in front of it.
+static constexpr int LeerBlock24 = 28;
+
+// The pages of one month: a page per block of days, two weeks to a page with 24
+// periods a day, and the further period ranges of more than 48 on pages of their own.
+static void MonatSeitenSchreiben(int monat) {
+    const int n = gTelegramm.MpProTag;
+    const int r = LastprofilZeilenProSeite(n);
+    const MonatsSatz& m = MonatsSaetze[static_cast<std::size_t>(monat)];
+    int seite = 0;
+    for (int d = 1; d <= m.TageAnzahl; d += TageProBlock) {
+        SeitenKopfSchreiben("Lastprofil", monat, ++seite);
+        m.LastprofilBlockSchreiben(Ausgabedatei, d, 1, r);
+        if (n == 24) {
+            d += TageProBlock;
+            if (d <= m.TageAnzahl) {
+                Ausgabedatei.Zeile();
+                m.LastprofilBlockSchreiben(Ausgabedatei, d, 1, 24);
+            } else {
+                Ausgabedatei.Zeilenenden(LeerBlock24);
+            }
+        }
+        for (int a = r + 1; n > 48 && a < n; a += r) {
+            SeitenFussSchreiben(seite);
+            SeitenKopfSchreiben("Lastprofil", monat, ++seite);
+            m.LastprofilBlockSchreiben(Ausgabedatei, d, a, std::min(a + r - 1, n));
+        }
+        SeitenFussSchreiben(seite);
+    }
+}
+
+void LastSchreiben() {
+    if (gTelegramm.AnzahlTage == 0 || !LastprofilListe) {
+        FehlerSetzen(meldung::KeineMesswerte);
+        return;
+    }
+    if (gTelegramm.MpProTag < 24) {
+        FehlerSetzen(KeinLastprofil);
+        return;
+    }
+    MonateBilden();
+    if (!AusgabeOeffnen()) return;
+    for (int i = 0; i < gTelegramm.AnzahlMonate && i < MonatsSatzAnzahl; ++i) MonatSeitenSchreiben(i);
+    Ausgabedatei.Schliessen();
+}
+
+}  // namespace vako::dll

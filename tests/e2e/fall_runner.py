@@ -6,6 +6,7 @@ import argparse
 import datetime
 import fcntl
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -177,23 +178,44 @@ class Umgebung:
         return os.path.join(self.wineprefix, "drive_c", "ProgramData")
 
 
+# The Wine server outlives the wine processes; started with our own output pipes it
+# would keep CTest waiting until it ends. So it is started apart, kept for a while.
+WINESERVER_BLEIBT = 120
+
+
+def wineserver_starten(umgebung):
+    subprocess.run(["wineserver", "-p%d" % WINESERVER_BLEIBT], env=umgebung.variablen(),
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   start_new_session=True, timeout=ZEITLIMIT)
+
+
+def wineserver_beenden(umgebung):
+    subprocess.run(["wineserver", "-k"], env=umgebung.variablen(), stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=ZEITLIMIT)
+
+
 def prefix_anlegen(umgebung, neu):
-    """Makes the Wine prefix of the run (fresh when `neu`), guarded against parallel runs."""
+    """Makes the Wine prefix of the run (fresh when `neu`), guarded against parallel runs,
+    and starts its server."""
     prefix = umgebung.wineprefix
     os.makedirs(os.path.dirname(prefix), exist_ok=True)
     fertig = os.path.join(prefix, ".vako_fertig")
     with open(prefix + ".lock", "w") as sperre:
         fcntl.flock(sperre, fcntl.LOCK_EX)
         if os.path.exists(fertig) and not neu:
+            wineserver_starten(umgebung)
             return
-        env = umgebung.variablen()
         if os.path.isdir(prefix):
-            subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+            wineserver_beenden(umgebung)
             shutil.rmtree(prefix)
-        lauf = subprocess.run(["wineboot", "-i"], env=env, capture_output=True, timeout=300)
-        subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=300)
+        wineserver_starten(umgebung)
+        with tempfile.TemporaryFile() as protokoll:
+            lauf = subprocess.run(["wineboot", "-i"], env=umgebung.variablen(), stdin=subprocess.DEVNULL,
+                                  stdout=protokoll, stderr=protokoll, timeout=300)
+            protokoll.seek(0)
+            text = protokoll.read().decode("utf-8", "replace")
         if lauf.returncode != 0 or not os.path.isdir(umgebung.programmdaten_ordner()):
-            sys.stderr.write(lauf.stderr.decode("utf-8", "replace"))
+            sys.stderr.write(text)
             raise FallFehler("wineboot could not make the prefix %s" % prefix)
         open(fertig, "w").close()
 
@@ -288,7 +310,7 @@ def dateien_vergleichen(erwartet_ordner, arbeit, programmdaten):
             if name.endswith(".utf8"):
                 ziel_relativ = ziel_relativ[:-len(".utf8")]
             ziel = os.path.join(basis, ziel_relativ)
-            anzeige = os.path.relpath(os.path.join(erwartet_ordner, relativ), erwartet_ordner)
+            anzeige = "%s (compared with %s)" % (relativ, ziel)
             if not os.path.isfile(ziel):
                 fehler.append("%s: expected file was not written" % anzeige)
                 continue
@@ -308,16 +330,19 @@ def vako_rufen(umgebung, vako, argumente, arbeit, env):
         lauf = subprocess.run(befehl, cwd=arbeit, env=env, capture_output=True, timeout=ZEITLIMIT)
     except subprocess.TimeoutExpired:
         raise FallFehler("vako did not end within %d s: %s" % (ZEITLIMIT, " ".join(befehl)))
+    gekuerzt = [a if len(a) <= 100 else a[:90] + "...(%d chars)" % len(a) for a in befehl]
+    variablen = ["%s=%s" % (n, env[n]) for n in ("TZ", "PROGRAMDATA", "WINEPREFIX") if n in env]
+    befehl = "cd %s && %s" % (shlex.quote(arbeit), shlex.join(variablen + gekuerzt))
     fehlerausgabe = lauf.stderr.decode("cp1252", "replace")
     if any(zeichen in lauf.stderr for zeichen in SANITIZER_ZEICHEN):
-        raise FallFehler("sanitizer report from %s:\n%s" % (" ".join(befehl), fehlerausgabe))
+        raise FallFehler("sanitizer report from %s:\n%s" % (befehl, fehlerausgabe))
     if lauf.returncode not in VAKO_ERFOLG:
         raise FallFehler("vako ended with status %d: %s\n%s"
-                         % (lauf.returncode, " ".join(befehl), fehlerausgabe))
+                         % (lauf.returncode, befehl, fehlerausgabe))
     ausgabe = lauf.stdout
     if ausgabe and not ausgabe.endswith(b"\n"):
         raise FallFehler("vako's answer lacks its closing line end: %r" % ausgabe)
-    return [entmaskieren(zeile) for zeile in ausgabe.split(b"\n")[:-1]], " ".join(befehl)
+    return [entmaskieren(zeile) for zeile in ausgabe.split(b"\n")[:-1]], befehl
 
 
 def status_erwartet(pfad, anzahl):
@@ -373,7 +398,7 @@ def fall_ausfuehren(fall, vako, umgebung, behalten):
                           % (nr, export, soll, ist, bericht))
     fehler += dateien_vergleichen(erwartet, arbeit, programmdaten)
     if fehler:
-        fehler.append("command (in the work folder): %s" % befehl)
+        fehler.append("command: %s" % befehl)
 
     if fehler:
         print("FAIL %s (%s)" % (name, "wine" if umgebung.wine else "native"))
@@ -420,6 +445,7 @@ def main():
     parser.add_argument("--wineprefix", help="run under Wine in this prefix")
     parser.add_argument("--ohne-tz", help="ohne_tz.exe, the Wine starter without TZ")
     parser.add_argument("--prefix-anlegen", action="store_true", help="make a fresh Wine prefix")
+    parser.add_argument("--prefix-schliessen", action="store_true", help="end the prefix's Wine server")
     parser.add_argument("--dateizeit", metavar="PROBE", help="check the file time with this probe")
     parser.add_argument("--behalten", action="store_true", help="keep the work folders")
     args = parser.parse_args()
@@ -430,6 +456,12 @@ def main():
                 parser.error("--prefix-anlegen needs --wineprefix")
             prefix_anlegen(umgebung, neu=True)
             print("ok: Wine prefix %s" % umgebung.wineprefix)
+            return 0
+        if args.prefix_schliessen:
+            if not umgebung.wine:
+                parser.error("--prefix-schliessen needs --wineprefix")
+            wineserver_beenden(umgebung)
+            print("ok: Wine server of %s ended" % umgebung.wineprefix)
             return 0
         if args.dateizeit:
             return 0 if dateizeit_pruefen(args.dateizeit, umgebung) else 1

@@ -25,6 +25,27 @@ const std::string Telegramm =
     "P.02(1;bar;24;0;)\r\n"
     "P.01(1;m3;24;0;)\r\n";
 
+// Points the program-data folder at a folder of the test and restores it afterwards.
+class Programmdaten {
+public:
+    explicit Programmdaten(const std::string& ordner) {
+        const char* alt = std::getenv("PROGRAMDATA");
+        if (alt) alt_ = alt;
+        hatteWert_ = alt != nullptr;
+        setenv("PROGRAMDATA", ordner.c_str(), 1);
+    }
+    ~Programmdaten() {
+        if (hatteWert_) setenv("PROGRAMDATA", alt_.c_str(), 1);
+        else unsetenv("PROGRAMDATA");
+    }
+    Programmdaten(const Programmdaten&) = delete;
+    Programmdaten& operator=(const Programmdaten&) = delete;
+
+private:
+    std::string alt_;
+    bool hatteWert_ = false;
+};
+
 struct Lauf {
     std::string codes;
     std::string namen;
@@ -37,7 +58,7 @@ Lauf Nachschlagen(const std::string* konfig, const std::string& telegramm, const
                   const std::string& codes = "", const std::string& namen = "") {
     vako::dll::ZustandZuruecksetzen();
     const fs::path ordner = testdateien::FrischerOrdner("geraetekonfig");
-    setenv("PROGRAMDATA", (ordner / "programdata").string().c_str(), 1);
+    const Programmdaten programmdaten((ordner / "programdata").string());
     if (konfig) {
         fs::create_directories(ordner / "programdata/QDX/Global");
         testdateien::Schreiben(ordner / "programdata/QDX/Global/VAKO_GER.CFG", *konfig);
@@ -60,7 +81,6 @@ Lauf Nachschlagen(const std::string* konfig, const std::string& telegramm, const
     lauf.position = std::ftell(datei);
     std::fclose(datei);
     vako::dll::gIecLeser.Quelldatei = nullptr;
-    unsetenv("PROGRAMDATA");
     return lauf;
 }
 
@@ -196,9 +216,8 @@ TEST(GeraeteKonfigLesen, LangeTelegrammzeilenUndFremdeBytes) {
 }
 
 TEST(GeraeteKonfigLesen, PfadUnterDemProgrammdatenOrdner) {
-    setenv("PROGRAMDATA", "/tmp/pd", 1);
+    const Programmdaten programmdaten("/tmp/pd");
     EXPECT_EQ(vako::dll::Geraetekonfiguration(), "/tmp/pd/QDX/Global/VAKO_GER.CFG");
-    unsetenv("PROGRAMDATA");
 }
 
 }  // namespace

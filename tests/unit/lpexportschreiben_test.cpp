@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "auftrag.h"
@@ -63,13 +64,18 @@ protected:
     }
     void TearDown() override { ZustandZuruecksetzen(); }
 
+    // The length words of the export record lie at odd offsets: set by value.
+    static int16_t Text(char* area, std::size_t groesse, const std::string& text) {
+        TextSetzen(area, groesse, nullptr, text);
+        return static_cast<int16_t>(std::string_view(area).size());
+    }
     static void Zusatz(const std::string& datei, const std::string& t1, const std::string& t2,
                        const std::string& t3) {
         ExportZusatz& z = gExportZusatz;
-        TextSetzen(z.ExportDatei, sizeof z.ExportDatei, &z.LenExportDatei, datei);
-        TextSetzen(z.ExportText1, sizeof z.ExportText1, &z.LenExportText1, t1);
-        TextSetzen(z.ExportText2, sizeof z.ExportText2, &z.LenExportText2, t2);
-        TextSetzen(z.ExportText3, sizeof z.ExportText3, &z.LenExportText3, t3);
+        z.LenExportDatei = Text(z.ExportDatei, sizeof z.ExportDatei, datei);
+        z.LenExportText1 = Text(z.ExportText1, sizeof z.ExportText1, t1);
+        z.LenExportText2 = Text(z.ExportText2, sizeof z.ExportText2, t2);
+        z.LenExportText3 = Text(z.ExportText3, sizeof z.ExportText3, t3);
     }
 
     // One day of one value (24-hour period, day change at midnight).

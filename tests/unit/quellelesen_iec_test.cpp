@@ -28,6 +28,27 @@ using vako::dll::LastprofilListe;
 constexpr const char* OhneFehler = "";
 constexpr const char* Unvollstaendig = "Quell-Datei unvollständig";
 
+// Points the program-data folder at a folder of the test and restores it afterwards.
+class Programmdaten {
+public:
+    explicit Programmdaten(const std::string& ordner) {
+        const char* alt = std::getenv("PROGRAMDATA");
+        if (alt) alt_ = alt;
+        hatteWert_ = alt != nullptr;
+        setenv("PROGRAMDATA", ordner.c_str(), 1);
+    }
+    ~Programmdaten() {
+        if (hatteWert_) setenv("PROGRAMDATA", alt_.c_str(), 1);
+        else unsetenv("PROGRAMDATA");
+    }
+    Programmdaten(const Programmdaten&) = delete;
+    Programmdaten& operator=(const Programmdaten&) = delete;
+
+private:
+    std::string alt_;
+    bool hatteWert_ = false;
+};
+
 // A day line: the date and n equal words.
 std::string Tag(const std::string& datum, int n, const std::string& wort) {
     std::string zeile = datum;
@@ -72,7 +93,7 @@ void Lesen(const Job& job) {
     vako::TextSetzen(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr, &gAuftrag.LenKanDatenNr, job.kanDatenNr);
     vako::GewaehlteVariante = job.variante;
     const fs::path ordner = testdateien::FrischerOrdner("quellelesen_iec");
-    setenv("PROGRAMDATA", (ordner / "programdata").string().c_str(), 1);
+    const Programmdaten programmdaten((ordner / "programdata").string());
     if (job.konfig) {
         fs::create_directories(ordner / "programdata/QDX/Global");
         testdateien::Schreiben(ordner / "programdata/QDX/Global/VAKO_GER.CFG", *job.konfig);
@@ -82,7 +103,6 @@ void Lesen(const Job& job) {
     ASSERT_NE(datei, nullptr);
     vako::dll::QuelleLesenIEC(datei);
     std::fclose(datei);
-    unsetenv("PROGRAMDATA");
 }
 
 class IecLeserTest : public ::testing::Test {
@@ -361,6 +381,7 @@ TEST_F(IecLeserTest, StartwerteJedesLesens) {
 
 TEST_F(IecLeserTest, UeberQuelleLesen) {
     const fs::path ordner = testdateien::FrischerOrdner("quellelesen_iec_auftrag");
+    const Programmdaten programmdaten((ordner / "programdata").string());
     struct Fall {
         std::string telegramm;
         const char* meldung;

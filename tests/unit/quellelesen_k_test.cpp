@@ -55,7 +55,7 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
         {"ohne CR am Ende", "K01001WASSER", {}},
         {"200 Zeichen", lang + "\r", {std::string(176, 'x'), std::string(24, 'x') + "\r"}},
         {"176 Zeichen und CR", std::string(176, 'y') + "\r", {std::string(176, 'y'), "\r"}},
-        {"Bytes über 127", "äöüß\x80\xFF\r", {"äöüß\x80\xFF\r"}},
+        {"Bytes über 127", "äöüß€ÿ\r", {"äöüß€ÿ\r"}},
         {"NUL im Text", std::string("A\0B\r", 4), {std::string("A\0B\r", 4)}},
     };
     for (const Fall& f : faelle) {

@@ -206,11 +206,14 @@ TEST(TelegrammindexDateien, ErwarteteIndexdateienSindWohlgeformt) {
     namespace fs = std::filesystem;
     int geprueft = 0;
     for (const auto& fall : fs::directory_iterator(fs::path(VAKO_TESTDATEN) / "e2e" / "cases")) {
-        fs::path index = fall.path() / "erwartet" / "programdata" / "QDX" / "Vako" / "index.xml";
-        if (!fs::exists(index)) continue;
-        std::string gelesen = testdateien::XmlGelesen(index);
-        EXPECT_EQ(gelesen.rfind("FEHLER", 0), std::string::npos) << index << "\n" << gelesen;
-        ++geprueft;
+        // written as they are, or as UTF-8 text with LF line ends
+        for (const char* name : {"index.xml", "index.xml.utf8"}) {
+            fs::path index = fall.path() / "erwartet" / "programdata" / "QDX" / "Vako" / name;
+            if (!fs::exists(index)) continue;
+            std::string gelesen = testdateien::XmlGelesen(index);
+            EXPECT_EQ(gelesen.rfind("FEHLER", 0), std::string::npos) << index << "\n" << gelesen;
+            ++geprueft;
+        }
     }
     EXPECT_GT(geprueft, 0);
 }

@@ -59,13 +59,16 @@ inline void Schreiben(const std::filesystem::path& pfad, const std::string& inha
 // What the XML parser reads from an index file: "[telegramm] datei=..." and
 // "name=value" per element; "FEHLER" when the file is not well-formed.
 inline std::string XmlGelesen(const std::filesystem::path& index) {
-    std::filesystem::path aus = index;
-    aus += ".gelesen";
+    // The parser's output is read through a pipe: nothing is written beside the file,
+    // which may lie in the source tree of the end-to-end cases.
     std::string befehl = std::string("python3 \"") + VAKO_TESTDATEN + "/unit/daten/index/xml_lesen.py\" \"" +
-                         index.string() + "\" > \"" + aus.string() + "\" 2>&1";
-    int rc = std::system(befehl.c_str());
-    std::string gelesen = Lesen(aus);
-    std::filesystem::remove(aus);
+                         index.string() + "\" 2>&1";
+    std::FILE* rohr = popen(befehl.c_str(), "r");
+    if (!rohr) return "FEHLER python3 nicht gestartet";
+    std::string gelesen;
+    char stueck[4096];
+    for (std::size_t n; (n = std::fread(stueck, 1, sizeof stueck, rohr)) > 0;) gelesen.append(stueck, n);
+    int rc = pclose(rohr);
     if (rc != 0) return "FEHLER " + gelesen;
     return gelesen;
 }

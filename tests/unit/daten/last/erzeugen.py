@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+# Writes the expected load-profile printouts of the unit tests (Windows-1252, CR LF, form
+# feed before every later page) from the same days that lastschreiben_test.cpp builds.
+# The layout is drawn here from the page rules; the lines that matter are also spelled out
+# by hand below and checked against it. Run it again after a change: python3 erzeugen.py
+import datetime
+import os
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+STRICH = "-" * 68
+WOCHENTAGE = ["??", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
+MONATE = ["?", "Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+          "September", "Oktober", "November", "Dezember"]
+MESSPERIODE = {24: 60, 48: 30, 96: 15, 240: 6}
+MP_TEXT = {24: "60 Min", 48: "30 Min", 96: "15 Min", 240: "06 Min"}
+
+
+# ---------------------------------------------------------------- texts
+
+def zahl_deutsch(t):
+    """Decimal comma and one thousands point where a leading blank gives room."""
+    b = len(t) - len(t.lstrip(" "))
+    d = 0
+    while b + d < len(t) and t[b + d].isdigit():
+        d += 1
+    z = list(t)
+    if b + d < len(z) and z[b + d] == ".":
+        z[b + d] = ","
+    if b > 0 and d > 3:
+        vorne = d - 3
+        for i in range(vorne):
+            z[b - 1 + i] = z[b + i]
+        z[b - 1 + vorne] = "."
+    return "".join(z)
+
+
+def zelle(wert, dezimalen):
+    return zahl_deutsch("%9.*f" % (dezimalen, wert))
+
+
+def mp_zeit(i, tgw, p):
+    m = i * p + tgw * 60
+    if m > 1440:
+        m -= 1440
+    return "%02d:%02d" % (m // 60, m % 60)
+
+
+def kalender(d):
+    return datetime.date(2000 + int(d[0:2]), int(d[3:5]), int(d[6:8]))
+
+
+def tage_ab(erster, anzahl):
+    t = kalender(erster)
+    return ["%02d-%02d-%02d" % ((t + datetime.timedelta(days=i)).year % 100, (t + datetime.timedelta(days=i)).month,
+                                (t + datetime.timedelta(days=i)).day) for i in range(anzahl)]
+
+
+def wochentag(d):
+    return WOCHENTAGE[kalender(d).isoweekday()]
+
+
+def monatsname(d):
+    return "%s %d" % (MONATE[int(d[3:5])], 2000 + int(d[0:2]))
+
+
+# ---------------------------------------------------------------- the printout
+
+class Fall:
+    """One printout: n periods a day, day-change hour, scale, days [(date, values, count)]."""
+
+    def __init__(self, n, tgw, faktor, dezimalen, tage, zone=None):
+        self.n, self.tgw, self.faktor, self.dez = n, tgw, faktor, dezimalen
+        self.p = MESSPERIODE[n]
+        self.tage = tage
+        self.zone = zone
+
+
+def kopf(f, monat, seite):
+    u = "Testanlage Nord"
+    if f.n == 24 and f.tgw != 0:
+        zeilen = [u + " " * (60 - len(u)) + "Seite:%2d" % seite]
+    else:
+        zeilen = [" " * ((68 - len(u)) // 2) + u]
+    titel = "Lastprofil vom " + monatsname(monat)
+    zeilen += [
+        "",
+        "Gerätecode: Station 4711  " + " " * (42 - len(titel)) + titel,
+        STRICH,
+        "Messung:       Volumen in m3     " + "  Gerätetyp:  MRG     FabNr:  12345",
+        "Meßperiode MP: " + MP_TEXT[f.n] + "              PC-Zeit Datenabruf: 10:20:30 MEZ",
+        "Tageswechsel:  %2d Uhr              Gerätezeit vor Ort: 10:15:00 MEZ" % f.tgw,
+    ]
+    if f.zone:
+        zeilen.append("Zeitzone: " + f.zone)
+    return zeilen + [STRICH]
+
+
+def fuss(f, seite):
+    if f.n == 24 and f.tgw != 0:
+        return []
+    return ["", " " * 60 + "Seite:%2d" % seite]
+
+
+def block(f, tage, a, b):
+    s = f.tgw * 60 // f.p
+    zeilen = [" Zeit" + "".join("   %s %s." % (wochentag(d), d[6:8]) for d, _, _ in tage)]
+    for p in range(a, b + 1):
+        if p > a and p == f.n + 1 - s:
+            zeilen.append(STRICH)
+        zeile = mp_zeit(p, f.tgw, f.p)
+        for _, werte, anzahl in tage:
+            zeile += zelle(werte[p - 1] * f.faktor, f.dez) if p <= anzahl else " " * 9
+        zeilen.append(zeile)
+    if b >= f.n:
+        zeilen.append(STRICH)
+        zeile = "Summe"
+        for _, werte, anzahl in tage:
+            z = zelle(sum(werte[:anzahl]) * f.faktor, f.dez)
+            if anzahl < f.n:
+                k = len(z) - len(z.lstrip(" "))
+                z = (z[:k - 1] + "(" + z[k:] if k > 0 else "(" + z) + ")"
+            zeile += z
+        zeilen.append(zeile)
+    return zeilen
+
+
+def seiten(f):
+    """Pages of the printout: per month, blocks of seven days; with 24 periods two blocks
+    a page (start days 1, 15, 29), with more than 48 the period ranges on pages of their own."""
+    monate = []
+    for t in f.tage:
+        if monate and monate[-1][0][0][:5] == t[0][:5]:
+            monate[-1].append(t)
+        else:
+            monate.append([t])
+    zeilen_pro_seite = f.n if f.n <= 48 else (50 if f.n == 240 else 48)
+    alle = []
+    for tage in monate:
+        seite = 0
+        d = 0
+        while d < len(tage):
+            woche = tage[d:d + 7]
+            seite += 1
+            zeilen = kopf(f, tage[0][0], seite) + block(f, woche, 1, zeilen_pro_seite)
+            if f.n == 24:
+                d += 7
+                if d < len(tage):
+                    zeilen += [""] + block(f, tage[d:d + 7], 1, 24)
+                else:
+                    zeilen += [""] * 28
+            a = zeilen_pro_seite + 1
+            while f.n > 48 and a < f.n:
+                alle.append(zeilen + fuss(f, seite))
+                seite += 1
+                zeilen = kopf(f, tage[0][0], seite) + block(f, woche, a, min(a + zeilen_pro_seite - 1, f.n))
+                a += zeilen_pro_seite
+            alle.append(zeilen + fuss(f, seite))
+            d += 7
+    return alle
+
+
+def schreiben(name, seiten_):
+    daten = b""
+    for i, zeilen in enumerate(seiten_):
+        if i > 0:
+            daten += b"\x0c"
+        for z in zeilen:
+            daten += z.encode("cp1252") + b"\r\n"
+    with open(os.path.join(HIER, name), "wb") as datei:
+        datei.write(daten)
+
+
+# ---------------------------------------------------------------- the cases
+# The raw values are the same formulas as in lastschreiben_test.cpp (k = day from 1).
+
+def werte(n, formel, k):
+    return [formel(k, p) for p in range(1, n + 1)]
+
+
+def tage_mit(n, erster, anzahl, formel, ausnahmen=None, anzahlen=None):
+    tage = []
+    for k, d in enumerate(tage_ab(erster, anzahl), start=1):
+        w = werte(n, formel, k)
+        for (tk, p), v in (ausnahmen or {}).items():
+            if tk == k:
+                w[p - 1] = v
+        tage.append((d, w, (anzahlen or {}).get(k, n)))
+    return tage
+
+
+# 60 minutes, day change 6: June 2015 whole and two days of July; day 10 short, the last
+# day cut at the device time; one value with a thousands point.
+juni = Fall(24, 6, 0.1, 1, tage_mit(24, "15-06-01", 32, lambda k, p: (k * 13 + p * 7) % 90 + 10,
+                                    {(3, 8): 123456}, {10: 18, 32: 4}))
+# 60 minutes, day change 0: three days of March with the summer-time change.
+maerz = Fall(24, 0, 1.0, 0, tage_mit(24, "15-03-27", 3, lambda k, p: p * 10 + k, anzahlen={3: 10}),
+             zone="MESZ ab 29.03.2015")
+# 30 minutes, day change 6: ten days, a week to a page.
+halbe = Fall(48, 6, 1.0, 0, tage_mit(48, "15-03-01", 10, lambda k, p: (k * 3 + p) % 40, anzahlen={10: 10}))
+# 15 minutes, day change 12: the calendar day changes at the first row of the second page.
+viertel = Fall(96, 12, 0.01, 2, tage_mit(96, "15-10-24", 3, lambda k, p: (k * 5 + p) * 3),
+               zone="MEZ ab 25.10.2015")
+# 6 minutes, day change 6: five pages per block of days.
+sechs = Fall(240, 6, 1.0, 0, tage_mit(240, "15-01-05", 2, lambda k, p: (p + k * 3) % 60, anzahlen={2: 100}))
+# A value wider than its cell and a short day whose sum fills its cell.
+breit = Fall(24, 0, 100000.0, 0, tage_mit(24, "15-05-04", 2, lambda k, p: 1 if k == 1 else (500 if p == 1 else 499),
+                                          {(1, 1): 65535}, {2: 2}))
+
+S_JUNI = seiten(juni)
+S_MAERZ = seiten(maerz)
+S_HALBE = seiten(halbe)
+S_VIERTEL = seiten(viertel)
+S_SECHS = seiten(sechs)
+S_BREIT = seiten(breit)
+
+# ---- lines spelled out by hand ----
+B9 = " " * 9
+assert S_JUNI[0][0] == "Testanlage Nord" + " " * 45 + "Seite: 1"
+assert S_JUNI[0][2] == "Gerätecode: Station 4711  " + " " * 18 + "Lastprofil vom Juni 2015"
+assert S_JUNI[0][8] == " Zeit   Mo 01.   Di 02.   Mi 03.   Do 04.   Fr 05.   Sa 06.   So 07."
+# day 1, period 1 (07:00): 13 + 7 + 10 = 30 -> 3,0; day 3, period 8 (14:00): 12.345,6
+assert S_JUNI[0][9] == "07:00      3,0      4,3      5,6      6,9      8,2      9,5      1,8"
+assert S_JUNI[0][16] == "14:00      7,9      9,2 12.345,6      2,8      4,1      5,4      6,7"
+assert S_JUNI[0][26] == "24:00      5,9      7,2      8,5      9,8      2,1      3,4      4,7"
+assert S_JUNI[0][27] == STRICH
+assert S_JUNI[0][28] == "01:00      6,6      7,9      9,2      1,5      2,8      4,1      5,4"
+assert S_JUNI[0][33] == "06:00      1,1      2,4      3,7      5,0      6,3      7,6      8,9"
+assert S_JUNI[0][34] == STRICH
+assert S_JUNI[0][35][:14] == "Summe    130,2"
+assert S_JUNI[0][36] == ""
+assert S_JUNI[0][37] == " Zeit   Mo 08.   Di 09.   Mi 10.   Do 11.   Fr 12.   Sa 13.   So 14."
+# day 10 has 18 values: the rows after 24:00 are blank in its column, its sum in brackets
+assert S_JUNI[0][57] == "01:00      6,7      8,0" + B9 + "      1,6      2,9      4,2      5,5"
+assert S_JUNI[0][64][23:33] == "   (110,7)"
+assert S_JUNI[1][0] == "Testanlage Nord" + " " * 45 + "Seite: 2"
+assert S_JUNI[2][8] == " Zeit   Mo 29.   Di 30."
+assert S_JUNI[2][36:] == [""] * 28
+assert S_JUNI[3][0] == "Testanlage Nord" + " " * 45 + "Seite: 1"
+assert S_JUNI[3][2] == "Gerätecode: Station 4711  " + " " * 18 + "Lastprofil vom Juli 2015"
+assert S_JUNI[3][8] == " Zeit   Mi 01.   Do 02."
+assert S_JUNI[3][35][14:] == "    (33,4)"
+assert S_MAERZ[0][0] == " " * 26 + "Testanlage Nord"
+assert S_MAERZ[0][7] == "Zeitzone: MESZ ab 29.03.2015"
+assert S_MAERZ[0][10] == "01:00       11       12       13"
+assert S_MAERZ[0][20] == "11:00      111      112" + B9
+assert S_MAERZ[0][35] == "Summe    3.024    3.048     (580)"
+assert S_MAERZ[0][36:64] == [""] * 28
+assert S_MAERZ[0][64:] == ["", " " * 60 + "Seite: 1"]
+assert S_HALBE[0][8] == " Zeit   So 01.   Mo 02.   Di 03.   Mi 04.   Do 05.   Fr 06.   Sa 07."
+assert S_HALBE[0][9] == "06:30        4        7       10       13       16       19       22"
+assert S_HALBE[0][44] == "24:00       39        2        5        8       11       14       17"
+assert S_HALBE[0][45] == STRICH
+assert S_HALBE[0][46] == "00:30        0        3        6        9       12       15       18"
+assert S_HALBE[0][-2:] == ["", " " * 60 + "Seite: 1"]
+assert S_HALBE[1][0] == " " * 26 + "Testanlage Nord"
+assert S_HALBE[1][-2:] == ["", " " * 60 + "Seite: 2"]
+assert S_VIERTEL[0][9] == " Zeit   Sa 24.   So 25.   Mo 26."
+assert S_VIERTEL[0][10] == "12:15     0,18     0,33     0,48"
+assert S_VIERTEL[0][57] == "24:00     1,59     1,74     1,89"
+assert S_VIERTEL[0][58:] == ["", " " * 60 + "Seite: 1"]
+assert S_VIERTEL[1][10] == "00:15     1,62     1,77     1,92"
+assert S_VIERTEL[1][57] == "12:00     3,03     3,18     3,33"
+assert S_VIERTEL[1][58] == STRICH
+assert S_VIERTEL[1][59] == "Summe   154,08   168,48   182,88"
+assert S_VIERTEL[1][60:] == ["", " " * 60 + "Seite: 2"]
+assert len(S_SECHS) == 5
+assert S_SECHS[3][8] == " Zeit   Mo 05.   Di 06."
+assert S_SECHS[3][9] == "21:06       34" + B9
+assert S_SECHS[3][38] == "24:00        3" + B9
+assert S_SECHS[3][39] == STRICH
+assert S_SECHS[3][40] == "00:06        4" + B9
+assert S_SECHS[4][50] == "Summe    7.080   (2.830)"
+assert S_SECHS[4][51:] == ["", " " * 60 + "Seite: 5"]
+assert S_BREIT[0][8] == " Zeit   Mo 04.   Di 05."
+assert S_BREIT[0][9] == "01:006553500000" + "50000.000"
+assert S_BREIT[0][10] == "02:00  100.000" + "49900.000"
+assert S_BREIT[0][11] == "03:00  100.000" + B9
+assert S_BREIT[0][34] == "Summe6555800000(99900.000)"
+
+schreiben("60min_tageswechsel6.txt", S_JUNI)
+schreiben("60min_tageswechsel0.txt", S_MAERZ)
+schreiben("30min.txt", S_HALBE)
+schreiben("15min_tageswechsel12.txt", S_VIERTEL)
+schreiben("06min.txt", S_SECHS)
+schreiben("breite_werte.txt", S_BREIT)

@@ -1,0 +1,243 @@
+// The load-profile printout: whole printouts for every measuring period compared with
+// hand-checked files, the lines of too wide values, the rows per page and the failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "auftrag.h"
+#include "druck_testhilfe.h"
+#include "lastprofiltag.h"
+#include "lastschreiben.h"
+#include "telegrammdaten.h"
+#include "zahlformat.h"
+
+using namespace vako;
+using namespace vako::dll;
+
+namespace {
+
+std::string Erwartet(const std::string& name) {
+    return druck_test::DateiLesen(std::filesystem::path(VAKO_TESTDATEN) / "unit" / "daten" / "last" / name);
+}
+
+std::vector<std::string> ZeilenVon(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+    return zeilen;
+}
+
+// The next calendar day of a YY-MM-DD text (the tests stay within 2015).
+std::string Folgetag(const std::string& datum) {
+    static const int laenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int jahr = std::stoi(datum.substr(0, 2)), monat = std::stoi(datum.substr(3, 2)), tag = std::stoi(datum.substr(6, 2));
+    if (++tag > laenge[monat - 1]) {
+        tag = 1;
+        if (++monat > 12) { monat = 1; ++jahr; }
+    }
+    return Format("%02d-%02d-%02d", {jahr, monat, tag});
+}
+
+struct Tagesplan {
+    std::string erster;
+    int anzahl;
+    std::function<int32_t(int k, int p)> wert;  // k = day from 1, p = period from 1
+    std::vector<std::pair<int, int>> wertAnzahl = {};  // (day, count) of short days
+};
+
+class Lastprofilausdruck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZustandZuruecksetzen();
+        Telegrammdaten& t = gTelegramm;
+        t.Geraetename = "Station 4711  ";
+        t.Geraetetyp = "MRG";
+        t.Version = "12345";
+        t.Einheit = "m3  ";
+        t.PcZeit = "10:20:30";
+        t.PcZeitZone = 0;
+        t.GeraeteZeit = "10:15:00";
+        t.Zeitzonen.GeraeteZone = 0;
+        t.BattKap = "85 % ";
+        t.BattWechsel = "19-06-30";
+        t.AnzahlAbschluesse = 0;
+        gAuftrag.GerTypNr = 1;
+        druck_test::UeberschriftSetzen("Testanlage Nord");
+        druck_test::KanNameSetzen("Volumen;Druck");
+        GewaehlteVariante = 1;
+        ziel_ = ordner_.Datei("last.txt");
+        druck_test::ZielSetzen(ziel_.string());
+    }
+
+    // Measuring period (N, minutes, label), day change and scale with its decimals.
+    void Periode(int mpProTag, int minuten, const char* text, int tageswechsel, double faktor, int dezimalen) {
+        Telegrammdaten& t = gTelegramm;
+        t.MpProTag = mpProTag;
+        t.Messperiode = minuten;
+        t.MpText = text;
+        t.Tageswechsel = tageswechsel;
+        t.Faktor = faktor;
+        t.Wertformat9 = Format("%%9.%dlf", {dezimalen});
+        t.Wertformat11 = Format("%%11.%dlf", {dezimalen});
+    }
+
+    void Liste(const Tagesplan& plan) {
+        std::vector<druck_test::Tag> tage;
+        std::string datum = plan.erster;
+        for (int k = 1; k <= plan.anzahl; ++k, datum = Folgetag(datum)) {
+            druck_test::Tag tag{datum, {}};
+            for (int p = 1; p <= gTelegramm.MpProTag; ++p) tag.werte.push_back(plan.wert(k, p));
+            for (const auto& kurz : plan.wertAnzahl)
+                if (kurz.first == k) tag.wertAnzahl = kurz.second;
+            tage.push_back(tag);
+        }
+        druck_test::ListeBauen(tage);
+        gTelegramm.Bis = LastprofilListe->Letzter()->Datum;
+    }
+
+    std::string Drucken() {
+        LastSchreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
+        return druck_test::DateiLesen(ziel_);
+    }
+
+    druck_test::TempOrdner ordner_;
+    std::filesystem::path ziel_;
+};
+
+}  // namespace
+
+// 60 minutes with a day change: two weeks a page (start days 1, 15 and 29), the page
+// number in the heading, the dashed line after 24:00, a short day, a new month.
+TEST_F(Lastprofilausdruck, SechzigMinutenMitTageswechsel) {
+    Periode(24, 60, "60 Min", 6, 0.1, 1);
+    Liste({"15-06-01", 32, [](int k, int p) { return k == 3 && p == 8 ? 123456 : (k * 13 + p * 7) % 90 + 10; },
+           {{10, 18}, {32, 4}}});
+    EXPECT_EQ(Drucken(), Erwartet("60min_tageswechsel6.txt"));
+}
+
+// 60 minutes without day change: rows 01:00..24:00, 28 empty lines for the missing
+// second block, page number in the footer, the zone line.
+TEST_F(Lastprofilausdruck, SechzigMinutenOhneTageswechsel) {
+    Periode(24, 60, "60 Min", 0, 1.0, 0);
+    gTelegramm.Zeitzonen.Eintrag[0] = {"15-03-29", 0};
+    Liste({"15-03-27", 3, [](int k, int p) { return p * 10 + k; }, {{3, 10}}});
+    EXPECT_EQ(Drucken(), Erwartet("60min_tageswechsel0.txt"));
+}
+
+TEST_F(Lastprofilausdruck, DreissigMinutenEineWocheJeSeite) {
+    Periode(48, 30, "30 Min", 6, 1.0, 0);
+    Liste({"15-03-01", 10, [](int k, int p) { return (k * 3 + p) % 40; }, {{10, 10}}});
+    EXPECT_EQ(Drucken(), Erwartet("30min.txt"));
+}
+
+// 15 minutes with the day change at noon: the calendar day changes at the first row of
+// the second page, where no dashed line stands; the sum only on the second page.
+TEST_F(Lastprofilausdruck, FuenfzehnMinutenZweiSeitenJeWoche) {
+    Periode(96, 15, "15 Min", 12, 0.01, 2);
+    gTelegramm.Zeitzonen.Eintrag[0] = {"15-10-25", 1};
+    Liste({"15-10-24", 3, [](int k, int p) { return (k * 5 + p) * 3; }});
+    EXPECT_EQ(Drucken(), Erwartet("15min_tageswechsel12.txt"));
+}
+
+TEST_F(Lastprofilausdruck, SechsMinutenFuenfSeitenJeWoche) {
+    Periode(240, 6, "06 Min", 6, 1.0, 0);
+    Liste({"15-01-05", 2, [](int k, int p) { return (p + k * 3) % 60; }, {{2, 100}}});
+    EXPECT_EQ(Drucken(), Erwartet("06min.txt"));
+}
+
+// A value wider than its cell is written whole and moves the rest of the row; a short
+// day whose sum fills its cell gets its brackets outside the cell.
+TEST_F(Lastprofilausdruck, ZuBreiteWerteSchiebenDieZeile) {
+    Periode(24, 60, "60 Min", 0, 100000.0, 0);
+    Liste({"15-05-04", 2, [](int k, int p) { return k == 1 ? (p == 1 ? 65535 : 1) : (p == 1 ? 500 : 499); },
+           {{2, 2}}});
+    std::string text = Drucken();
+    EXPECT_EQ(text, Erwartet("breite_werte.txt"));
+    std::vector<std::string> zeilen = ZeilenVon(text);
+    ASSERT_GT(zeilen.size(), 34u);
+    EXPECT_EQ(zeilen[9], "01:00" "6553500000" "50000.000");
+    EXPECT_EQ(zeilen[10], "02:00" "  100.000" "49900.000");
+    EXPECT_EQ(zeilen[11], "03:00" "  100.000" "         ");
+    EXPECT_EQ(zeilen[34], "Summe" "6555800000" "(99900.000)");
+}
+
+// A day change of 24 hours: the day runs from midnight; no dashed line inside it.
+TEST_F(Lastprofilausdruck, TageswechselVierundzwanzig) {
+    Periode(24, 60, "60 Min", 24, 1.0, 0);
+    Liste({"15-05-04", 1, [](int, int p) { return p; }});
+    std::vector<std::string> zeilen = ZeilenVon(Drucken());
+    ASSERT_GT(zeilen.size(), 35u);
+    EXPECT_EQ(zeilen[0], "Testanlage Nord" + std::string(45, ' ') + "Seite: 1");
+    EXPECT_EQ(zeilen[9], "01:00        1");
+    EXPECT_EQ(zeilen[32], "24:00       24");
+    EXPECT_EQ(zeilen[33], std::string(68, '-'));
+    EXPECT_EQ(zeilen[34], "Summe      300");
+}
+
+TEST(LastprofilZeilen, ProSeite) {
+    const std::pair<int, int> faelle[] = {{24, 24}, {48, 48}, {96, 48}, {240, 50}};
+    for (const auto& f : faelle) EXPECT_EQ(LastprofilZeilenProSeite(f.first), f.second) << f.first;
+}
+
+TEST_F(Lastprofilausdruck, FehlerOhneDatei) {
+    struct Fall { const char* name; std::function<void()> setzen; const char* meldung; };
+    const Fall faelle[] = {
+        {"keine Tage", [] { gTelegramm.AnzahlTage = 0; }, "Keine Meßwerte vorhanden"},
+        {"ein Wert je Tag", [] {
+             gTelegramm.MpProTag = 1;
+             gTelegramm.Messperiode = 1440;
+         }, "Kein Lastprofil bei Meßperiode 24h möglich"},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        Periode(24, 60, "60 Min", 0, 1.0, 0);
+        Liste({"15-05-04", 2, [](int, int p) { return p; }});
+        f.setzen();
+        LastSchreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 1) << f.name;
+        EXPECT_STREQ(gAuftrag.FehlerText, f.meldung) << f.name;
+        EXPECT_FALSE(std::filesystem::exists(ziel_)) << f.name;
+    }
+}
+
+TEST_F(Lastprofilausdruck, ZielNichtBeschreibbar) {
+    Periode(24, 60, "60 Min", 0, 1.0, 0);
+    Liste({"15-05-04", 1, [](int, int p) { return p; }});
+    druck_test::ZielSetzen((ordner_.Datei("fehlt") / "last.txt").string());
+    LastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+}
+
+// Whatever the values and counts, the printout is written to its end.
+TEST_F(Lastprofilausdruck, UnsinnigeDatenDruckenOhneAbsturz) {
+    struct Fall { const char* name; std::function<void()> setzen; };
+    const Fall faelle[] = {
+        {"riesiger Faktor", [] { gTelegramm.Faktor = 1e300; }},
+        {"negativer Faktor", [] { gTelegramm.Faktor = -2.5; }},
+        {"kein Format", [] { gTelegramm.Wertformat9.clear(); gTelegramm.Wertformat11.clear(); }},
+        {"Anzahl hinter dem Feld", [] { LastprofilListe->WertAnzahl = 500; }},
+        {"Tageswechsel 24", [] { gTelegramm.Tageswechsel = 24; }},
+        {"leere Texte", [] {
+             gTelegramm.Einheit.clear();
+             gTelegramm.Geraetename.clear();
+             gTelegramm.GeraeteZeit.clear();
+             LastprofilListe->Datum.clear();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        Periode(240, 6, "06 Min", 6, 1.0, 0);
+        Liste({"15-06-30", 3, [](int k, int p) { return k == 1 ? -7 : (k == 2 ? 0x7FFFFFFF : p); }, {{3, -5}}});
+        f.setzen();
+        std::string text = Drucken();
+        std::vector<std::string> zeilen = ZeilenVon(text);
+        ASSERT_FALSE(zeilen.empty()) << f.name;
+        EXPECT_EQ(zeilen.back(), std::string(60, ' ') + "Seite: 5") << f.name;
+    }
+}
