@@ -74,7 +74,9 @@ bool KennungSuchen() {
     return false;
 }
 
-void Pruefen() {
+// The required codes, then the month-change entries that both streams filled; without a
+// current reading no entry counts.
+void LesungPruefen() {
     Telegrammdaten& t = gTelegramm;
     if ((gIecLeser.GelesenMaske & PflichtMaske) != PflichtMaske) {
         FehlerSetzen(meldung::QuelleUnvollstaendig);
@@ -165,7 +167,7 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
         ZeileAuswerten(gIecLeser.Zeilenpuffer);
         if (gAuftrag.Fehler != 0) break;
     }
-    if (gAuftrag.Fehler == 0) Pruefen();
+    if (gAuftrag.Fehler == 0) LesungPruefen();
     gIecLeser.Zeiger = Lesezeiger();
     gIecLeser.Quelldatei = nullptr;
 }

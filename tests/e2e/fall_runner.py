@@ -361,8 +361,11 @@ def status_erwartet(pfad, anzahl):
 
 def fall_ausfuehren(fall, vako, umgebung, behalten):
     name = os.path.basename(os.path.normpath(fall))
-    auftraege = auftraege_lesen(os.path.join(fall, "auftraege"))
     erwartet = os.path.join(fall, "erwartet")
+    for pflicht in (os.path.join(fall, "auftraege"), os.path.join(erwartet, "status")):
+        if not os.path.isfile(pflicht):
+            raise FallFehler("the case lacks %s" % os.path.relpath(pflicht, fall))
+    auftraege = auftraege_lesen(os.path.join(fall, "auftraege"))
     status = status_erwartet(os.path.join(erwartet, "status"), len(auftraege))
 
     tmp = tempfile.mkdtemp(prefix="vako_fall_%s_" % name)
