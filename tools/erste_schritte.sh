@@ -11,6 +11,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vako -j"$(nproc)"
 
 # The sample brings its own program-data folder with the device configuration.
+ziel="$build/monatsausdruck.txt"
 echo
-echo "PROGRAMDATA=examples/programdata $build/bin/vako --export AuswertungInfo --quelle examples/telegramm.txt"
-PROGRAMDATA="$PWD/examples/programdata" "$build/bin/vako" --export AuswertungInfo --quelle examples/telegramm.txt
+echo "PROGRAMDATA=examples/programdata $build/bin/vako --export AuswertungMonat --quelle examples/iec_monat.txt --ziel $ziel"
+PROGRAMDATA="$PWD/examples/programdata" "$build/bin/vako" --export AuswertungMonat \
+    --quelle examples/iec_monat.txt --ziel "$ziel" --ueberschrift "Musterstadt Nord"
+echo
+echo "The month printout is in $ziel (Windows-1252, CR LF; shown here in UTF-8):"
+echo
+iconv -f CP1252 -t UTF-8 "$ziel" | tr -d '\r'
