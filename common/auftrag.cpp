@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "zahlformat.h"
+
 namespace vako {
 
 Auftrag gAuftrag{};
@@ -94,8 +96,6 @@ static void TextKuerzen(char* area, int32_t groesse, int16_t laenge) {
     area[stelle] = '\0';
 }
 
-
-
 void AuftragNormalisieren(const Auftrag* satz) {
     Auftrag& a = gAuftrag;
     if (satz) std::memcpy(&a, satz, sizeof a);
@@ -117,7 +117,7 @@ void AuftragNormalisieren(const Auftrag* satz) {
 }
 
 static void ZahlAnhaengen(std::string& s, int zahl) {
-    s += std::to_string(zahl);
+    s += Format("%d", {zahl});
     s += '|';
 }
 

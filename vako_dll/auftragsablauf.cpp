@@ -7,6 +7,7 @@
 #include "datum.h"
 #include "einlesungabschliessen.h"
 #include "excelschreiben.h"
+#include "iec_leser.h"
 #include "lastprofiltag.h"
 #include "lastschreiben.h"
 #include "lpexportschreiben.h"
@@ -80,6 +81,9 @@ void QuelleLesen() {
     if (erstes == 'K') QuelleLesenK(datei);
     else QuelleLesenIEC(datei);
     std::fclose(datei);
+    // The readers keep the handle in their state; once closed it must not be used.
+    gIecLeser.Quelldatei = nullptr;
+    gKLeser.Quelldatei = nullptr;
     if (gAuftrag.Fehler == 0) EinlesungAbschliessen();
 }
 

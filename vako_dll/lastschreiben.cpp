@@ -3,7 +3,6 @@
 #include "lastschreiben.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 

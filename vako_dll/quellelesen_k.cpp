@@ -226,12 +226,9 @@ void HspOrgLesenK18() {
     int code = KZahl(text);
     // Days already built hold as many values as the code they were built under.
     if (LastprofilListe && LastprofilListe->Laenge() != code) return FehlerSetzen(meldung);
-    int bisher = t.MpProTag;
+    // The code is stored first; a refused code leaves the period and its label as they were.
     t.MpProTag = code;
-    if (MessperiodeSetzen() != 0) {
-        t.MpProTag = bisher;
-        return FehlerSetzen(meldung);
-    }
+    if (MessperiodeSetzen() != 0) return FehlerSetzen(meldung);
     if (!Lesen(text, 4)) return FehlerSetzen(meldung);
     t.TageImKopf = KZahl(text);
     l.K18Gelesen = true;

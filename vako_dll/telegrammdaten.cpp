@@ -5,8 +5,10 @@
 #include "auftrag.h"
 #include "iec_leser.h"
 #include "lastprofiltag.h"
-#include "quellelesen_iec.h"
 #include "monatssatz.h"
+#include "quellelesen_iec.h"
+#include "quellelesen_k.h"
+#include "seitenrahmen.h"
 #include "wassertag.h"
 
 namespace vako::dll {
@@ -37,6 +39,8 @@ void ZustandZuruecksetzen() {
     gExportZusatz = ExportZusatz{};
     GewaehlteVariante = 1;
     gIecLeser = IecLeser{};
+    gKLeser = KLeser{};
+    Ausgabedatei.Schliessen();
     KennzifferTabelleZuruecksetzen();
 }
 

@@ -297,7 +297,8 @@ TEST_F(KLesen, FehlerhafteFelderMeldenSich) {
 TEST_F(KLesen, AbgelehnterPeriodencodeLaesstPeriodeStehen) {
     kform_test::Lesen(Kopfzeile(" 00960000") + Zeile({Feld("K18", " 00720001"), K23()}));
     EXPECT_EQ(Fehlertext(), "Fehler bei HSP-Org(K18)");
-    EXPECT_EQ(gTelegramm.MpProTag, 96);
+    // The refused code itself stands in MpProTag; the period and its label stay.
+    EXPECT_EQ(gTelegramm.MpProTag, 72);
     EXPECT_EQ(gTelegramm.Messperiode, 15);
     EXPECT_EQ(gTelegramm.MpText, "15 Min");
 }

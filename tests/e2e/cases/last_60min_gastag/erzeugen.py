@@ -16,7 +16,7 @@ tage = [(d, [100 * k + p for p in range(1, 25)]) for k, d in enumerate(daten, st
 kopf = [
     "/QJX5MRG V1.2345",
     "0.0.(Gastag 6 Uhr)",
-    "0.2.(4711;V1)",
+    "0.2.(4711;V1)",  # six places with a blank sixth: "4711 "
     "28.(10:30:00)",
     "29.(24-04-01)",
     "27.(001;0;24-03-31;0)",
@@ -34,7 +34,7 @@ L.schreiben_utf8(hier, "erwartet/status", "telegramm.txt|last.txt||0|0|0|P.01(|V
 
 liste = L.auswerten(tage, 0, "24-04-01", "10:30:00", 6, 24, "MRG")
 monate = L.monate(liste, 0, 6)
-k = L.Kopf(ueberschrift="Gastage", name="Gastag 6 Uhr  ", typ="MRG", version="4711", mptext="60 Min", n=24, tgw=6,
+k = L.Kopf(ueberschrift="Gastage", name="Gastag 6 Uhr  ", typ="MRG", version="4711 ", mptext="60 Min", n=24, tgw=6,
            geraetezeit="10:30:00", geraetezone="MESZ", zone="MESZ ab 31.03.2024")
 seiten = L.lastprofil(k, 1.0, monate)
 
@@ -43,7 +43,7 @@ assert len(seiten) == 2
 s1, s2 = seiten
 assert s1[0] == "Gastage" + " " * 53 + "Seite: 1"
 assert s1[2] == "Gerätecode: Gastag 6 Uhr  " + " " * 18 + "Lastprofil vom März 2024"
-assert s1[4] == "Messung:       Volumen in m3     " + "  Gerätetyp:  MRG     FabNr:   4711"
+assert s1[4] == "Messung:       Volumen in m3     " + "  Gerätetyp:  MRG     FabNr:  4711 "
 assert s1[5] == "Meßperiode MP: 60 Min              PC-Zeit Datenabruf: 10:20:30 MEZ"
 assert s1[6] == "Tageswechsel:   6 Uhr              Gerätezeit vor Ort: 10:30:00 MESZ"
 assert s1[7] == "Zeitzone: MESZ ab 31.03.2024"
