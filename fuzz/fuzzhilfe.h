@@ -25,13 +25,19 @@ void DateiSchreiben(const std::string& pfad, std::string_view inhalt);
 // The file's bytes, or "<missing>" when there is none.
 std::string DateiLesen(const std::string& pfad);
 void DateiEntfernen(const std::string& pfad);
+// Gives the file a fixed modification time, so that every run shows the same file time.
+void Dateizeit(const std::string& pfad);
 
 // Prints what went wrong and aborts, so that libFuzzer keeps the input.
 [[noreturn]] void Fehlschlag(std::string_view was, std::string_view erwartet, std::string_view erhalten);
 
 // Runs a text export on the job text in a buffer of 1024 bytes and returns the status text.
-// Aborts when the status text has no twelfth '|' or the bytes behind it changed.
+// Aborts when the buffer does not start with the job record's status text or a byte behind
+// it changed.
 std::string TextExport(void (*exportfunktion)(char*), std::string_view auftrag);
+
+// Replaces the index of the work folder by a new, empty one.
+void IndexNeu();
 
 // What one telegram gives under each evaluation export: status texts and written files.
 using Ergebnisse = std::vector<std::string>;
@@ -44,9 +50,9 @@ struct Jobwahl {
 };
 Jobwahl JobwahlAus(const uint8_t* daten, std::size_t groesse);
 
-// Writes the telegram and runs every evaluation export on it, each after the one before,
-// as a front end would call them.
-Ergebnisse AlleAuswertungen(std::string_view telegramm, const Jobwahl& wahl);
+// Runs every evaluation export on the telegram file, each after the one before, as a front
+// end would call them.
+Ergebnisse AlleAuswertungen(const std::string& quelle, const Jobwahl& wahl);
 
 // Runs every export twice on the telegram: once in a freshly reset library, once after
 // jobs on two other telegrams. What a telegram gives must come from that telegram alone.

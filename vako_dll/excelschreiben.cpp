@@ -109,7 +109,8 @@ void ExcelSchreiben() {
         return;
     }
     MonateBilden();
-    std::FILE* datei = std::fopen(gAuftrag.Ziel, "wb");
+    const std::string ziel(TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel));
+    std::FILE* datei = std::fopen(ziel.c_str(), "wb");
     if (!datei) {
         FehlerSetzen(meldung::ZielNichtOffen);
         return;

@@ -78,7 +78,16 @@ void LpExportSchreiben() {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
-    if (!LastprofilListe || !GenugTage(LastprofilListe, anzahl)) {
+    std::string pfad = ZusatzText(gExportZusatz.ExportDatei, sizeof gExportZusatz.ExportDatei);
+    std::FILE* datei = std::fopen(pfad.c_str(), "ab");
+    if (!datei) {
+        FehlerSetzen(meldung::ZielNichtOffen);
+        return;
+    }
+    // A list shorter than the count is found before the first byte: the receiving
+    // system never sees half a record.
+    if (!GenugTage(LastprofilListe, anzahl)) {
+        std::fclose(datei);
         FehlerSetzen(meldung::InternerFehler);
         return;
     }
@@ -87,12 +96,6 @@ void LpExportSchreiben() {
     const LastprofilTag* tag = LastprofilListe;
     for (int k = 1; k <= anzahl; ++k, tag = tag->Naechster()) LpExportWerteSchreiben(satz, *tag);
 
-    std::string pfad = ZusatzText(gExportZusatz.ExportDatei, sizeof gExportZusatz.ExportDatei);
-    std::FILE* datei = std::fopen(pfad.c_str(), "ab");
-    if (!datei) {
-        FehlerSetzen(meldung::ZielNichtOffen);
-        return;
-    }
     bool gut = std::fwrite(satz.data(), 1, satz.size(), datei) == satz.size();
     if (std::fclose(datei) != 0) gut = false;
     if (!gut) FehlerSetzen(meldung::ZielNichtOffen);

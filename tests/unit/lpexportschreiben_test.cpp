@@ -176,6 +176,8 @@ TEST_F(LpExport, FehlerSchreibenNichts) {
         {"ohne Tage", 0, 0, true, "Keine Meßwerte vorhanden"},
         {"Liste zu kurz", 2, 3, true, "Interner Fehler aufgetreten"},
         {"Datei nicht zu oeffnen", 1, 1, false, "Ziel-Datei kann nicht geöffnet werden"},
+        // the file is opened before the days are counted
+        {"Datei und Liste", 2, 3, false, "Ziel-Datei kann nicht geöffnet werden"},
     };
     for (const Fall& f : faelle) {
         ZustandZuruecksetzen();
@@ -195,10 +197,13 @@ TEST_F(LpExport, FehlerSchreibenNichts) {
     }
 }
 
-TEST_F(LpExport, OhneDateiEntstehtKeine) {
+TEST_F(LpExport, KurzeListeLegtDieDateiOhneSatzAn) {
+    // Opened (and so created) first; the short list is found before any byte is written.
     TageBauen({{"24-03-01", Werte(24, 1), 24}});
     gTelegramm.AnzahlTage = 2;
     LpExportSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
     EXPECT_STREQ(gAuftrag.FehlerText, "Interner Fehler aufgetreten");
-    EXPECT_FALSE(std::filesystem::exists(datei_));
+    ASSERT_TRUE(std::filesystem::exists(datei_));
+    EXPECT_EQ(Lesen(datei_), "");
 }

@@ -152,6 +152,37 @@ TEST_F(Monatssatz, AblesungenOhneEigeneZeitBekommenDenMonatsanfang) {
     }
 }
 
+TEST_F(Monatssatz, GeraetetypPlvBehaeltZeitenVorDemTageswechselImKalendertag) {
+    // "PLV" devices count a time before the day-change hour in its own calendar day, so
+    // such a reading on the 1st closes the new month, not the one before.
+    struct Fall { const char* typ; const char* zeit; int eigeneZeit;
+                  const char* monatsDatum; const char* neuDatum; const char* neuZeit; };
+    const Fall faelle[] = {
+        {"PLV", "05:00", 1, "15-04-01", "15-04-01", "05:00"},
+        {"XYZ", "05:00", 1, "15-03-31", "15-04-01", "05:00"},
+        {"PLV", "06:30", 1, "15-03-31", "15-04-01", "06:30"},
+        {"PLV", "07:00", 1, "15-04-01", "15-04-01", "07:00"},
+        {"PLV", "05:00", 0, "15-04-01", "15-05-01", "06:00"},
+    };
+    for (const Fall& f : faelle) {
+        gTelegramm.Geraetetyp = f.typ;
+        Liste({{"15-03-31", druck_test::Werte(24, 1)}, {"15-04-01", druck_test::Werte(24, 1)}});
+        Ablesung(0, "15-04-01", "12:00", 1);
+        Ablesung(1, "15-04-01", f.zeit, f.eigeneZeit);
+        gTelegramm.AnzahlAbschluesse = 2;
+        MonateBilden();
+        const AbschlussEintrag& e = gAbschlusstabelle[1];
+        EXPECT_EQ(e.MonatsDatum, f.monatsDatum) << f.typ << " " << f.zeit;
+        EXPECT_EQ(e.Datum, f.neuDatum) << f.typ << " " << f.zeit;
+        EXPECT_EQ(e.Zeit, f.neuZeit) << f.typ << " " << f.zeit;
+        // March closes with this reading only when it belongs to March
+        const bool maerz = std::string(f.monatsDatum) == "15-03-31";
+        EXPECT_EQ(MonatsSaetze[0].EndeIndex, maerz ? 1 : -1) << f.typ << " " << f.zeit;
+        MonateBilden();  // the completed time stamp leads back to the same month
+        EXPECT_EQ(gAbschlusstabelle[1].MonatsDatum.substr(0, 5), std::string(f.monatsDatum).substr(0, 5));
+    }
+}
+
 TEST_F(Monatssatz, EinTaegigerLetzterMonatFaelltWeg) {
     struct Fall { int jahrTag[3]; int anzahl, gerTypNr, tageswechsel, monate; };
     const Fall faelle[] = {

@@ -113,6 +113,13 @@ TEST_F(Seitenrahmen, ZeitzoneBestimmenLiestDieTabelleNeuesteZuerst) {
     for (const Fall& f : faelle) EXPECT_EQ(ZeitzoneBestimmen(f.datum, f.zeit), f.zone) << f.datum << " " << f.zeit;
 }
 
+TEST_F(Seitenrahmen, ZeitzoneBestimmenUebergehtLeereWechselpunkte) {
+    Zonen({{"15-10-25", 1}, {"", 1}, {"14-03-30", 0}});
+    struct Fall { const char* datum; int zone; };
+    const Fall faelle[] = {{"14-01-01", 0}, {"14-06-01", 1}, {"15-06-01", 1}, {"15-11-01", 0}};
+    for (const Fall& f : faelle) EXPECT_EQ(ZeitzoneBestimmen(f.datum, "12:00"), f.zone) << f.datum;
+}
+
 TEST_F(Seitenrahmen, ZeitzoneOhneWechselIstDieGeraetezone) {
     gTelegramm.Zeitzonen.GeraeteZone = 1;
     EXPECT_EQ(ZeitzoneBestimmen("15-01-01", "12:00"), 1);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # IndexNew over an old index, then entries by IndexAdd and AddXmlIndex: a good
 # reading, one keeping the job's data-block list, a missing telegram, a file name
-# and device name with characters that need escaping, and an incomplete telegram.
+# and device name with characters that need escaping, an incomplete telegram, and
+# a telegram whose data block holds no days.
 import os
 import sys
 
@@ -23,10 +24,12 @@ zeichen = L.Telegramm(geraetetyp="DL2", firmware="V2&<3>", name='A&B <"N">', dat
 unvollstaendig = L.Telegramm(datum="24-03-01", zeit="10:20:30", tgw=6, batterie=("80 %", "28-01-31"),
                              faktor="1", mp=24, tage=tage())
 text_unvollstaendig = unvollstaendig.text().replace("94.(6)\r\n", "")
+leer = L.Telegramm(datum="24-03-01", zeit="10:20:30", tgw=6, akt_zst="5", faktor="1", mp=24, tage=[])
 
 L.schreiben(hier, "eingabe/telegramm.txt", gut.text())
 L.schreiben(hier, "eingabe/T&T.txt", zeichen.text())
 L.schreiben(hier, "eingabe/ohne_tgw.txt", text_unvollstaendig)
+L.schreiben(hier, "eingabe/ohne_tage.txt", leer.text())
 L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 L.schreiben(hier, "programdata/QDX/Vako/index.xml", L.INDEX_KOPF + L.indexeintrag(
     "alt.txt", ["DL2", "", "", "", "", "", "", "", "", "", "", ""]) + L.INDEX_FUSS)
@@ -39,6 +42,7 @@ L.schreiben_utf8(hier, "auftraege", L.auftraege([
     ("IndexAdd", dict(job, quelle="fehlt.txt")),
     ("IndexAdd", dict(job, quelle="T&T.txt")),
     ("AddXmlIndex", dict(job, quelle="ohne_tgw.txt")),
+    ("IndexAdd", dict(job, quelle="ohne_tage.txt")),
 ]))
 
 index = L.INDEX_KOPF
@@ -50,6 +54,9 @@ index += L.indexeintrag("T&T.txt", L.indexfelder(zeichen, 0, "Gasvolumen", "P.01
 felder = L.indexfelder(unvollstaendig, 0, "Gasvolumen", "P.01(")
 felder[5] = felder[6] = ""
 index += L.indexeintrag("ohne_tgw.txt", felder)
+# no days: first and last day are "--.--.--"
+index += L.indexeintrag("ohne_tage.txt", ["DL2", "V1.23   ", "Messstelle 7  ", "Gasvolumen", "P.01(", "--.--.--",
+                                          "--.--.--", "24-03-01", "10:20:30", "00 ", "?? % ", "--------"])
 index += L.INDEX_FUSS
 L.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", index)
 
@@ -60,4 +67,5 @@ L.schreiben_utf8(hier, "erwartet/status", "\n".join([
     "fehlt.txt||GER|0|0|3|||1|Quell-Datei kann nicht geöffnet werden||1|",
     "T&T.txt||GER|0|0|3|P.01(|Gasvolumen|0|||1|",
     "ohne_tgw.txt||GER|0|0|3|P.01(|Gasvolumen|1|Quell-Datei unvollständig||1|",
+    "ohne_tage.txt||GER|0|0|3|P.01(|Gasvolumen|0|||1|",
 ]) + "\n")

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # The export record when other steps fail: a table that cannot be written does not
 # stop the record; an export file that cannot be opened fails the job; a device
-# error code marks every value; no telegram or no days append nothing.
+# error code marks every value; no telegram or no days append nothing. A telegram
+# without days fails the table export and is no error for the info table. The
+# caller's old message bytes behind the new message stay in its record.
 import os
 import sys
 
@@ -27,11 +29,14 @@ L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 job = {"quelle": "telegramm.txt", "ziel": "tabelle.txt", "gername": "GER", "kannr": "5",
        "exportdatei": "export.txt", "exporttext1": "X", "exporttext2": "Y", "exporttext3": "Z"}
 L.schreiben_utf8(hier, "auftraege", L.auftraege([
-    ("AuswertungInfoExcelLpEx", dict(job, ziel="fehlt/tabelle.txt")),
+    ("AuswertungInfoExcelLpEx", dict(job, ziel="fehlt/tabelle.txt", fehler="1",
+                                     fehlertext="Eine alte Meldung, länger als die neue, bleibt dahinter stehen")),
     ("AuswertungInfoExcelLpEx", dict(job, exportdatei="fehlt/export.txt")),
     ("AuswertungInfoExcelLpEx", dict(job, quelle="fcode.txt", ziel="fcode_tabelle.txt")),
     ("AuswertungInfoExcelLpEx", dict(job, quelle="fehlt.txt", ziel="fehlt_tabelle.txt")),
     ("AuswertungInfoExcelLpEx", dict(job, quelle="ohne_tage.txt", ziel="ohne_tage_tabelle.txt")),
+    ("AuswertungExcel", dict(job, quelle="ohne_tage.txt", ziel="ohne_tage_excel.txt")),
+    ("AuswertungInfoExcel", dict(job, quelle="ohne_tage.txt", ziel="ohne_tage_info.txt")),
 ]))
 aktuell = [("       77", "24-03-01", "08:00")]
 L.schreiben(hier, "erwartet/tabelle.txt", L.tabelle(gut, 0, 5, "Gasvolumen", aktuell))
@@ -40,6 +45,8 @@ L.schreiben(hier, "erwartet/fehlt/tabelle.txt.fehlt", "")
 L.schreiben(hier, "erwartet/fehlt/export.txt.fehlt", "")
 L.schreiben(hier, "erwartet/fehlt_tabelle.txt.fehlt", "")
 L.schreiben(hier, "erwartet/ohne_tage_tabelle.txt.fehlt", "")
+L.schreiben(hier, "erwartet/ohne_tage_excel.txt.fehlt", "")
+L.schreiben(hier, "erwartet/ohne_tage_info.txt.fehlt", "")
 L.schreiben(hier, "erwartet/export.txt",
             L.exportsatz(gut, 0, 5, "X", "Y", "Z") + L.exportsatz(fehlercode, 0, 5, "X", "Y", "Z"))
 L.schreiben_utf8(hier, "erwartet/status", "\n".join([
@@ -48,4 +55,6 @@ L.schreiben_utf8(hier, "erwartet/status", "\n".join([
     "fcode.txt|fcode_tabelle.txt|GER|0|0|5|||0|||0|",
     "fehlt.txt|fehlt_tabelle.txt|GER|0|0|5|||1|Quell-Datei kann nicht geöffnet werden||0|",
     "ohne_tage.txt|ohne_tage_tabelle.txt|GER|0|0|5|||0|||0|",
+    "ohne_tage.txt|ohne_tage_excel.txt|GER|0|0|5|P.01(|Gasvolumen|1|Keine Meßwerte vorhanden||0|",
+    "ohne_tage.txt|ohne_tage_info.txt|GER|0|0|5|P.01(|Gasvolumen|0|||0|",
 ]) + "\n")

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Two export records appended to one file, one behind the other with no line end;
-# the table of each job; the caller's record comes back with Fehler 0.
+# the table of each job; the caller's record comes back with Fehler 0, also when it
+# came in with Fehler 1 and an old message (whose bytes stay as they were).
 import os
 import sys
 
@@ -22,7 +23,8 @@ job = {"quelle": "telegramm.txt", "ziel": "tabelle.txt", "gername": "GER", "kann
 L.schreiben_utf8(hier, "auftraege", L.auftraege([
     ("AuswertungInfoExcelLpEx", job),
     # texts with ';' go out as given: the record has no quoting
-    ("AuswertungInfoExcelLpEx", dict(job, exporttext1="A;B", exporttext2="", exporttext3="")),
+    ("AuswertungInfoExcelLpEx", dict(job, exporttext1="A;B", exporttext2="", exporttext3="", fehler="1",
+                                     fehlertext="Alte Meldung")),
 ]))
 # only the current reading is valid; no entry matches the first day: entry 0
 L.schreiben(hier, "erwartet/tabelle.txt", L.tabelle(t, 0, 3, "Gasvolumen", [("   1234.5", "24-03-01", "10:20")]))

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of Vako_Dll for a given time, all at once, each on the seeds from the
+# test fixtures, the kept corpus (fuzz/korpus) and the regression inputs (fuzz/regression).
+# Usage: fuzz/laufen.sh SECONDS [TARGET...]     targets: auftrag iec kform konfig k23 seiten
+#        fuzz/laufen.sh --korpus-sichern [TARGET...]   merges what the runs found into fuzz/korpus
+# Findings land in build-fuzz/funde/<target>/, logs in build-fuzz/protokoll/; exit 1 on any finding.
+set -euo pipefail
+WURZEL=$(cd "$(dirname "$0")/.." && pwd)
+BAU=${VAKO_FUZZ_BAU:-$WURZEL/build-fuzz}
+ALLE=(auftrag iec kform konfig k23 seiten)
+
+# Longest input per target: big enough for every path, small enough to stay fast.
+declare -A LAENGE=([auftrag]=2048 [iec]=16384 [kform]=16384 [konfig]=4096 [k23]=512 [seiten]=80000)
+
+bauen() {
+  cmake -S "$WURZEL/fuzz" -B "$BAU" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build "$BAU"
+  rm -rf "$BAU/saat"
+  python3 "$WURZEL/fuzz/korpus_anlegen.py" --ziel "$BAU/saat"
+}
+
+if [ "${1:-}" = "--korpus-sichern" ]; then
+  shift
+  ZIELE=("$@"); [ ${#ZIELE[@]} -gt 0 ] || ZIELE=("${ALLE[@]}")
+  bauen
+  for z in "${ZIELE[@]}"; do
+    mkdir -p "$WURZEL/fuzz/korpus/$z" "$BAU/korpus/$z"
+    "$BAU/fuzz_$z" -merge=1 -max_len="${LAENGE[$z]}" "$WURZEL/fuzz/korpus/$z" "$BAU/korpus/$z" "$BAU/saat/$z" \
+      > "$BAU/protokoll-merge-$z.log" 2>&1
+    echo "$z: $(ls "$WURZEL/fuzz/korpus/$z" | wc -l) inputs kept in fuzz/korpus/$z"
+  done
+  exit 0
+fi
+
+SEKUNDEN=${1:?usage: fuzz/laufen.sh SECONDS [TARGET...]}
+shift
+ZIELE=("$@"); [ ${#ZIELE[@]} -gt 0 ] || ZIELE=("${ALLE[@]}")
+bauen
+mkdir -p "$BAU/protokoll"
+for z in "${ZIELE[@]}"; do
+  mkdir -p "$BAU/korpus/$z" "$BAU/funde/$z" "$WURZEL/fuzz/korpus/$z" "$WURZEL/fuzz/regression/$z"
+  (
+    set +e
+    "$BAU/fuzz_$z" -max_total_time="$SEKUNDEN" -timeout=20 -rss_limit_mb=2048 -max_len="${LAENGE[$z]}" \
+      -dict="$WURZEL/fuzz/vako.dict" -artifact_prefix="$BAU/funde/$z/" -print_final_stats=1 \
+      "$BAU/korpus/$z" "$WURZEL/fuzz/korpus/$z" "$BAU/saat/$z" "$WURZEL/fuzz/regression/$z" \
+      > "$BAU/protokoll/$z.log" 2>&1
+    echo $? > "$BAU/protokoll/$z.rc"
+  ) &
+done
+wait
+
+fehler=0
+for z in "${ZIELE[@]}"; do
+  rc=$(cat "$BAU/protokoll/$z.rc")
+  laeufe=$(grep -a 'stat::number_of_executed_units' "$BAU/protokoll/$z.log" | awk '{print $2}' || true)
+  funde=$(ls "$BAU/funde/$z" | wc -l)
+  printf '%-8s exit %-3s runs %-10s findings %s\n' "$z" "$rc" "${laeufe:-?}" "$funde"
+  if [ "$rc" != 0 ]; then
+    fehler=1
+    grep -a -m1 -E 'ERROR: |FAULT:|runtime error' "$BAU/protokoll/$z.log" || true
+  fi
+done
+exit $fehler
