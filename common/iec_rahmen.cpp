@@ -31,17 +31,25 @@ int ZeileLesen(std::FILE* datei, std::string& puffer, int max) {
     if (!datei) return 0;
     // A line of max + 1 bytes at most, and never less than one byte per call.
     const std::size_t grenze = max > 0 ? static_cast<std::size_t>(max) + 1 : 1;
-    while (puffer.size() < grenze) {
-        const int c = std::fgetc(datei);
-        if (c == EOF) {
-            // The bytes of a last line without line feed are no line.
-            puffer.clear();
-            return 0;
-        }
-        puffer += static_cast<char>(c);
-        if (c == '\n') break;
+    // fgets takes the line from the stream's buffer in one go; byte by byte a year of
+    // values costs most of the reading. The room behind the line is filled with '\n' first,
+    // so the NUL that fgets puts behind the line is found even when the line holds NULs.
+    puffer.assign(grenze + 1, '\n');
+    if (!std::fgets(puffer.data(), static_cast<int>(grenze + 1), datei)) {
+        puffer.clear();
+        return 0;
     }
-    return static_cast<int>(puffer.size());
+    // The first NUL ends the line when a line feed or the limit stands before it;
+    // otherwise the line holds NUL bytes or ended at the end of the file: take the last NUL.
+    std::size_t laenge = std::string_view(puffer).find('\0');
+    if (laenge != grenze && (laenge == 0 || puffer[laenge - 1] != '\n')) laenge = puffer.rfind('\0');
+    if (laenge == 0 || (laenge < grenze && puffer[laenge - 1] != '\n')) {
+        // The bytes of a last line without line feed are no line.
+        puffer.clear();
+        return 0;
+    }
+    puffer.resize(laenge);
+    return static_cast<int>(laenge);
 }
 
 std::optional<std::size_t> MusterPruefen(std::string_view text, std::string_view muster) {

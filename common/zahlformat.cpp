@@ -2,6 +2,7 @@
 // Every printout, table and index writer of both libraries formats its numbers here.
 #include "zahlformat.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -179,28 +180,82 @@ std::string VorzeichenlosSchreiben(const Angabe& a, const FormatWert* w) {
     return Ausrichten(a, praefix, ziffern, a.genauigkeit < 0);
 }
 
+// A finite value as m * 2^e with an integer m, taken from its bits.
+struct Binaerform {
+    std::uint64_t m;
+    int e;
+};
+Binaerform BinaerformVon(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);
+    const int hoch = static_cast<int>((bits >> 52) & 0x7FF);
+    if (hoch == 0) return {bruch, -1074};                            // subnormal (or 0)
+    return {bruch | (std::uint64_t{1} << 52), hoch - 1075};
+}
+
 // Number of binary digits behind the point that a finite value needs exactly.
 int BinaereNachkommastellen(double v) {
     if (v == 0.0) return 0;
-    int exponent = 0;
-    const double mantisse = std::frexp(std::fabs(v), &exponent);  // 0.5 <= mantisse < 1
-    auto m = static_cast<std::uint64_t>(std::ldexp(mantisse, 53));  // exact, 53 bits
-    int potenz = exponent - 53;                                      // v = m * 2^potenz
-    while ((m & 1U) == 0) {
-        m >>= 1;
-        ++potenz;
-    }
+    const Binaerform b = BinaerformVon(v);
+    const int potenz = b.e + std::countr_zero(b.m);  // v = odd * 2^potenz
     return potenz < 0 ? -potenz : 0;
+}
+
+// The digits of FestkommaExakt without the general conversion, for the values of the
+// printouts and tables: 0 <= v < 2^53 and at most three decimals. v is m / 2^k exactly
+// (m below 2^53), so v * 10^stellen = m * 10^stellen / 2^k with m * 10^stellen below 2^63:
+// quotient and remainder give the correctly rounded digits, an exact tie going to the even
+// digit as in the general conversion. False for any other value.
+bool FestkommaKurz(double v, int stellen, std::string& aus) {
+    constexpr double Grenze = 9007199254740992.0;  // 2^53
+    constexpr std::uint64_t Zehnerpotenz[] = {1, 10, 100, 1000};
+    if (stellen < 0 || stellen > 3 || !(v >= 0.0 && v < Grenze)) return false;
+    const std::uint64_t p = Zehnerpotenz[stellen];
+    std::uint64_t q = 0;  // v * 10^stellen, rounded
+    if (v != 0.0) {
+        const Binaerform b = BinaerformVon(v);  // b.e <= 0 below 2^53
+        const int k = -b.e;                     // v = m / 2^k
+        const std::uint64_t z = b.m * p;
+        if (k == 0) {
+            q = z;
+        } else if (k < 64) {
+            q = z >> k;
+            const std::uint64_t rest = z & ((std::uint64_t{1} << k) - 1);
+            const std::uint64_t halb = std::uint64_t{1} << (k - 1);
+            if (rest > halb || (rest == halb && (q & 1U) != 0)) ++q;
+        }  // k >= 64: v * 10^stellen is below one half, so q stays 0
+    }
+    // Digit by digit, so that a short text stays in the string's own room.
+    std::uint64_t ganz = q / p;
+    std::size_t ziffern = 1;
+    for (std::uint64_t t = ganz; t >= 10; t /= 10) ++ziffern;
+    aus.assign(ziffern, '0');
+    for (std::size_t i = ziffern; i-- > 0; ganz /= 10) aus[i] = static_cast<char>('0' + ganz % 10);
+    if (stellen > 0) {
+        aus += '.';
+        std::uint64_t bruch = q % p;
+        const std::size_t anfang = aus.size();
+        aus.append(static_cast<std::size_t>(stellen), '0');
+        for (std::size_t i = aus.size(); i-- > anfang; bruch /= 10) aus[i] = static_cast<char>('0' + bruch % 10);
+    }
+    return true;
 }
 
 // Exact fixed-point digits of v with the given decimals, as the C library gives them.
 std::string FestkommaExakt(double v, int stellen) {
-    std::string puffer(static_cast<std::size_t>(stellen) + 340, '\0');
-    auto [ende, ec] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v,
-                                    std::chars_format::fixed, stellen);
-    if (ec != std::errc{}) return std::string();  // cannot happen with this room
-    puffer.resize(static_cast<std::size_t>(ende - puffer.data()));
-    return puffer;
+    if (std::string kurz; FestkommaKurz(v, stellen, kurz)) return kurz;
+    // A few dozen places hold the values of a printout; the largest double needs 309 before
+    // the point. Trying the small room first spares every value a buffer of 340 places.
+    const std::size_t plaetze[] = {static_cast<std::size_t>(stellen) + 32, static_cast<std::size_t>(stellen) + 340};
+    for (const std::size_t platz : plaetze) {
+        std::string puffer(platz, '\0');
+        auto [ende, ec] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v,
+                                        std::chars_format::fixed, stellen);
+        if (ec != std::errc{}) continue;
+        puffer.resize(static_cast<std::size_t>(ende - puffer.data()));
+        return puffer;
+    }
+    return std::string();  // cannot happen with the larger room
 }
 
 // Raises the magnitude of a digit text ("12.49" -> "12.50", "9.9" -> "10.0") by one unit

@@ -3,6 +3,7 @@
 # test fixtures, the kept corpus (fuzz/korpus) and the regression inputs (fuzz/regression).
 # Usage: fuzz/laufen.sh SECONDS [TARGET...]     targets: auftrag iec kform konfig k23 seiten
 #        fuzz/laufen.sh --korpus-sichern [TARGET...]   merges what the runs found into fuzz/korpus
+# VAKO_FUZZ_PROZESSE=N runs the slow telegram targets (iec, kform, konfig) in N processes each.
 # Findings land in build-fuzz/funde/<target>/, logs in build-fuzz/protokoll/; exit 1 on any finding.
 set -euo pipefail
 WURZEL=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,6 +12,8 @@ ALLE=(auftrag iec kform konfig k23 seiten)
 
 # Longest input per target: big enough for every path, small enough to stay fast.
 declare -A LAENGE=([auftrag]=2048 [iec]=16384 [kform]=16384 [konfig]=4096 [k23]=512 [seiten]=80000)
+PROZESSE=${VAKO_FUZZ_PROZESSE:-1}
+declare -A GABELN=([iec]=1 [kform]=1 [konfig]=1)
 
 bauen() {
   cmake -S "$WURZEL/fuzz" -B "$BAU" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -39,9 +42,11 @@ bauen
 mkdir -p "$BAU/protokoll"
 for z in "${ZIELE[@]}"; do
   mkdir -p "$BAU/korpus/$z" "$BAU/funde/$z" "$WURZEL/fuzz/korpus/$z" "$WURZEL/fuzz/regression/$z"
+  extra=()
+  if [ "$PROZESSE" -gt 1 ] && [ -n "${GABELN[$z]:-}" ]; then extra=(-fork="$PROZESSE"); fi
   (
     set +e
-    "$BAU/fuzz_$z" -max_total_time="$SEKUNDEN" -timeout=20 -rss_limit_mb=2048 -max_len="${LAENGE[$z]}" \
+    "$BAU/fuzz_$z" "${extra[@]}" -max_total_time="$SEKUNDEN" -timeout=20 -rss_limit_mb=2048 -max_len="${LAENGE[$z]}" \
       -dict="$WURZEL/fuzz/vako.dict" -artifact_prefix="$BAU/funde/$z/" -print_final_stats=1 \
       "$BAU/korpus/$z" "$WURZEL/fuzz/korpus/$z" "$BAU/saat/$z" "$WURZEL/fuzz/regression/$z" \
       > "$BAU/protokoll/$z.log" 2>&1
@@ -54,6 +59,7 @@ fehler=0
 for z in "${ZIELE[@]}"; do
   rc=$(cat "$BAU/protokoll/$z.rc")
   laeufe=$(grep -a 'stat::number_of_executed_units' "$BAU/protokoll/$z.log" | awk '{print $2}' || true)
+  [ -n "$laeufe" ] || laeufe=$(grep -a -o '^#[0-9]*' "$BAU/protokoll/$z.log" | tail -1 | tr -d '#' || true)
   funde=$(ls "$BAU/funde/$z" | wc -l)
   printf '%-8s exit %-3s runs %-10s findings %s\n' "$z" "$rc" "${laeufe:-?}" "$funde"
   if [ "$rc" != 0 ]; then

@@ -4,11 +4,11 @@
 #include "geraetekonfig.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "auftrag.h"
 #include "iec_leser.h"
-#include "iec_rahmen.h"
 #include "plattform.h"
 #include "telegrammdaten.h"
 
@@ -19,7 +19,7 @@ namespace {
 // A configuration line comes in pieces of at most 127 characters.
 constexpr std::size_t KonfigZeileMax = 127;
 // Telegram lines are compared in pieces of at most 1199 characters.
-constexpr int TelegrammzeileMax = 1198;
+constexpr int TelegrammzeileMax = 1199;
 // Positions of the device type in a section line.
 constexpr std::size_t TypPosition = 2;
 constexpr std::size_t TypBreite = 3;
@@ -73,14 +73,23 @@ private:
 
 bool IstZeilenende(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
-// The text from `ab` to the next ',' or the line end; `weiter` tells whether a ','
-// ended it.
-std::string_view FeldAb(std::string_view zeile, std::size_t ab, bool* weiter) {
+// The name from `ab` to the next ',' or the line end.
+std::string_view NameAb(std::string_view zeile, std::size_t ab) {
     std::size_t i = ab;
     while (i < zeile.size() && zeile[i] != ',' && !IstZeilenende(zeile[i])) ++i;
-    if (weiter) *weiter = i < zeile.size() && zeile[i] == ',';
     return zeile.substr(ab, i - ab);
 }
+
+// The code from `ab` to the next ',' (`weiter` then tells that a name follows); without
+// one it runs to the end of the text, its line end included.
+std::string_view CodeAb(std::string_view zeile, std::size_t ab, bool* weiter) {
+    std::size_t i = ab;
+    while (i < zeile.size() && zeile[i] != ',' && zeile[i] != '\0') ++i;
+    *weiter = i < zeile.size() && zeile[i] == ',';
+    return zeile.substr(ab, i - ab);
+}
+
+bool HatZeilenende(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
 bool IstAbschnitt(std::string_view zeile, std::string_view typ) {
     return typ.size() == TypBreite && zeile.size() >= TypPosition + TypBreite &&
@@ -118,27 +127,33 @@ void ListenErgaenzen(std::string_view code, std::string_view name) {
     TextSetzen(a.KanName, sizeof a.KanName, &a.LenKanName, namen);
 }
 
-// True when a line of the telegram begins with the code.
+// True when a line of the telegram begins with the code (which holds no NUL). Every line
+// counts, a last one without line feed too; a NUL in a line ends its text.
 bool TelegrammHatBlock(std::string_view code) {
     std::FILE* quelle = gIecLeser.Quelldatei;
     if (!quelle) return false;
     std::rewind(quelle);
-    std::string zeile;
-    while (ZeileLesen(quelle, zeile, TelegrammzeileMax) > 0)
-        if (zeile.size() >= code.size() && std::string_view(zeile).substr(0, code.size()) == code) return true;
+    const std::string gesucht(code);
+    std::string zeile(TelegrammzeileMax + 1, '\0');
+    while (std::fgets(zeile.data(), TelegrammzeileMax + 1, quelle))
+        if (std::strncmp(zeile.c_str(), gesucht.c_str(), gesucht.size()) == 0) return true;
     return false;
 }
 
 // One entry line: the data-block code and its channel name, taken into the lists when
 // the telegram holds that block.
-void EintragAuswerten(std::string_view zeile) {
+void EintragAuswerten(std::string_view eintrag) {
+    // A NUL from the search position on ends the text that is searched.
+    const std::string_view zeile = eintrag.substr(0, eintrag.find('\0', CodeSuchePosition));
     const std::size_t komma = zeile.find(',', CodeSuchePosition);
     if (komma == zeile.npos) return;
     bool nameFolgt = false;
-    const std::string_view code = FeldAb(zeile, komma + 1, &nameFolgt);
-    const std::string_view name = nameFolgt ? FeldAb(zeile, komma + 1 + code.size() + 1, nullptr) : std::string_view{};
-    // An empty code would stand for every line of the telegram.
-    if (code.empty()) return;
+    const std::string_view code = CodeAb(zeile, komma + 1, &nameFolgt);
+    const std::string_view name = nameFolgt ? NameAb(zeile, komma + 1 + code.size() + 1) : std::string_view{};
+    // An empty code would stand for every line of the telegram. A code that runs into the
+    // line end (an entry without a name field) begins no block head line, and its line end
+    // must never reach the lists.
+    if (code.empty() || HatZeilenende(code)) return;
     if (TelegrammHatBlock(code)) ListenErgaenzen(code, name);
 }
 

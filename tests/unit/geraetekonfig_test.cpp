@@ -17,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using vako::gAuftrag;
 
 const std::string Telegramm =
@@ -105,7 +106,14 @@ TEST(GeraeteKonfigLesen, NimmtDieBloeckeDesTelegrammsInDieListen) {
         {"name_als_letztes_feld", "G,QEB,3\r\nK1,1,P.01(,Volumen\r\n", "QEB", "P.01(", "Volumen"},
         {"name_als_letztes_feld_lf", "G,QEB,3\nK1,1,P.01(,Volumen\n", "QEB", "P.01(", "Volumen"},
         {"name_endet_am_cr", "G,QEB,3\nK1,1,P.01(,Vol\rumen,x\n", "QEB", "P.01(", "Vol"},
-        {"ohne_name", "G,QEB,3\r\nK1,1,P.01(\r\n", "QEB", "P.01(", ""},
+        // Without a name field the code keeps the line end and begins no line: the entry
+        // adds nothing, and the next name stays with its own code.
+        {"ohne_name", "G,QEB,3\r\nK1,1,P.01(\r\nK2,1,P.02(,Druck,x,3\r\n", "QEB", "P.02(", "Druck"},
+        {"ohne_name_lf", "G,QEB,3\nK1,1,P.01(\nK2,1,P.02(,Druck\n", "QEB", "P.02(", "Druck"},
+        // A NUL from position 4 on ends the search for the ','; one before it does not.
+        {"nul_vor_dem_komma", "G,QEB,3\r\nK1,1\0,P.01(,Volumen,x\r\nK2,1,P.02(,Druck,x\r\n"s, "QEB", "P.02(",
+         "Druck"},
+        {"nul_am_anfang", "G,QEB,3\r\nK1\0,1,P.01(,Volumen,x\r\n"s, "QEB", "P.01(", "Volumen"},
         {"doppelter_name_einmal", "G,QEB,3\r\nK1,1,P.01(,Volumen,x\r\nK2,1,P.02(,Volumen,x\r\n", "QEB",
          "P.01(;P.02(", "Volumen"},
         {"eintrag_ohne_komma_ab_4", "G,QEB,3\r\nK1,1\r\nK2,1,P.02(,Druck,x,3\r\n", "QEB", "P.02(", "Druck"},
@@ -213,6 +221,14 @@ TEST(GeraeteKonfigLesen, LangeTelegrammzeilenUndFremdeBytes) {
     const Lauf lauf = Nachschlagen(&konfig, telegramm, "QEB");
     EXPECT_EQ(lauf.codes, "P.02(");
     EXPECT_EQ(lauf.namen, "Druck");
+}
+
+TEST(GeraeteKonfigLesen, AuchDieLetzteTelegrammzeileOhneZeilenendeZaehlt) {
+    const std::string konfig = "G,QEB,3\r\nK1,1,P.01(,Volumen,x\r\nK2,1,P.02(,Druck,x\r\n";
+    const Lauf lauf = Nachschlagen(&konfig, "/QJX5QEB_V1.05\r\n0.0.(4711)\r\nP.02(1;bar;24;0;)", "QEB");
+    EXPECT_EQ(lauf.codes, "P.02(");
+    EXPECT_EQ(lauf.namen, "Druck");
+    EXPECT_EQ(lauf.position, 0);
 }
 
 TEST(GeraeteKonfigLesen, PfadUnterDemProgrammdatenOrdner) {

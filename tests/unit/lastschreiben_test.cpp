@@ -129,6 +129,14 @@ TEST_F(Lastprofilausdruck, SechzigMinutenOhneTageswechsel) {
     EXPECT_EQ(Drucken(), Erwartet("60min_tageswechsel0.txt"));
 }
 
+// A month of ten days: one page with a block of seven days, an empty line and a block of
+// the last three, whose short day closes its sum row with the brackets.
+TEST_F(Lastprofilausdruck, SechzigMinutenZehnTageEineSeite) {
+    Periode(24, 60, "60 Min", 0, 1.0, 0);
+    Liste({"15-11-01", 10, [](int k, int p) { return 10 * k + p; }, {{10, 20}}});
+    EXPECT_EQ(Drucken(), Erwartet("60min_zehn_tage.txt"));
+}
+
 TEST_F(Lastprofilausdruck, DreissigMinutenEineWocheJeSeite) {
     Periode(48, 30, "30 Min", 6, 1.0, 0);
     Liste({"15-03-01", 10, [](int k, int p) { return (k * 3 + p) % 40; }, {{10, 10}}});

@@ -202,6 +202,8 @@ viertel = Fall(96, 12, 0.01, 2, tage_mit(96, "15-10-24", 3, lambda k, p: (k * 5 
                zone="MEZ ab 25.10.2015")
 # 6 minutes, day change 6: five pages per block of days.
 sechs = Fall(240, 6, 1.0, 0, tage_mit(240, "15-01-05", 2, lambda k, p: (p + k * 3) % 60, anzahlen={2: 100}))
+# 60 minutes, day change 0: a month of ten days on one page, the second block of three.
+zehn = Fall(24, 0, 1.0, 0, tage_mit(24, "15-11-01", 10, lambda k, p: 10 * k + p, anzahlen={10: 20}))
 # A value wider than its cell and a short day whose sum fills its cell.
 breit = Fall(24, 0, 100000.0, 0, tage_mit(24, "15-05-04", 2, lambda k, p: 1 if k == 1 else (500 if p == 1 else 499),
                                           {(1, 1): 65535}, {2: 2}))
@@ -212,6 +214,7 @@ S_HALBE = seiten(halbe)
 S_VIERTEL = seiten(viertel)
 S_SECHS = seiten(sechs)
 S_BREIT = seiten(breit)
+S_ZEHN = seiten(zehn)
 
 # ---- lines spelled out by hand ----
 B9 = " " * 9
@@ -277,9 +280,26 @@ assert S_BREIT[0][10] == "02:00  100.000" + "49900.000"
 assert S_BREIT[0][11] == "03:00  100.000" + B9
 assert S_BREIT[0][34] == "Summe6555800000(99900.000)"
 
+assert len(S_ZEHN) == 1 and len(S_ZEHN[0]) == 65
+assert S_ZEHN[0][8] == " Zeit   So 01.   Mo 02.   Di 03.   Mi 04.   Do 05.   Fr 06.   Sa 07."
+assert S_ZEHN[0][9] == "01:00       11       21       31       41       51       61       71"
+assert S_ZEHN[0][32] == "24:00       34       44       54       64       74       84       94"
+assert S_ZEHN[0][33] == STRICH
+assert S_ZEHN[0][34] == "Summe      540      780    1.020    1.260    1.500    1.740    1.980"
+assert S_ZEHN[0][35] == ""
+assert S_ZEHN[0][36] == " Zeit   So 08.   Mo 09.   Di 10."
+assert S_ZEHN[0][37] == "01:00       81       91      101"
+assert S_ZEHN[0][56] == "20:00      100      110      120"
+assert S_ZEHN[0][57] == "21:00      101      111" + B9
+assert S_ZEHN[0][60] == "24:00      104      114" + B9
+assert S_ZEHN[0][61] == STRICH
+assert S_ZEHN[0][62] == "Summe    2.220    2.460   (2.210)"
+assert S_ZEHN[0][63:] == ["", " " * 60 + "Seite: 1"]
+
 schreiben("60min_tageswechsel6.txt", S_JUNI)
 schreiben("60min_tageswechsel0.txt", S_MAERZ)
 schreiben("30min.txt", S_HALBE)
 schreiben("15min_tageswechsel12.txt", S_VIERTEL)
 schreiben("06min.txt", S_SECHS)
 schreiben("breite_werte.txt", S_BREIT)
+schreiben("60min_zehn_tage.txt", S_ZEHN)
