@@ -5,10 +5,8 @@
 import os
 import re
 
-CR = "\r"
-CRLF = "\r\n"
-STRICH = "-" * 68
-FF = "\x0c"
+from erzeugen_basis import (CR, CRLF, INDEX_FUSS, INDEX_KOPF, STRICH, auftraege, b, druck,  # noqa: F401
+                            indexeintrag, schreiben, schreiben_utf8, zeilen_utf8)
 
 WURZEL = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -93,42 +91,3 @@ def eintrag(ttmmjj, hhmm, stand):
 
 
 LISTENENDE = "00" + "000000" + "0" * 16
-
-
-def schreiben(hier, name, daten):
-    pfad = os.path.join(hier, name)
-    os.makedirs(os.path.dirname(pfad), exist_ok=True)
-    with open(pfad, "wb") as f:
-        f.write(daten if isinstance(daten, bytes) else daten.encode("cp1252"))
-
-
-def schreiben_utf8(hier, name, text):
-    pfad = os.path.join(hier, name)
-    os.makedirs(os.path.dirname(pfad), exist_ok=True)
-    with open(pfad, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-
-
-def auftraege(jobs):
-    """The jobs file: one 'export=' line per job, then its fields."""
-    text = ""
-    for export, felder in jobs:
-        text += "export=" + export + "\n"
-        for k, v in felder.items():
-            text += k + "=" + v + "\n"
-    return text
-
-
-def druck(seiten):
-    """An expected printout: pages of lines, CR LF after every line, a form feed
-    before every page after the first."""
-    text = ""
-    for i, zeilen in enumerate(seiten):
-        if i > 0:
-            text += FF
-        text += "".join(z + CRLF for z in zeilen)
-    return text.encode("cp1252")
-
-
-def b(n):
-    return " " * n

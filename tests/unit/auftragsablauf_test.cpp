@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "auftrag.h"
@@ -22,33 +19,6 @@ using namespace vako;
 using namespace vako::dll;
 
 namespace {
-
-// Sets TZ and PROGRAMDATA for one test and puts the old values back afterwards.
-class Umgebung {
-public:
-    Umgebung(const char* tz, const std::filesystem::path& programmdaten) {
-        Merken("TZ", tz_);
-        Merken("PROGRAMDATA", programmdaten_);
-        setenv("TZ", tz, 1);
-        setenv("PROGRAMDATA", programmdaten.string().c_str(), 1);
-        tzset();
-    }
-    ~Umgebung() {
-        Zurueck("TZ", tz_);
-        Zurueck("PROGRAMDATA", programmdaten_);
-        tzset();
-    }
-
-private:
-    static void Merken(const char* name, std::optional<std::string>& wert) {
-        if (const char* alt = std::getenv(name)) wert = alt;
-    }
-    static void Zurueck(const char* name, const std::optional<std::string>& wert) {
-        if (wert) setenv(name, wert->c_str(), 1);
-        else unsetenv(name);
-    }
-    std::optional<std::string> tz_, programmdaten_;
-};
 
 // What a previous job of another meter left in the telegram data.
 void VorigeLesungEintragen() {
@@ -107,7 +77,8 @@ TEST(Auftragsablauf, FehlendeQuelleGibtDieMeldungUndLeertDieKopftexte) {
 
 TEST(Auftragsablauf, JedeLesungBeginntOhneKlasseFirmwareUndAbschluesseDerVorigen) {
     const auto ordner = testdateien::FrischerOrdner("ablauf-lesung");
-    Umgebung umgebung("CET-1CEST,M3.5.0,M10.5.0/3", ordner);
+    const testdateien::Umgebungswert tz("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const testdateien::Umgebungswert programmdaten("PROGRAMDATA", ordner.string());
     using namespace std::chrono;
     const sys_seconds sommer = sys_days{2024y / July / 1} + 8h + 20min + 30s;     // 10:20:30 MESZ
     const sys_seconds winter = sys_days{2024y / January / 15} + 9h + 20min + 30s; // 10:20:30 MEZ

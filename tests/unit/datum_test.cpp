@@ -4,10 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,24 +15,6 @@
 using namespace vako;
 
 namespace {
-
-// Sets TZ for one test and puts the old value back afterwards.
-class Zeitzone {
-public:
-    explicit Zeitzone(const char* tz) {
-        if (const char* alt = std::getenv("TZ")) alt_ = alt;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~Zeitzone() {
-        if (alt_) setenv("TZ", alt_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> alt_;
-};
 
 int Vorzeichen(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
@@ -153,7 +132,7 @@ TEST(Datum, KalenderschritteHaengenNichtVonDerZeitzoneAb) {
     const char* zonen[] = {"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0/0,M11.1.0/0",
                            "<+14>-14", "<-11>11"};
     for (const char* zone : zonen) {
-        Zeitzone tz(zone);
+        testdateien::Umgebungswert tz("TZ", zone);
         EXPECT_EQ(VorigerTag("24-03-11"), "24-03-10") << zone;
         EXPECT_EQ(VorigerTag("24-03-31"), "24-03-30") << zone;
         EXPECT_EQ(VorigerTag("24-10-28"), "24-10-27") << zone;
@@ -263,7 +242,7 @@ TEST(Datum, DateiZeitInOrtszeitMitSommerzeitkennung) {
     const auto ordner = testdateien::FrischerOrdner("datum-dateizeit");
     const auto pfad = ordner / "telegramm.txt";
     testdateien::Schreiben(pfad, "K01\r\n");
-    Zeitzone tz("CET-1CEST,M3.5.0,M10.5.0/3");
+    testdateien::Umgebungswert tz("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
 
     struct Fall { std::chrono::sys_seconds utc; const char* text; bool sommerzeit; };
     using namespace std::chrono;

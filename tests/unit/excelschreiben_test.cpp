@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "auftrag.h"
+#include "druck_testhilfe.h"
 #include "excelschreiben.h"
 #include "lastprofiltag.h"
 #include "telegrammdaten.h"
@@ -16,23 +17,6 @@ using namespace vako::dll;
 using testdateien::Lesen;
 
 namespace {
-
-struct Tag {
-    std::string datum;
-    std::vector<int32_t> werte;  // periods 1..
-    int wertAnzahl;
-};
-
-void TageBauen(const std::vector<Tag>& tage) {
-    LastprofilTag* kopf = nullptr;
-    for (auto it = tage.rbegin(); it != tage.rend(); ++it) {
-        kopf = new LastprofilTag(kopf, it->datum, gTelegramm.MpProTag);
-        for (std::size_t i = 0; i < it->werte.size(); ++i) kopf->WertSetzen(static_cast<int>(i) + 1, it->werte[i]);
-        kopf->WertAnzahl = it->wertAnzahl;
-    }
-    LastprofilListe = kopf;
-    gTelegramm.AnzahlTage = static_cast<int>(tage.size());
-}
 
 void Abschluss(int i, const char* datum, const char* zeit, const char* zaehlerstand) {
     AbschlussEintrag& e = gAbschlusstabelle[static_cast<std::size_t>(i)];
@@ -47,8 +31,7 @@ class ExcelTabelle : public ::testing::Test {
 protected:
     void SetUp() override {
         ZustandZuruecksetzen();
-        ordner_ = testdateien::FrischerOrdner(
-            std::string("excel-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = testdateien::OrdnerDesTests("excel");
         ziel_ = ordner_ / "tabelle.txt";
         TextSetzen(gAuftrag.Ziel, sizeof gAuftrag.Ziel, &gAuftrag.LenZiel, ziel_.string());
         TextSetzen(gAuftrag.KanName, sizeof gAuftrag.KanName, &gAuftrag.LenKanName, "Gas;Druck");
@@ -101,7 +84,7 @@ TEST_F(ExcelTabelle, GanzeDatei) {
     std::vector<int32_t> erster;
     for (int i = 1; i <= 24; ++i) erster.push_back(10 * i);
     std::vector<int32_t> dritter = {5, 1005, 123456, -1, 50, 60, 70, 80, 90, 100, 110, 120};
-    TageBauen({{"24-02-29", erster, 24}, {"24-03-01", {7}, 1}, {"24-03-02", dritter, 10}});
+    druck_test::ListeBauen({{"24-02-29", erster, 24}, {"24-03-01", {7}, 1}, {"24-03-02", dritter, 10}});
     ExcelSchreiben();
     EXPECT_EQ(gAuftrag.Fehler, 0);
     const std::string erwartet =
@@ -239,7 +222,7 @@ TEST_F(ExcelTabelle, KeineTage) {
 }
 
 TEST_F(ExcelTabelle, ZielNichtZuOeffnen) {
-    TageBauen({{"24-03-01", {1, 2}, 2}});
+    druck_test::ListeBauen({{"24-03-01", {1, 2}, 2}});
     auto ziel = (ordner_ / "fehlt" / "t.txt").string();
     TextSetzen(gAuftrag.Ziel, sizeof gAuftrag.Ziel, &gAuftrag.LenZiel, ziel);
     ExcelSchreiben();
@@ -252,7 +235,7 @@ TEST_F(ExcelTabelle, ZuWenigTageInDerListe) {
     gTelegramm.Faktor = 1.0;
     gTelegramm.Wertformat5 = "%5.0lf";
     gTelegramm.AnzahlAbschluesse = 0;
-    TageBauen({{"24-03-01", {1, 2}, 2}});
+    druck_test::ListeBauen({{"24-03-01", {1, 2}, 2}});
     gTelegramm.AnzahlTage = 2;
     ExcelSchreiben();
     EXPECT_EQ(gAuftrag.Fehler, 1);
@@ -269,7 +252,7 @@ TEST_F(ExcelTabelle, MehrTageAlsGezaehlt) {
     gTelegramm.Faktor = 1.0;
     gTelegramm.Wertformat5 = "%5.0lf";
     gTelegramm.AnzahlAbschluesse = 0;
-    TageBauen({{"24-03-01", {1, 2}, 2}, {"24-03-02", {3, 4}, 2}, {"24-03-03", {5, 6}, 2}});
+    druck_test::ListeBauen({{"24-03-01", {1, 2}, 2}, {"24-03-02", {3, 4}, 2}, {"24-03-03", {5, 6}, 2}});
     gTelegramm.AnzahlTage = 2;
     ExcelSchreiben();
     EXPECT_EQ(gAuftrag.Fehler, 0);

@@ -2,6 +2,7 @@
 // failures and the place where they leave the cursor.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,21 @@ struct LeseFall {
     std::string_view text;  // checked only on success
     std::size_t pos;        // where the cursor stands afterwards
 };
+
+struct Breitenfall {
+    const char* text;
+    int breite;
+    const char* erwartet;
+};
+
+// A width routine on each text: what it leaves in the text.
+void PruefeBreite(void (*bringen)(std::string&, int), std::initializer_list<Breitenfall> faelle) {
+    for (const Breitenfall& f : faelle) {
+        std::string t = f.text;
+        bringen(t, f.breite);
+        EXPECT_EQ(t, f.erwartet) << f.text << " auf " << f.breite;
+    }
+}
 
 template <typename Leser>
 void Pruefe(const char* name, std::initializer_list<LeseFall> faelle, Leser leser) {
@@ -40,36 +56,24 @@ const std::string Feld30 = Z30 + ")";
 }  // namespace
 
 TEST(Feldleser, RechtsAuffuellenBringtAufBreite) {
-    struct Fall { const char* text; int breite; const char* erwartet; };
-    const Fall faelle[] = {
+    PruefeBreite(RechtsAuffuellen, {
         {"ab", 5, "ab   "},
         {"abcdefg", 5, "abcde"},
         {"", 3, "   "},
         {"abcde", 5, "abcde"},
         {"ab", 0, ""},
         {"ab", -2, ""},
-    };
-    for (const Fall& f : faelle) {
-        std::string t = f.text;
-        RechtsAuffuellen(t, f.breite);
-        EXPECT_EQ(t, f.erwartet) << f.text << " auf " << f.breite;
-    }
+    });
 }
 
 TEST(Feldleser, RechtsBuendigBehaeltDasEnde) {
-    struct Fall { const char* text; int breite; const char* erwartet; };
-    const Fall faelle[] = {
+    PruefeBreite(RechtsBuendig, {
         {"ab", 5, "   ab"},
         {"abcdefg", 5, "cdefg"},
         {"abcde", 5, "abcde"},
         {"", 3, "   "},
         {"ab", -1, ""},
-    };
-    for (const Fall& f : faelle) {
-        std::string t = f.text;
-        RechtsBuendig(t, f.breite);
-        EXPECT_EQ(t, f.erwartet) << f.text << " auf " << f.breite;
-    }
+    });
 }
 
 TEST(Feldleser, FeldLesenBisZumTrenner) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,27 +25,6 @@ const std::string Telegramm =
     "P.02(1;bar;24;0;)\r\n"
     "P.01(1;m3;24;0;)\r\n";
 
-// Points the program-data folder at a folder of the test and restores it afterwards.
-class Programmdaten {
-public:
-    explicit Programmdaten(const std::string& ordner) {
-        const char* alt = std::getenv("PROGRAMDATA");
-        if (alt) alt_ = alt;
-        hatteWert_ = alt != nullptr;
-        setenv("PROGRAMDATA", ordner.c_str(), 1);
-    }
-    ~Programmdaten() {
-        if (hatteWert_) setenv("PROGRAMDATA", alt_.c_str(), 1);
-        else unsetenv("PROGRAMDATA");
-    }
-    Programmdaten(const Programmdaten&) = delete;
-    Programmdaten& operator=(const Programmdaten&) = delete;
-
-private:
-    std::string alt_;
-    bool hatteWert_ = false;
-};
-
 struct Lauf {
     std::string codes;
     std::string namen;
@@ -59,7 +37,7 @@ Lauf Nachschlagen(const std::string* konfig, const std::string& telegramm, const
                   const std::string& codes = "", const std::string& namen = "") {
     vako::dll::ZustandZuruecksetzen();
     const fs::path ordner = testdateien::FrischerOrdner("geraetekonfig");
-    const Programmdaten programmdaten((ordner / "programdata").string());
+    const testdateien::Umgebungswert programmdaten("PROGRAMDATA", (ordner / "programdata").string());
     if (konfig) {
         fs::create_directories(ordner / "programdata/QDX/Global");
         testdateien::Schreiben(ordner / "programdata/QDX/Global/VAKO_GER.CFG", *konfig);
@@ -232,7 +210,7 @@ TEST(GeraeteKonfigLesen, AuchDieLetzteTelegrammzeileOhneZeilenendeZaehlt) {
 }
 
 TEST(GeraeteKonfigLesen, PfadUnterDemProgrammdatenOrdner) {
-    const Programmdaten programmdaten("/tmp/pd");
+    const testdateien::Umgebungswert programmdaten("PROGRAMDATA", "/tmp/pd");
     EXPECT_EQ(vako::dll::Geraetekonfiguration(), "/tmp/pd/QDX/Global/VAKO_GER.CFG");
 }
 

@@ -52,8 +52,7 @@ protected:
         // As the reader leaves them at its start.
         gTelegramm.AnzahlAbschluesse = 1;
         AnzahlVormZst = 1;
-        ordner_ = testdateien::FrischerOrdner(std::string("datenblock-") +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = testdateien::OrdnerDesTests("datenblock");
     }
     void TearDown() override {
         Schliessen();

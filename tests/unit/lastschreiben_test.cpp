@@ -2,7 +2,6 @@
 // hand-checked files, the lines of too wide values, the rows per page and the failures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,35 +11,15 @@
 #include "lastprofiltag.h"
 #include "lastschreiben.h"
 #include "telegrammdaten.h"
-#include "zahlformat.h"
 
 using namespace vako;
 using namespace vako::dll;
 
 namespace {
 
-std::string Erwartet(const std::string& name) {
-    return druck_test::DateiLesen(std::filesystem::path(VAKO_TESTDATEN) / "unit" / "daten" / "last" / name);
-}
+using druck_test::ZeilenVon;
 
-std::vector<std::string> ZeilenVon(const std::string& text) {
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-    return zeilen;
-}
-
-// The next calendar day of a YY-MM-DD text (the tests stay within 2015).
-std::string Folgetag(const std::string& datum) {
-    static const int laenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int jahr = std::stoi(datum.substr(0, 2)), monat = std::stoi(datum.substr(3, 2)), tag = std::stoi(datum.substr(6, 2));
-    if (++tag > laenge[monat - 1]) {
-        tag = 1;
-        if (++monat > 12) { monat = 1; ++jahr; }
-    }
-    return Format("%02d-%02d-%02d", {jahr, monat, tag});
-}
+std::string Erwartet(const std::string& name) { return druck_test::Erwartet("last", name); }
 
 struct Tagesplan {
     std::string erster;
@@ -49,64 +28,28 @@ struct Tagesplan {
     std::vector<std::pair<int, int>> wertAnzahl = {};  // (day, count) of short days
 };
 
-class Lastprofilausdruck : public ::testing::Test {
+class Lastprofilausdruck : public druck_test::Ausdruck {
 protected:
-    void SetUp() override {
-        ZustandZuruecksetzen();
-        Telegrammdaten& t = gTelegramm;
-        t.Geraetename = "Station 4711  ";
-        t.Geraetetyp = "MRG";
-        t.Version = "12345";
-        t.Einheit = "m3  ";
-        t.PcZeit = "10:20:30";
-        t.PcZeitZone = 0;
-        t.GeraeteZeit = "10:15:00";
-        t.Zeitzonen.GeraeteZone = 0;
-        t.BattKap = "85 % ";
-        t.BattWechsel = "19-06-30";
-        t.AnzahlAbschluesse = 0;
-        gAuftrag.GerTypNr = 1;
-        druck_test::UeberschriftSetzen("Testanlage Nord");
-        druck_test::KanNameSetzen("Volumen;Druck");
-        GewaehlteVariante = 1;
-        ziel_ = ordner_.Datei("last.txt");
-        druck_test::ZielSetzen(ziel_.string());
-    }
+    Lastprofilausdruck() : Ausdruck("last.txt", LastSchreiben) {}
 
     // Measuring period (N, minutes, label), day change and scale with its decimals.
-    void Periode(int mpProTag, int minuten, const char* text, int tageswechsel, double faktor, int dezimalen) {
-        Telegrammdaten& t = gTelegramm;
-        t.MpProTag = mpProTag;
-        t.Messperiode = minuten;
-        t.MpText = text;
-        t.Tageswechsel = tageswechsel;
-        t.Faktor = faktor;
-        t.Wertformat9 = Format("%%9.%dlf", {dezimalen});
-        t.Wertformat11 = Format("%%11.%dlf", {dezimalen});
+    static void Periode(int mpProTag, int minuten, const char* text, int tageswechsel, double faktor, int dezimalen) {
+        druck_test::Messperiode(mpProTag, minuten, text);
+        druck_test::Skala(tageswechsel, faktor, dezimalen);
     }
 
     void Liste(const Tagesplan& plan) {
         std::vector<druck_test::Tag> tage;
-        std::string datum = plan.erster;
-        for (int k = 1; k <= plan.anzahl; ++k, datum = Folgetag(datum)) {
-            druck_test::Tag tag{datum, {}};
+        std::vector<std::string> daten = druck_test::TageAb(plan.erster, plan.anzahl);
+        for (int k = 1; k <= plan.anzahl; ++k) {
+            druck_test::Tag tag{daten[static_cast<std::size_t>(k - 1)], {}};
             for (int p = 1; p <= gTelegramm.MpProTag; ++p) tag.werte.push_back(plan.wert(k, p));
             for (const auto& kurz : plan.wertAnzahl)
                 if (kurz.first == k) tag.wertAnzahl = kurz.second;
             tage.push_back(tag);
         }
-        druck_test::ListeBauen(tage);
-        gTelegramm.Bis = LastprofilListe->Letzter()->Datum;
+        Ausdruck::Liste(tage);
     }
-
-    std::string Drucken() {
-        LastSchreiben();
-        EXPECT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
-        return druck_test::DateiLesen(ziel_);
-    }
-
-    druck_test::TempOrdner ordner_;
-    std::filesystem::path ziel_;
 };
 
 }  // namespace
@@ -183,7 +126,7 @@ TEST_F(Lastprofilausdruck, TageswechselVierundzwanzig) {
     EXPECT_EQ(zeilen[0], "Testanlage Nord" + std::string(45, ' ') + "Seite: 1");
     EXPECT_EQ(zeilen[9], "01:00        1");
     EXPECT_EQ(zeilen[32], "24:00       24");
-    EXPECT_EQ(zeilen[33], std::string(68, '-'));
+    EXPECT_EQ(zeilen[33], druck_test::Strich);
     EXPECT_EQ(zeilen[34], "Summe      300");
 }
 
@@ -206,20 +149,14 @@ TEST_F(Lastprofilausdruck, FehlerOhneDatei) {
         Periode(24, 60, "60 Min", 0, 1.0, 0);
         Liste({"15-05-04", 2, [](int, int p) { return p; }});
         f.setzen();
-        LastSchreiben();
-        EXPECT_EQ(gAuftrag.Fehler, 1) << f.name;
-        EXPECT_STREQ(gAuftrag.FehlerText, f.meldung) << f.name;
-        EXPECT_FALSE(std::filesystem::exists(ziel_)) << f.name;
+        ScheitertOhneDatei(f.meldung, f.name);
     }
 }
 
 TEST_F(Lastprofilausdruck, ZielNichtBeschreibbar) {
     Periode(24, 60, "60 Min", 0, 1.0, 0);
     Liste({"15-05-04", 1, [](int, int p) { return p; }});
-    druck_test::ZielSetzen((ordner_.Datei("fehlt") / "last.txt").string());
-    LastSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+    ZielImFehlendenOrdner();
 }
 
 // Whatever the values and counts, the printout is written to its end.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "auftrag.h"
+#include "druck_testhilfe.h"
 #include "lastprofiltag.h"
 #include "lpexportschreiben.h"
 #include "telegrammdaten.h"
@@ -19,24 +20,6 @@ using testdateien::Schreiben;
 
 namespace {
 
-struct Tag {
-    std::string datum;
-    std::vector<int32_t> werte;  // periods 1..
-    int wertAnzahl;
-};
-
-// Builds the list oldest first, as the readers leave it.
-void TageBauen(const std::vector<Tag>& tage) {
-    LastprofilTag* kopf = nullptr;
-    for (auto it = tage.rbegin(); it != tage.rend(); ++it) {
-        kopf = new LastprofilTag(kopf, it->datum, gTelegramm.MpProTag);
-        for (std::size_t i = 0; i < it->werte.size(); ++i) kopf->WertSetzen(static_cast<int>(i) + 1, it->werte[i]);
-        kopf->WertAnzahl = it->wertAnzahl;
-    }
-    LastprofilListe = kopf;
-    gTelegramm.AnzahlTage = static_cast<int>(tage.size());
-}
-
 std::vector<int32_t> Werte(int anzahl, int32_t erster) {
     std::vector<int32_t> w;
     for (int i = 0; i < anzahl; ++i) w.push_back(erster + i);
@@ -47,8 +30,7 @@ class LpExport : public ::testing::Test {
 protected:
     void SetUp() override {
         ZustandZuruecksetzen();
-        ordner_ = testdateien::FrischerOrdner(
-            std::string("lpex-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = testdateien::OrdnerDesTests("lpex");
         datei_ = ordner_ / "export.txt";
         Telegrammdaten& t = gTelegramm;
         t.Geraetename = "Messstelle 7";
@@ -83,7 +65,7 @@ protected:
         gTelegramm.Tageswechsel = 0;
         gTelegramm.MpProTag = 1;
         gTelegramm.Messperiode = 1440;
-        TageBauen({{"24-03-01", {roh}, 1}});
+        druck_test::ListeBauen({{"24-03-01", {roh}, 1}});
     }
 
     std::filesystem::path ordner_;
@@ -96,7 +78,7 @@ const std::string KopfTageswert = "01.03.2024;24:00:00;T1;Text zwei;;Messstelle 
 }  // namespace
 
 TEST_F(LpExport, ZweiVolleTage) {
-    TageBauen({{"24-03-01", Werte(24, 101), 24}, {"24-03-02", Werte(24, 201), 24}});
+    druck_test::ListeBauen({{"24-03-01", Werte(24, 101), 24}, {"24-03-02", Werte(24, 201), 24}});
     LpExportSchreiben();
     EXPECT_EQ(gAuftrag.Fehler, 0);
     std::string erwartet = KopfMitGasTag;
@@ -107,7 +89,7 @@ TEST_F(LpExport, ZweiVolleTage) {
 
 TEST_F(LpExport, LetzterTagNurMitSeinenWerten) {
     gTelegramm.Tageswechsel = 0;
-    TageBauen({{"24-02-29", Werte(24, 1), 24}, {"24-03-01", Werte(24, 50), 10}});
+    druck_test::ListeBauen({{"24-02-29", Werte(24, 1), 24}, {"24-03-01", Werte(24, 50), 10}});
     LpExportSchreiben();
     std::string erwartet = "29.02.2024;01:00:00;T1;Text zwei;;Messstelle 7;3;;Text3;;;m3  ;1;60;";
     for (int i = 1; i <= 9; ++i) erwartet += "    " + std::to_string(i) + ";00000;";
@@ -185,9 +167,9 @@ TEST_F(LpExport, FehlerSchreibenNichts) {
         std::filesystem::path datei = f.ordnerDa ? datei_ : ordner_ / "fehlt" / "export.txt";
         Zusatz(datei.string(), "T1", "", "");
         if (f.ordnerDa) Schreiben(datei, "vorher;");
-        std::vector<Tag> tage;
+        std::vector<druck_test::Tag> tage;
         for (int i = 0; i < f.tage; ++i) tage.push_back({"24-03-0" + std::to_string(i + 1), Werte(24, 1), 24});
-        TageBauen(tage);
+        druck_test::ListeBauen(tage);
         gTelegramm.AnzahlTage = f.anzahlTage;
         LpExportSchreiben();
         EXPECT_EQ(gAuftrag.Fehler, 1) << f.name;
@@ -199,7 +181,7 @@ TEST_F(LpExport, FehlerSchreibenNichts) {
 
 TEST_F(LpExport, KurzeListeLegtDieDateiOhneSatzAn) {
     // Opened (and so created) first; the short list is found before any byte is written.
-    TageBauen({{"24-03-01", Werte(24, 1), 24}});
+    druck_test::ListeBauen({{"24-03-01", Werte(24, 1), 24}});
     gTelegramm.AnzahlTage = 2;
     LpExportSchreiben();
     EXPECT_EQ(gAuftrag.Fehler, 1);

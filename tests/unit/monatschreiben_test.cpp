@@ -2,7 +2,6 @@
 // and the lines that a too wide value or a one-day month change.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,63 +17,23 @@ using namespace vako::dll;
 
 namespace {
 
-std::string Erwartet(const std::string& name) {
-    return druck_test::DateiLesen(std::filesystem::path(VAKO_TESTDATEN) / "unit" / "daten" / "monat" / name);
-}
+using druck_test::ZeilenVon;
 
-std::vector<std::string> ZeilenVon(const std::string& text) {
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-    return zeilen;
-}
+std::string Erwartet(const std::string& name) { return druck_test::Erwartet("monat", name); }
 
-class Monatsausdruck : public ::testing::Test {
+// 60-minute values of 0.1 m3 without day change, the clocks in summer time.
+class Monatsausdruck : public druck_test::Ausdruck {
 protected:
+    Monatsausdruck() : Ausdruck("monat.txt", MonatSchreiben) {}
+
     void SetUp() override {
-        ZustandZuruecksetzen();
-        Telegrammdaten& t = gTelegramm;
-        t.Geraetename = "Station 4711  ";
-        t.Geraetetyp = "MRG";
-        t.Version = "12345";
-        t.Einheit = "m3  ";
-        t.MpProTag = 24;
-        t.Messperiode = 60;
-        t.MpText = "60 Min";
-        t.Tageswechsel = 0;
-        t.Faktor = 0.1;
-        t.Wertformat5 = "%5.1lf";
-        t.Wertformat9 = "%9.1lf";
-        t.Wertformat11 = "%11.1lf";
-        t.PcZeit = "10:20:30";
-        t.PcZeitZone = 1;
-        t.GeraeteZeit = "10:15:00";
-        t.Zeitzonen.GeraeteZone = 1;
-        t.BattKap = "85 % ";
-        t.BattWechsel = "19-06-30";
-        t.AnzahlAbschluesse = 0;
-        gAuftrag.GerTypNr = 1;
-        druck_test::UeberschriftSetzen("Testanlage Nord");
-        druck_test::KanNameSetzen("Volumen;Druck");
-        GewaehlteVariante = 1;
-        ziel_ = ordner_.Datei("monat.txt");
-        druck_test::ZielSetzen(ziel_.string());
+        Ausdruck::SetUp();
+        druck_test::Messperiode(24, 60, "60 Min");
+        druck_test::Skala(0, 0.1, 1);
+        gTelegramm.Wertformat5 = "%5.1lf";
+        gTelegramm.PcZeitZone = 1;
+        gTelegramm.Zeitzonen.GeraeteZone = 1;
     }
-
-    void Liste(const std::vector<druck_test::Tag>& tage) {
-        druck_test::ListeBauen(tage);
-        gTelegramm.Bis = LastprofilListe->Letzter()->Datum;
-    }
-
-    std::string Drucken() {
-        MonatSchreiben();
-        EXPECT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
-        return druck_test::DateiLesen(ziel_);
-    }
-
-    druck_test::TempOrdner ordner_;
-    std::filesystem::path ziel_;
 };
 
 }  // namespace
@@ -102,13 +61,8 @@ TEST_F(Monatsausdruck, MittelwerteOhneMonatsauswertung) {
     t.Geraetetyp = "XYZ";
     t.Version = "";
     t.Einheit = "bar ";
-    t.MpProTag = 1;
-    t.Messperiode = 1440;
-    t.MpText = "24 Std";
-    t.Tageswechsel = 6;
-    t.Faktor = 1.0;
-    t.Wertformat9 = "%9.0lf";
-    t.Wertformat11 = "%11.0lf";
+    druck_test::Messperiode(1, 1440, "24 Std");
+    druck_test::Skala(6, 1.0, 0);
     t.PcZeit = "        ";
     t.PcZeitZone = 0;
     t.GeraeteZeit = "09:00:00";
@@ -163,18 +117,12 @@ TEST_F(Monatsausdruck, EinTagMitZuBreitenWertenSchiebtDieZeile) {
 
 TEST_F(Monatsausdruck, KeineTageKeineDatei) {
     gTelegramm.AnzahlTage = 0;
-    MonatSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_STREQ(gAuftrag.FehlerText, "Keine Meßwerte vorhanden");
-    EXPECT_FALSE(std::filesystem::exists(ziel_));
+    ScheitertOhneDatei("Keine Meßwerte vorhanden");
 }
 
 TEST_F(Monatsausdruck, ZielNichtBeschreibbar) {
     Liste({{"15-06-05", druck_test::Werte(24, 1)}});
-    druck_test::ZielSetzen((ordner_.Datei("fehlt") / "monat.txt").string());
-    MonatSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+    ZielImFehlendenOrdner();
 }
 
 TEST_F(Monatsausdruck, UnsinnigeDatenDruckenOhneAbsturz) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -27,27 +26,6 @@ using vako::dll::LastprofilListe;
 
 constexpr const char* OhneFehler = "";
 constexpr const char* Unvollstaendig = "Quell-Datei unvollständig";
-
-// Points the program-data folder at a folder of the test and restores it afterwards.
-class Programmdaten {
-public:
-    explicit Programmdaten(const std::string& ordner) {
-        const char* alt = std::getenv("PROGRAMDATA");
-        if (alt) alt_ = alt;
-        hatteWert_ = alt != nullptr;
-        setenv("PROGRAMDATA", ordner.c_str(), 1);
-    }
-    ~Programmdaten() {
-        if (hatteWert_) setenv("PROGRAMDATA", alt_.c_str(), 1);
-        else unsetenv("PROGRAMDATA");
-    }
-    Programmdaten(const Programmdaten&) = delete;
-    Programmdaten& operator=(const Programmdaten&) = delete;
-
-private:
-    std::string alt_;
-    bool hatteWert_ = false;
-};
 
 // A day line: the date and n equal words.
 std::string Tag(const std::string& datum, int n, const std::string& wort) {
@@ -93,7 +71,7 @@ void Lesen(const Job& job) {
     vako::TextSetzen(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr, &gAuftrag.LenKanDatenNr, job.kanDatenNr);
     vako::GewaehlteVariante = job.variante;
     const fs::path ordner = testdateien::FrischerOrdner("quellelesen_iec");
-    const Programmdaten programmdaten((ordner / "programdata").string());
+    const testdateien::Umgebungswert programmdaten("PROGRAMDATA", (ordner / "programdata").string());
     if (job.konfig) {
         fs::create_directories(ordner / "programdata/QDX/Global");
         testdateien::Schreiben(ordner / "programdata/QDX/Global/VAKO_GER.CFG", *job.konfig);
@@ -381,7 +359,7 @@ TEST_F(IecLeserTest, StartwerteJedesLesens) {
 
 TEST_F(IecLeserTest, UeberQuelleLesen) {
     const fs::path ordner = testdateien::FrischerOrdner("quellelesen_iec_auftrag");
-    const Programmdaten programmdaten((ordner / "programdata").string());
+    const testdateien::Umgebungswert programmdaten("PROGRAMDATA", (ordner / "programdata").string());
     struct Fall {
         std::string telegramm;
         const char* meldung;

@@ -15,12 +15,7 @@
 
 using namespace vako;
 using namespace vako::dll;
-using kform_test::Feld;
-using kform_test::Fehlertext;
-using kform_test::Fuellfeld;
-using kform_test::K23;
-using kform_test::Kopfzeile;
-using kform_test::Zeile;
+using namespace kform_test;
 
 namespace {
 

@@ -2,93 +2,41 @@
 // columns of day totals, the oldest 63 days, a too wide total) and the failures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "auftrag.h"
 #include "druck_testhilfe.h"
-#include "lastprofiltag.h"
 #include "runekschreiben.h"
 #include "telegrammdaten.h"
-#include "zahlformat.h"
 
 using namespace vako;
 using namespace vako::dll;
 
 namespace {
 
-std::string Erwartet(const std::string& name) {
-    return druck_test::DateiLesen(std::filesystem::path(VAKO_TESTDATEN) / "unit" / "daten" / "runek" / name);
-}
+using druck_test::Skala;
+using druck_test::TageAb;
+using druck_test::ZeilenVon;
 
-std::vector<std::string> ZeilenVon(const std::string& text) {
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-    return zeilen;
-}
+std::string Erwartet(const std::string& name) { return druck_test::Erwartet("runek", name); }
 
-// `anzahl` calendar days from `erster` (the tests stay within 2015).
-std::vector<std::string> TageAb(const std::string& erster, int anzahl) {
-    static const int laenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int monat = std::stoi(erster.substr(3, 2)), tag = std::stoi(erster.substr(6, 2));
-    std::vector<std::string> tage;
-    for (int i = 0; i < anzahl; ++i) {
-        tage.push_back(Format("15-%02d-%02d", {monat, tag}));
-        if (++tag > laenge[monat - 1]) { tag = 1; ++monat; }
-    }
-    return tage;
-}
-
-class Runekausdruck : public ::testing::Test {
+// A QEB device with 60-minute values.
+class Runekausdruck : public druck_test::Ausdruck {
 protected:
+    Runekausdruck() : Ausdruck("runek.txt", RunekSchreiben) {}
+
     void SetUp() override {
-        ZustandZuruecksetzen();
+        Ausdruck::SetUp();
         Telegrammdaten& t = gTelegramm;
         t.Geraeteklasse = 2;
         t.Geraetename = "RUNEK Ost 12  ";
         t.Geraetetyp = "QEB";
         t.Version = "";
-        t.Einheit = "m3  ";
-        t.MpProTag = 24;
-        t.Messperiode = 60;
-        t.MpText = "60 Min";
-        t.PcZeit = "10:20:30";
-        t.PcZeitZone = 0;
-        t.GeraeteZeit = "10:15:00";
-        t.Zeitzonen.GeraeteZone = 0;
-        t.BattKap = "85 % ";
-        t.BattWechsel = "19-06-30";
-        gAuftrag.GerTypNr = 1;
+        druck_test::Messperiode(24, 60, "60 Min");
         druck_test::UeberschriftSetzen("Zähler Süd");
         druck_test::KanNameSetzen("Volumen");
-        GewaehlteVariante = 1;
-        ziel_ = ordner_.Datei("runek.txt");
-        druck_test::ZielSetzen(ziel_.string());
     }
-
-    void Skala(int tageswechsel, double faktor, int dezimalen) {
-        gTelegramm.Tageswechsel = tageswechsel;
-        gTelegramm.Faktor = faktor;
-        gTelegramm.Wertformat9 = Format("%%9.%dlf", {dezimalen});
-        gTelegramm.Wertformat11 = Format("%%11.%dlf", {dezimalen});
-    }
-
-    void Liste(const std::vector<druck_test::Tag>& tage) {
-        druck_test::ListeBauen(tage);
-        gTelegramm.Bis = LastprofilListe->Letzter()->Datum;
-    }
-
-    std::string Drucken() {
-        RunekSchreiben();
-        EXPECT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
-        return druck_test::DateiLesen(ziel_);
-    }
-
-    druck_test::TempOrdner ordner_;
-    std::filesystem::path ziel_;
 };
 
 }  // namespace
@@ -138,9 +86,7 @@ TEST_F(Runekausdruck, SiebzigTageNurDieAeltesten63) {
 // Five days of one month: five table lines; a reading that came without a maximum
 // prints no maximum, date or time; the zone line of the header.
 TEST_F(Runekausdruck, FuenfTageEinMonat) {
-    gTelegramm.MpProTag = 96;
-    gTelegramm.Messperiode = 15;
-    gTelegramm.MpText = "15 Min";
+    druck_test::Messperiode(96, 15, "15 Min");
     Skala(0, 0.01, 2);
     gTelegramm.Zeitzonen.Eintrag[0] = {"15-10-25", 1};
     std::vector<druck_test::Tag> tage;
@@ -165,26 +111,20 @@ TEST_F(Runekausdruck, OhneMonatswechselKeineZeilen) {
         std::vector<std::string> zeilen = ZeilenVon(Drucken());
         ASSERT_GT(zeilen.size(), 14u) << anzahl;
         EXPECT_EQ(zeilen[9], "             bei Monatswechsel     Datum   Uhrzeit   Maximum") << anzahl;
-        EXPECT_EQ(zeilen[10], std::string(68, '-')) << anzahl;
+        EXPECT_EQ(zeilen[10], druck_test::Strich) << anzahl;
         EXPECT_EQ(zeilen[14], "Mo 07.09.15         24    ") << anzahl;
     }
 }
 
 TEST_F(Runekausdruck, KeineTageKeineDatei) {
     gTelegramm.AnzahlTage = 0;
-    RunekSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_STREQ(gAuftrag.FehlerText, "Keine Meßwerte vorhanden");
-    EXPECT_FALSE(std::filesystem::exists(ziel_));
+    ScheitertOhneDatei("Keine Meßwerte vorhanden");
 }
 
 TEST_F(Runekausdruck, ZielNichtBeschreibbar) {
     Skala(0, 1.0, 0);
     Liste({{"15-09-07", druck_test::Werte(24, 1)}});
-    druck_test::ZielSetzen((ordner_.Datei("fehlt") / "runek.txt").string());
-    RunekSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+    ZielImFehlendenOrdner();
 }
 
 // A count of days above the nodes of the list, or of readings above the table, stops

@@ -17,33 +17,25 @@ using druck_test::Zeilen;
 
 namespace {
 
-const std::string Strich(68, '-');
+using druck_test::Blanks;
+using druck_test::Strich;
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
+// Pressure in 15-minute values with a day change at 6, the device in summer time, the
+// second channel chosen.
 class Seitenrahmen : public ::testing::Test {
 protected:
     void SetUp() override {
         ZustandZuruecksetzen();
+        druck_test::LesungSetzen();
         Telegrammdaten& t = gTelegramm;
-        t.Geraetename = "Station 4711  ";
-        t.Geraetetyp = "MRG";
         t.Version = "7";
         t.Einheit = "bar ";
-        t.MpProTag = 96;
-        t.Messperiode = 15;
-        t.MpText = "15 Min";
+        druck_test::Messperiode(96, 15, "15 Min");
         t.Tageswechsel = 6;
-        t.PcZeit = "10:20:30";
-        t.PcZeitZone = 0;
         t.GeraeteZeit = "09:59:58";
         t.Zeitzonen.GeraeteZone = 1;
-        t.BattKap = "85 % ";
-        t.BattWechsel = "19-06-30";
         MonatsSaetze[0].Datum = "15-03-01";
         MonatsSaetze[1].Datum = "15-04-01";
-        druck_test::UeberschriftSetzen("Testanlage Nord");
-        druck_test::KanNameSetzen("Volumen;Druck");
         GewaehlteVariante = 2;
     }
 

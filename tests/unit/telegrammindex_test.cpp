@@ -25,8 +25,7 @@ class Telegrammindex : public ::testing::Test {
 protected:
     void SetUp() override {
         ZustandZuruecksetzen();
-        programmDaten_ = testdateien::FrischerOrdner(
-            std::string("index-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        programmDaten_ = testdateien::OrdnerDesTests("index");
         setenv("PROGRAMDATA", programmDaten_.string().c_str(), 1);
         std::filesystem::create_directories(programmDaten_ / "QDX" / "Vako");
         index_ = programmDaten_ / "QDX" / "Vako" / "index.xml";

@@ -1,5 +1,6 @@
-// Small file helpers of the writer tests: a fresh folder per test, whole-file
-// reads and writes in binary, and the index check by a real XML parser.
+// Small file helpers of the reader and writer tests: a fresh folder per test, whole-file
+// reads and writes in binary, environment variables set for one test, and the index
+// check by a real XML parser.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,12 +8,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace testdateien {
@@ -45,6 +49,36 @@ inline std::filesystem::path FrischerOrdner(const std::string& name) {
     aufraeumen.ordner.push_back(ordner);
     return ordner;
 }
+
+// A fresh folder for the running test: `art` and the test's name.
+inline std::filesystem::path OrdnerDesTests(const std::string& art) {
+    return FrischerOrdner(art + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+// Sets an environment variable for one test and puts the old value back afterwards; a
+// change of TZ takes effect at once.
+class Umgebungswert {
+public:
+    Umgebungswert(std::string name, const std::string& wert) : name_(std::move(name)) {
+        if (const char* alt = std::getenv(name_.c_str())) alt_ = alt;
+        setenv(name_.c_str(), wert.c_str(), 1);
+        Uebernehmen();
+    }
+    ~Umgebungswert() {
+        if (alt_) setenv(name_.c_str(), alt_->c_str(), 1);
+        else unsetenv(name_.c_str());
+        Uebernehmen();
+    }
+    Umgebungswert(const Umgebungswert&) = delete;
+    Umgebungswert& operator=(const Umgebungswert&) = delete;
+
+private:
+    void Uebernehmen() const {
+        if (name_ == "TZ") tzset();
+    }
+    std::string name_;
+    std::optional<std::string> alt_;
+};
 
 inline std::string Lesen(const std::filesystem::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);

@@ -32,8 +32,7 @@ std::int32_t Int32Lesen(const std::vector<unsigned char>& tabelle, std::size_t s
 class TextDateiSeitenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = testdateien::FrischerOrdner(
-            std::string("seiten-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ = testdateien::OrdnerDesTests("seiten");
         // a guard area behind the record shows any write past its end
         tabelle_.assign(Tabellengroesse + 64, Fuellbyte);
     }

@@ -15,13 +15,13 @@
 
 using namespace vako;
 using namespace vako::dll;
+using druck_test::Strich;
 using druck_test::Zeilen;
 
 namespace {
 
-const std::string Strich(68, '-');
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// A short name for the many runs of blanks in the expected lines.
+const auto B = druck_test::Blanks;
 
 struct Tag {
     std::string datum;

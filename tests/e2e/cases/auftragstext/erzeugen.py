@@ -4,6 +4,10 @@
 # telegram, so the status text shows the take-over alone. Each expected status text is
 # written out by hand beside its job.
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import erzeugen_basis as B  # noqa: E402
 
 X179 = "x" * 179
 
@@ -52,10 +56,8 @@ def main():
     for kommentar, zeilen, erwartet in FAELLE:
         auftraege += ["# " + kommentar, "export=IndexNew"] + zeilen
         status.append(erwartet)
-    with open(os.path.join(hier, "auftraege"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(auftraege) + "\n")
-    with open(os.path.join(hier, "erwartet", "status"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(status) + "\n")
+    B.zeilen_utf8(hier, "auftraege", auftraege)
+    B.zeilen_utf8(hier, "erwartet/status", status)
 
 
 if __name__ == "__main__":

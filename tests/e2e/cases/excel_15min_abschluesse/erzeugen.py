@@ -12,8 +12,7 @@ t = L.Telegramm(datum="24-03-01", zeit="00:50:00", tgw=0, batterie=("90 %", "30-
                 akt_zst="1234.56",
                 vorm=["1C001(24-03-01 00:00)", "18001(1180.50)", "1C002(24-02-01 00:00)", "18002(1050.00)"],
                 faktor="0.01", mp=96,
-                tage=[("24-02-29", [1000 + p for p in range(1, 97)]),
-                      ("24-03-01", [2000 + p for p in range(1, 97)])])
+                tage=L.tage_folge("24-02-29", 2, 96, 1000))
 L.schreiben(hier, "eingabe/telegramm.txt", t.text())
 L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 

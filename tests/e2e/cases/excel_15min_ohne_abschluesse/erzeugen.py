@@ -9,8 +9,7 @@ import erzeugen_lastprofil as L  # noqa: E402
 
 hier = os.path.dirname(os.path.abspath(__file__))
 t = L.Telegramm(datum="24-03-02", zeit="00:50:00", tgw=0, akt_zst="567.25", faktor="0.01", mp=96,
-                tage=[("24-03-01", [1000 + p for p in range(1, 97)]),
-                      ("24-03-02", [2000 + p for p in range(1, 97)])])
+                tage=L.tage_folge("24-03-01", 2, 96, 1000))
 L.schreiben(hier, "eingabe/telegramm.txt", t.text())
 L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 

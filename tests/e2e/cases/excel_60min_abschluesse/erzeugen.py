@@ -13,9 +13,7 @@ t = L.Telegramm(datum="24-03-01", zeit="10:20:30", tgw=6, batterie=("87 %", "29-
                 vorm=["7.8.1*01(1200.0;24-03-01 06:00)", "7.8.1*02(1100.0;24-02-01 06:00)",
                       "7.6.1*1(45.1;24-02-12 08:15)", "7.6.1*2(44.0;24-01-20 07:00)"],
                 faktor="0.1", mp=24,
-                tage=[("24-02-28", [100 + p for p in range(1, 25)]),
-                      ("24-02-29", [200 + p for p in range(1, 25)]),
-                      ("24-03-01", [300 + p for p in range(1, 25)])])
+                tage=L.tage_folge("24-02-28", 3, 24))
 L.schreiben(hier, "eingabe/telegramm.txt", t.text())
 L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 
@@ -37,9 +35,9 @@ L.schreiben(hier, "erwartet/info.txt", tabelle)
 L.schreiben(hier, "erwartet/fehlt/tabelle.txt.fehlt", "")
 L.schreiben(hier, "erwartet/fehlt/info.txt.fehlt", "")
 ok = "|GER|0|0|3|P.01(|Gasvolumen|0||Kopf|1|"
-L.schreiben_utf8(hier, "erwartet/status", "\n".join([
+L.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt|tabelle.txt" + ok,
     "telegramm.txt|info.txt" + ok,
     "telegramm.txt|fehlt/tabelle.txt|GER|0|0|3|P.01(|Gasvolumen|1|Ziel-Datei kann nicht geöffnet werden|Kopf|1|",
     "telegramm.txt|fehlt/info.txt|GER|0|0|3|P.01(|Gasvolumen|0|Ziel-Datei kann nicht geöffnet werden|Kopf|1|",
-]) + "\n")
+])

@@ -37,5 +37,4 @@ for j in jobs:
     quelle = tage if j["quelle"] == "telegramm.txt" else luecke
     ausgewertet = I.auswerten(quelle, int(j["gertypnr"]), "24-03-15", "10:20:30", 6, 24, "DLX")
     I.schreiben(hier, "erwartet/" + j["ziel"], I.tabelle(dict(kopf, tage=ausgewertet)))
-I.schreiben_utf8(hier, "erwartet/status",
-                 "".join(I.status(j, "P.01(", "Volumen") + "\n" for j in jobs))
+I.zeilen_utf8(hier, "erwartet/status", [I.status(j, "P.01(", "Volumen") for j in jobs])

@@ -37,5 +37,4 @@ for j in jobs:
     kopf = dict(b, name="Station 12", typ="DLX", kannr=4, tgw=6, battkap="75 %", battwechsel="27-06-30",
                 tage=tage)
     I.schreiben(hier, "erwartet/" + j["ziel"], I.tabelle(kopf))
-I.schreiben_utf8(hier, "erwartet/status",
-                 "".join(I.status(j, "P.01(;P.02(", "Volumen;Druck Eingang") + "\n" for j in jobs))
+I.zeilen_utf8(hier, "erwartet/status", [I.status(j, "P.01(;P.02(", "Volumen;Druck Eingang") for j in jobs])

@@ -52,4 +52,4 @@ for name, (typ, datum, zeit, tage, gertypnr) in FAELLE.items():
 
 I.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", KONFIG)
 I.schreiben_utf8(hier, "auftraege", I.auftraege([("AuswertungExcel", j) for j in jobs]))
-I.schreiben_utf8(hier, "erwartet/status", "".join(I.status(j, "P.01(", "Volumen") + "\n" for j in jobs))
+I.zeilen_utf8(hier, "erwartet/status", [I.status(j, "P.01(", "Volumen") for j in jobs])

@@ -46,6 +46,6 @@ jobs = [{"quelle": name + ".txt", "variante": "1"} for name in FAELLE]
 I.schreiben_utf8(hier, "auftraege", I.auftraege([("AuswertungInfo", j) for j in jobs]))
 # The lists: P.01( with its name as it stands in the file, cut by the 127-piece rule.
 name1 = "Volumen üäöß"
-I.schreiben_utf8(hier, "erwartet/status", "".join(
-    I.status(j, "P.01(" if name != "nur_binaer" else "", name1 if name != "nur_binaer" else "", m) + "\n"
-    for j, (name, (_, m)) in zip(jobs, FAELLE.items())))
+I.zeilen_utf8(hier, "erwartet/status", [
+    I.status(j, "P.01(" if name != "nur_binaer" else "", name1 if name != "nur_binaer" else "", m)
+    for j, (name, (_, m)) in zip(jobs, FAELLE.items())])

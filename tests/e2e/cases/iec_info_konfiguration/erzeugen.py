@@ -54,6 +54,6 @@ FAELLE = [
 ]
 jobs = [dict({"gername": "INF", "ueberschrift": "Info"}, **j) for j, _, _ in FAELLE]
 I.schreiben_utf8(hier, "auftraege", I.auftraege([("AuswertungInfo", j) for j in jobs]))
-I.schreiben_utf8(hier, "erwartet/status",
-                 "".join(I.status(j, listen[0], listen[1], meldung) + "\n"
-                         for j, (_, listen, meldung) in zip(jobs, FAELLE)))
+I.zeilen_utf8(hier, "erwartet/status", [
+    I.status(j, listen[0], listen[1], meldung)
+    for j, (_, listen, meldung) in zip(jobs, FAELLE)])

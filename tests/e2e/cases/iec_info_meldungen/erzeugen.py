@@ -57,5 +57,4 @@ I.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", KONFIG)
 
 jobs = [{"quelle": name + ".txt", "variante": "1"} for name in FAELLE]
 I.schreiben_utf8(hier, "auftraege", I.auftraege([("AuswertungInfo", j) for j in jobs]))
-I.schreiben_utf8(hier, "erwartet/status", "".join(
-    I.status(j, "P.01(", "Volumen", m) + "\n" for j, (_, m) in zip(jobs, FAELLE.values())))
+I.zeilen_utf8(hier, "erwartet/status", [I.status(j, "P.01(", "Volumen", m) for j, (_, m) in zip(jobs, FAELLE.values())])

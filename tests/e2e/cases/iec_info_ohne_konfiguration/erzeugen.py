@@ -34,5 +34,4 @@ FAELLE = [
 ]
 jobs = [dict({"variante": "1"}, **j) for j, _ in FAELLE]
 I.schreiben_utf8(hier, "auftraege", I.auftraege([("AuswertungInfo", j) for j in jobs]))
-I.schreiben_utf8(hier, "erwartet/status",
-                 "".join(I.status(j, j.get("kandatennr", ""), "", m) + "\n" for j, (_, m) in zip(jobs, FAELLE)))
+I.zeilen_utf8(hier, "erwartet/status", [I.status(j, j.get("kandatennr", ""), "", m) for j, (_, m) in zip(jobs, FAELLE)])

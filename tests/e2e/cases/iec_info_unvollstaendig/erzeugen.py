@@ -42,6 +42,6 @@ I.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", KONFIG)
 
 jobs = [{"quelle": name + ".txt", "gertypnr": "0", "variante": "1"} for name in FAELLE]
 I.schreiben_utf8(hier, "auftraege", I.auftraege([("AuswertungInfo", j) for j in jobs]))
-I.schreiben_utf8(hier, "erwartet/status", "".join(
-    I.status(j, codes, "Volumen" if codes else "", m) + "\n"
-    for j, (_, _, m, codes) in zip(jobs, FAELLE.values())))
+I.zeilen_utf8(hier, "erwartet/status", [
+    I.status(j, codes, "Volumen" if codes else "", m)
+    for j, (_, _, m, codes) in zip(jobs, FAELLE.values())])

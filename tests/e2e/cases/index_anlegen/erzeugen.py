@@ -8,8 +8,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import erzeugen_lastprofil as L  # noqa: E402
 
 hier = os.path.dirname(os.path.abspath(__file__))
-eins = L.Telegramm(datum="24-03-01", zeit="10:20:30", tgw=6, akt_zst="1234.5", faktor="0.1", mp=24,
-                   tage=[("24-03-01", [p for p in range(1, 25)])])
+eins = L.ein_tag()
 zwei = L.Telegramm(name="Zweite", firmware="V9", datum="24-04-02", zeit="08:00:00", tgw=0, fcode="12",
                    batterie=("12 %", "24-12-31"), akt_zst="7", faktor="1", mp=24,
                    tage=[("24-04-01", [1] * 24), ("24-04-02", [2] * 24)])
@@ -25,7 +24,7 @@ L.schreiben_utf8(hier, "auftraege", L.auftraege([
 index = (L.INDEX_KOPF + L.indexeintrag("eins.txt", L.indexfelder(eins, 1, "Gasvolumen", "P.01(")) +
          L.indexeintrag("zwei.txt", L.indexfelder(zwei, 1, "Gasvolumen", "P.01(")) + L.INDEX_FUSS)
 L.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", index)
-L.schreiben_utf8(hier, "erwartet/status", "\n".join([
+L.zeilen_utf8(hier, "erwartet/status", [
     "eins.txt|||0|1|0|P.01(|Gasvolumen|0|||0|",
     "zwei.txt|||0|1|0|P.01(|Gasvolumen|0|||0|",
-]) + "\n")
+])

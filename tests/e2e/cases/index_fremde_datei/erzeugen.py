@@ -8,8 +8,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import erzeugen_lastprofil as L  # noqa: E402
 
 hier = os.path.dirname(os.path.abspath(__file__))
-t = L.Telegramm(datum="24-03-01", zeit="10:20:30", tgw=6, akt_zst="1234.5", faktor="0.1", mp=24,
-                tage=[("24-03-01", [p for p in range(1, 25)])])
+t = L.ein_tag()
 L.schreiben(hier, "eingabe/telegramm.txt", t.text())
 L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 fremd = '<?xml version="1.0" ?>\n<telegramme>\n<telegramm datei="x.txt">\n</telegramm>\n</telegramme>\n'
@@ -20,7 +19,7 @@ L.schreiben_utf8(hier, "auftraege", L.auftraege([
     ("AddXmlIndex", {"quelle": "fehlt.txt", "gername": "GER", "kandatennr": "P.01("}),
 ]))
 L.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", fremd)
-L.schreiben_utf8(hier, "erwartet/status", "\n".join([
+L.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt||GER|0|0|0|P.01(|Gasvolumen|1|Ziel-Datei kann nicht geöffnet werden||0|",
     "fehlt.txt||GER|0|0|0|P.01(||1|Quell-Datei kann nicht geöffnet werden||0|",
-]) + "\n")
+])

@@ -60,7 +60,7 @@ index += L.indexeintrag("ohne_tage.txt", ["DL2", "V1.23   ", "Messstelle 7  ", "
 index += L.INDEX_FUSS
 L.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", index)
 
-L.schreiben_utf8(hier, "erwartet/status", "\n".join([
+L.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt||GER|0|0|3|||0|||1|",
     "telegramm.txt||GER|0|0|3|P.01(|Gasvolumen|0|||1|",
     "telegramm.txt||GER|0|0|3|P.02;P.01(|Gasvolumen|0|||2|",
@@ -68,4 +68,4 @@ L.schreiben_utf8(hier, "erwartet/status", "\n".join([
     "T&T.txt||GER|0|0|3|P.01(|Gasvolumen|0|||1|",
     "ohne_tgw.txt||GER|0|0|3|P.01(|Gasvolumen|1|Quell-Datei unvollständig||1|",
     "ohne_tage.txt||GER|0|0|3|P.01(|Gasvolumen|0|||1|",
-]) + "\n")
+])

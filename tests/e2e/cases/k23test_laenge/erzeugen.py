@@ -2,6 +2,10 @@
 # Writes auftraege and erwartet/status of this case: K23Test on lines that it must
 # refuse (0) before any checksum is summed: wrong lengths and lines without "K23".
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import erzeugen_basis as B  # noqa: E402
 
 FELD = "K01    12345"           # one 12-character field
 ZEILE = FELD * 13 + "K23  0000005"  # 168 characters, ending in the K23 field
@@ -24,10 +28,8 @@ def main():
     for kommentar, zeile, ergebnis in FAELLE:
         auftraege += ["# " + kommentar, "export=K23Test", "zeile=" + zeile]
         status.append(str(ergebnis))
-    with open(os.path.join(hier, "auftraege"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(auftraege) + "\n")
-    with open(os.path.join(hier, "erwartet", "status"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(status) + "\n")
+    B.zeilen_utf8(hier, "auftraege", auftraege)
+    B.zeilen_utf8(hier, "erwartet/status", status)
 
 
 if __name__ == "__main__":

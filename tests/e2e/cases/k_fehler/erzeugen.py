@@ -100,23 +100,14 @@ status += [
     "ohne_tage.txt|ohne_tage_monat.txt||0|0|0|||1|Keine Meßwerte vorhanden||0|",
     "lange_zeile.txt|||0|0|0|||0|||0|",
 ]
-K.schreiben_utf8(hier, "erwartet/status", "\n".join(status) + "\n")
+K.zeilen_utf8(hier, "erwartet/status", status)
 K.schreiben(hier, "erwartet/ohne_tage_monat.txt.fehlt", "")
 # The entry of a reading that stopped at K10 in its first line: name, date and time as
-# far as they were read, the reader's defaults, no days.
-def eintrag(datei, felder):
-    namen = ["geraetetyp", "firmware", "geraetename", "kanal", "datenblock", "von", "bis", "datum", "zeit",
-             "fcode", "battkap", "battx"]
-    return ('<telegramm datei="%s">' % datei + K.CRLF +
-            "".join("\t<%s>%s</%s>" % (n, w, n) + K.CRLF for n, w in zip(namen, felder)) + "</telegramm>" + K.CRLF)
-
-
-# The entry of a reading that stopped at K10 in its first line: name, date and time as
 # far as they were read, the reader's defaults, no days; then the long-line telegram.
-index = ('<?xml version="1.0" ?>' + K.CRLF + "<telegramme>" + K.CRLF +
-         eintrag("k10_einheit.txt", ["PLV", "", "TG0001FEHLER  ", "", "", "", "", "24-03-15", "12:00:00", "00 ",
-                                     "?? % ", "--------"]) +
-         eintrag("lange_zeile.txt", ["PLV", "", "TG0001FEHLER  ", "", "", "24-03-14", "24-03-14", "24-03-15",
-                                     "12:00:00", "00 ", "?? % ", "--------"]) +
-         "</telegramme>" + K.CRLF)
+index = (K.INDEX_KOPF +
+         K.indexeintrag("k10_einheit.txt", ["PLV", "", "TG0001FEHLER  ", "", "", "", "", "24-03-15", "12:00:00",
+                                            "00 ", "?? % ", "--------"]) +
+         K.indexeintrag("lange_zeile.txt", ["PLV", "", "TG0001FEHLER  ", "", "", "24-03-14", "24-03-14", "24-03-15",
+                                            "12:00:00", "00 ", "?? % ", "--------"]) +
+         K.INDEX_FUSS)
 K.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", index)

@@ -138,7 +138,7 @@ index = (L.INDEX_KOPF + L.indexeintrag("telegramm.txt", [
     "27-12-31"]) + L.INDEX_FUSS)
 K.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", index)
 status = "telegramm.txt|%s|GER|0|0|1||K1|0||K-Form Lastprofil|1|"
-K.schreiben_utf8(hier, "erwartet/status", "\n".join([
+K.zeilen_utf8(hier, "erwartet/status", [
     status % "",
     status % "monat.txt",
     status % "last.txt",
@@ -148,4 +148,4 @@ K.schreiben_utf8(hier, "erwartet/status", "\n".join([
     status % "",
     str(0x113),
     str(0x103),
-]) + "\n")
+])

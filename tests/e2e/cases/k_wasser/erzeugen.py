@@ -97,15 +97,11 @@ K.schreiben(hier, "erwartet/tabelle.txt.fehlt", "")
 K.schreiben(hier, "erwartet/info.txt.fehlt", "")
 K.schreiben(hier, "erwartet/lpex.txt.fehlt", "")
 K.schreiben(hier, "erwartet/export.txt.fehlt", "")
-index = ('<?xml version="1.0" ?>' + K.CRLF + "<telegramme>" + K.CRLF +
-         '<telegramm datei="telegramm.txt">' + K.CRLF +
-         "".join("\t<%s>%s</%s>" % (n, w, n) + K.CRLF for n, w in [
-             ("geraetetyp", "PLV"), ("firmware", ""), ("geraetename", "TG0815WASSER  "), ("kanal", "K2"),
-             ("datenblock", ""), ("von", "24-03-03"), ("bis", "24-03-05"), ("datum", "24-03-05"),
-             ("zeit", "08:30:00"), ("fcode", "00 "), ("battkap", "85 % "), ("battx", "27-06-30")]) +
-         "</telegramm>" + K.CRLF + "</telegramme>" + K.CRLF)
+index = (K.INDEX_KOPF + K.indexeintrag("telegramm.txt", [
+    "PLV", "", "TG0815WASSER  ", "K2", "", "24-03-03", "24-03-05", "24-03-05", "08:30:00", "00 ", "85 % ",
+    "27-06-30"]) + K.INDEX_FUSS)
 K.schreiben(hier, "erwartet/programdata/QDX/Vako/index.xml", index)
-K.schreiben_utf8(hier, "erwartet/status", "\n".join([
+K.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt||TG08|0|0|2||K2|0||Wasser|1|",
     "telegramm.txt|monat.txt|TG08|0|0|2||K2|0||Wasser|1|",
     "telegramm.txt|last.txt|TG08|0|0|2||K2|0||Wasser|1|",
@@ -118,4 +114,4 @@ K.schreiben_utf8(hier, "erwartet/status", "\n".join([
     str(0x115),  # line 5
     "0",
     str(0x104),  # line 4, changed
-]) + "\n")
+])

@@ -96,4 +96,4 @@ K.schreiben(hier, "erwartet/last.txt", K.druck([seite1, seite2]))
 
 # The channel comes from the line behind the block: K1 and channel 1.
 status = "telegramm.txt|%s||0|0|1||K1|0||Nord|1|"
-K.schreiben_utf8(hier, "erwartet/status", "\n".join([status % "", status % "last.txt"]) + "\n")
+K.zeilen_utf8(hier, "erwartet/status", [status % "", status % "last.txt"])

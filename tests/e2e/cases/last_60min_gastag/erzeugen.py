@@ -11,8 +11,7 @@ import erzeugen_last as L  # noqa: E402
 hier = os.path.dirname(os.path.abspath(__file__))
 
 # Calendar day k (1..19) holds 100k + p in period p, so every moved value shows its origin.
-daten = L.tage_ab("24-03-14", 19)
-tage = [(d, [100 * k + p for p in range(1, 25)]) for k, d in enumerate(daten, start=1)]
+tage = L.tage_folge("24-03-14", 19, 24)
 kopf = [
     "/QJX5MRG V1.2345",
     "0.0.(Gastag 6 Uhr)",

@@ -49,7 +49,7 @@ L.schreiben(hier, "erwartet/ohne_tage_excel.txt.fehlt", "")
 L.schreiben(hier, "erwartet/ohne_tage_info.txt.fehlt", "")
 L.schreiben(hier, "erwartet/export.txt",
             L.exportsatz(gut, 0, 5, "X", "Y", "Z") + L.exportsatz(fehlercode, 0, 5, "X", "Y", "Z"))
-L.schreiben_utf8(hier, "erwartet/status", "\n".join([
+L.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt|fehlt/tabelle.txt|GER|0|0|5|||0|Ziel-Datei kann nicht geöffnet werden||0|",
     "telegramm.txt|tabelle.txt|GER|0|0|5|||1|Ziel-Datei kann nicht geöffnet werden||0|",
     "fcode.txt|fcode_tabelle.txt|GER|0|0|5|||0|||0|",
@@ -57,4 +57,4 @@ L.schreiben_utf8(hier, "erwartet/status", "\n".join([
     "ohne_tage.txt|ohne_tage_tabelle.txt|GER|0|0|5|||0|||0|",
     "ohne_tage.txt|ohne_tage_excel.txt|GER|0|0|5|P.01(|Gasvolumen|1|Keine Meßwerte vorhanden||0|",
     "ohne_tage.txt|ohne_tage_info.txt|GER|0|0|5|P.01(|Gasvolumen|0|||0|",
-]) + "\n")
+])

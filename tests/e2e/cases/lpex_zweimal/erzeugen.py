@@ -11,9 +11,7 @@ import erzeugen_lastprofil as L  # noqa: E402
 hier = os.path.dirname(os.path.abspath(__file__))
 t = L.Telegramm(datum="24-03-01", zeit="10:20:30", tgw=6, batterie=("87 %", "29-06-30"), akt_zst="1234.5",
                 faktor="0.1", mp=24,
-                tage=[("24-02-28", [100 + p for p in range(1, 25)]),
-                      ("24-02-29", [200 + p for p in range(1, 25)]),
-                      ("24-03-01", [300 + p for p in range(1, 25)])])
+                tage=L.tage_folge("24-02-28", 3, 24))
 L.schreiben(hier, "eingabe/telegramm.txt", t.text())
 L.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG", L.KONFIGURATION)
 
@@ -30,7 +28,7 @@ L.schreiben_utf8(hier, "auftraege", L.auftraege([
 L.schreiben(hier, "erwartet/tabelle.txt", L.tabelle(t, 0, 3, "Gasvolumen", [("   1234.5", "24-03-01", "10:20")]))
 L.schreiben(hier, "erwartet/export.txt",
             L.exportsatz(t, 0, 3, "T1", "Text zwei", "Text3") + L.exportsatz(t, 0, 3, "A;B", "", ""))
-L.schreiben_utf8(hier, "erwartet/status", "\n".join([
+L.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt|tabelle.txt|GER|0|0|3|||0||Kopf|1|",
     "telegramm.txt|tabelle.txt|GER|0|0|3|||0||Kopf|1|",
-]) + "\n")
+])

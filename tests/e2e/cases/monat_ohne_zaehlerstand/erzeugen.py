@@ -12,7 +12,7 @@ hier = os.path.dirname(os.path.abspath(__file__))
 
 konfiguration = "G,MRG,5" + M.CRLF + "K1,1,P.01(,Volumen,x,5" + M.CRLF + "K2,1,P.02(,Energie,x,5" + M.CRLF
 
-volumen = [M.tagzeile(d, [1] * 24) for d in ("24-07-11", "24-07-10")]
+volumen = [M.tageszeile(d, [1] * 24) for d in ("24-07-11", "24-07-10")]
 energie1 = [100 + p for p in range(1, 97)]
 energie2 = list(energie1)
 energie2[49] = 2000  # period 50, ending 12:30

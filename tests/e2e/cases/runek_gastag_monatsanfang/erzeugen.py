@@ -13,8 +13,7 @@ import erzeugen_last as L  # noqa: E402
 hier = os.path.dirname(os.path.abspath(__file__))
 
 # Calendar day k (1..7) holds 100k + p in period p.
-daten = L.tage_ab("24-06-25", 7)
-tage = [(d, [100 * k + p for p in range(1, 25)]) for k, d in enumerate(daten, start=1)]
+tage = L.tage_folge("24-06-25", 7, 24)
 kopf = [
     "/QJX5QEB V3.1",
     "0.0.(RUNEK Gastag)",

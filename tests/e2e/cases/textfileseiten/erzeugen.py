@@ -3,6 +3,10 @@
 # files split at their form feeds. Each expected table is written out beside its file
 # as (start, length) pairs: 1-based start, length without the form feed, at most 65500.
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import erzeugen_basis as B  # noqa: E402
 
 FF = b"\x0c"
 
@@ -28,17 +32,14 @@ def main():
     auftraege = ["# Written by erzeugen.py: page tables of files split at form feeds."]
     status = []
     for name, inhalt, seiten in FAELLE:
-        with open(os.path.join(hier, "eingabe", name), "wb") as f:
-            f.write(inhalt)
+        B.schreiben(hier, "eingabe/" + name, inhalt)
         auftraege += ["export=TextFileSeiten", "pfad=" + name]
         status.append(" ".join([str(len(seiten))] + ["%d,%d" % s for s in seiten]))
     # A file that does not exist gives 0 and leaves the table as it was (vako checks it).
     auftraege += ["export=TextFileSeiten", "pfad=fehlt.txt"]
     status.append("0")
-    with open(os.path.join(hier, "auftraege"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(auftraege) + "\n")
-    with open(os.path.join(hier, "erwartet", "status"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(status) + "\n")
+    B.zeilen_utf8(hier, "auftraege", auftraege)
+    B.zeilen_utf8(hier, "erwartet/status", status)
 
 
 if __name__ == "__main__":

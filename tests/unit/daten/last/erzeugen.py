@@ -1,186 +1,39 @@
 #!/usr/bin/env python3
 # Writes the expected load-profile printouts of the unit tests (Windows-1252, CR LF, form
 # feed before every later page) from the same days that lastschreiben_test.cpp builds.
-# The layout is drawn here from the page rules; the lines that matter are also spelled out
-# by hand below and checked against it. Run it again after a change: python3 erzeugen.py
-import datetime
+# The layout is drawn by the page model of tests/e2e/erzeugen_last.py, which the end-to-end
+# cases share; the lines that matter are also spelled out by hand below and checked
+# against it. Run it again after a change: python3 erzeugen.py
 import os
+import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-STRICH = "-" * 68
-WOCHENTAGE = ["??", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
-MONATE = ["?", "Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
-          "September", "Oktober", "November", "Dezember"]
-MESSPERIODE = {24: 60, 48: 30, 96: 15, 240: 6}
-MP_TEXT = {24: "60 Min", 48: "30 Min", 96: "15 Min", 240: "06 Min"}
+sys.path.insert(0, os.path.join(HIER, "..", "..", "..", "e2e"))
+import erzeugen_last as L  # noqa: E402
+
+STRICH = L.STRICH
 
 
-# ---------------------------------------------------------------- texts
-
-def zahl_deutsch(t):
-    """Decimal comma and one thousands point where a leading blank gives room."""
-    b = len(t) - len(t.lstrip(" "))
-    d = 0
-    while b + d < len(t) and t[b + d].isdigit():
-        d += 1
-    z = list(t)
-    if b + d < len(z) and z[b + d] == ".":
-        z[b + d] = ","
-    if b > 0 and d > 3:
-        vorne = d - 3
-        for i in range(vorne):
-            z[b - 1 + i] = z[b + i]
-        z[b - 1 + vorne] = "."
-    return "".join(z)
-
-
-def zelle(wert, dezimalen):
-    return zahl_deutsch("%9.*f" % (dezimalen, wert))
-
-
-def mp_zeit(i, tgw, p):
-    m = i * p + tgw * 60
-    if m > 1440:
-        m -= 1440
-    return "%02d:%02d" % (m // 60, m % 60)
-
-
-def kalender(d):
-    return datetime.date(2000 + int(d[0:2]), int(d[3:5]), int(d[6:8]))
-
-
-def tage_ab(erster, anzahl):
-    t = kalender(erster)
-    return ["%02d-%02d-%02d" % ((t + datetime.timedelta(days=i)).year % 100, (t + datetime.timedelta(days=i)).month,
-                                (t + datetime.timedelta(days=i)).day) for i in range(anzahl)]
-
-
-def wochentag(d):
-    return WOCHENTAGE[kalender(d).isoweekday()]
-
-
-def monatsname(d):
-    return "%s %d" % (MONATE[int(d[3:5])], 2000 + int(d[0:2]))
-
-
-# ---------------------------------------------------------------- the printout
-
-class Fall:
-    """One printout: n periods a day, day-change hour, scale, days [(date, values, count)]."""
-
-    def __init__(self, n, tgw, faktor, dezimalen, tage, zone=None):
-        self.n, self.tgw, self.faktor, self.dez = n, tgw, faktor, dezimalen
-        self.p = MESSPERIODE[n]
-        self.tage = tage
-        self.zone = zone
-
-
-def kopf(f, monat, seite):
-    u = "Testanlage Nord"
-    if f.n == 24 and f.tgw != 0:
-        zeilen = [u + " " * (60 - len(u)) + "Seite:%2d" % seite]
-    else:
-        zeilen = [" " * ((68 - len(u)) // 2) + u]
-    titel = "Lastprofil vom " + monatsname(monat)
-    zeilen += [
-        "",
-        "Gerätecode: Station 4711  " + " " * (42 - len(titel)) + titel,
-        STRICH,
-        "Messung:       Volumen in m3     " + "  Gerätetyp:  MRG     FabNr:  12345",
-        "Meßperiode MP: " + MP_TEXT[f.n] + "              PC-Zeit Datenabruf: 10:20:30 MEZ",
-        "Tageswechsel:  %2d Uhr              Gerätezeit vor Ort: 10:15:00 MEZ" % f.tgw,
-    ]
-    if f.zone:
-        zeilen.append("Zeitzone: " + f.zone)
-    return zeilen + [STRICH]
-
-
-def fuss(f, seite):
-    if f.n == 24 and f.tgw != 0:
-        return []
-    return ["", " " * 60 + "Seite:%2d" % seite]
-
-
-def block(f, tage, a, b):
-    s = f.tgw * 60 // f.p
-    zeilen = [" Zeit" + "".join("   %s %s." % (wochentag(d), d[6:8]) for d, _, _ in tage)]
-    for p in range(a, b + 1):
-        if p > a and p == f.n + 1 - s:
-            zeilen.append(STRICH)
-        zeile = mp_zeit(p, f.tgw, f.p)
-        for _, werte, anzahl in tage:
-            zeile += zelle(werte[p - 1] * f.faktor, f.dez) if p <= anzahl else " " * 9
-        zeilen.append(zeile)
-    if b >= f.n:
-        zeilen.append(STRICH)
-        zeile = "Summe"
-        for _, werte, anzahl in tage:
-            z = zelle(sum(werte[:anzahl]) * f.faktor, f.dez)
-            if anzahl < f.n:
-                k = len(z) - len(z.lstrip(" "))
-                z = (z[:k - 1] + "(" + z[k:] if k > 0 else "(" + z) + ")"
-            zeile += z
-        zeilen.append(zeile)
-    return zeilen
-
-
-def seiten(f):
-    """Pages of the printout: per month, blocks of seven days; with 24 periods two blocks
-    a page (start days 1, 15, 29), with more than 48 the period ranges on pages of their own."""
-    monate = []
-    for t in f.tage:
-        if monate and monate[-1][0][0][:5] == t[0][:5]:
-            monate[-1].append(t)
-        else:
-            monate.append([t])
-    zeilen_pro_seite = f.n if f.n <= 48 else (50 if f.n == 240 else 48)
-    alle = []
-    for tage in monate:
-        seite = 0
-        d = 0
-        while d < len(tage):
-            woche = tage[d:d + 7]
-            seite += 1
-            zeilen = kopf(f, tage[0][0], seite) + block(f, woche, 1, zeilen_pro_seite)
-            if f.n == 24:
-                d += 7
-                if d < len(tage):
-                    zeilen += [""] + block(f, tage[d:d + 7], 1, 24)
-                else:
-                    zeilen += [""] * 28
-            a = zeilen_pro_seite + 1
-            while f.n > 48 and a < f.n:
-                alle.append(zeilen + fuss(f, seite))
-                seite += 1
-                zeilen = kopf(f, tage[0][0], seite) + block(f, woche, a, min(a + zeilen_pro_seite - 1, f.n))
-                a += zeilen_pro_seite
-            alle.append(zeilen + fuss(f, seite))
-            d += 7
-    return alle
+def seiten(n, tgw, faktor, tage, zone=""):
+    """The pages of one printout: n periods a day, day-change hour, scale, days
+    [(date, values, count)]; the header of the reading that lastschreiben_test.cpp sets."""
+    kopf = L.Kopf(ueberschrift="Testanlage Nord", name="Station 4711  ", typ="MRG", version="12345",
+                  mptext=L.MP_TEXT[n], n=n, tgw=tgw, geraetezeit="10:15:00", zone=zone)
+    liste = [L.Tag(d, w, anzahl) for d, w, anzahl in tage]
+    return L.lastprofil(kopf, faktor, L.monate(liste, 1, tgw))
 
 
 def schreiben(name, seiten_):
-    daten = b""
-    for i, zeilen in enumerate(seiten_):
-        if i > 0:
-            daten += b"\x0c"
-        for z in zeilen:
-            daten += z.encode("cp1252") + b"\r\n"
-    with open(os.path.join(HIER, name), "wb") as datei:
-        datei.write(daten)
+    L.schreiben(HIER, name, L.druck(seiten_))
 
 
 # ---------------------------------------------------------------- the cases
 # The raw values are the same formulas as in lastschreiben_test.cpp (k = day from 1).
 
-def werte(n, formel, k):
-    return [formel(k, p) for p in range(1, n + 1)]
-
-
 def tage_mit(n, erster, anzahl, formel, ausnahmen=None, anzahlen=None):
     tage = []
-    for k, d in enumerate(tage_ab(erster, anzahl), start=1):
-        w = werte(n, formel, k)
+    for k, d in enumerate(L.tage_ab(erster, anzahl), start=1):
+        w = [formel(k, p) for p in range(1, n + 1)]
         for (tk, p), v in (ausnahmen or {}).items():
             if tk == k:
                 w[p - 1] = v
@@ -190,31 +43,23 @@ def tage_mit(n, erster, anzahl, formel, ausnahmen=None, anzahlen=None):
 
 # 60 minutes, day change 6: June 2015 whole and two days of July; day 10 short, the last
 # day cut at the device time; one value with a thousands point.
-juni = Fall(24, 6, 0.1, 1, tage_mit(24, "15-06-01", 32, lambda k, p: (k * 13 + p * 7) % 90 + 10,
-                                    {(3, 8): 123456}, {10: 18, 32: 4}))
+S_JUNI = seiten(24, 6, 0.1, tage_mit(24, "15-06-01", 32, lambda k, p: (k * 13 + p * 7) % 90 + 10,
+                                     {(3, 8): 123456}, {10: 18, 32: 4}))
 # 60 minutes, day change 0: three days of March with the summer-time change.
-maerz = Fall(24, 0, 1.0, 0, tage_mit(24, "15-03-27", 3, lambda k, p: p * 10 + k, anzahlen={3: 10}),
-             zone="MESZ ab 29.03.2015")
+S_MAERZ = seiten(24, 0, 1.0, tage_mit(24, "15-03-27", 3, lambda k, p: p * 10 + k, anzahlen={3: 10}),
+                 zone="MESZ ab 29.03.2015")
 # 30 minutes, day change 6: ten days, a week to a page.
-halbe = Fall(48, 6, 1.0, 0, tage_mit(48, "15-03-01", 10, lambda k, p: (k * 3 + p) % 40, anzahlen={10: 10}))
+S_HALBE = seiten(48, 6, 1.0, tage_mit(48, "15-03-01", 10, lambda k, p: (k * 3 + p) % 40, anzahlen={10: 10}))
 # 15 minutes, day change 12: the calendar day changes at the first row of the second page.
-viertel = Fall(96, 12, 0.01, 2, tage_mit(96, "15-10-24", 3, lambda k, p: (k * 5 + p) * 3),
-               zone="MEZ ab 25.10.2015")
+S_VIERTEL = seiten(96, 12, 0.01, tage_mit(96, "15-10-24", 3, lambda k, p: (k * 5 + p) * 3),
+                   zone="MEZ ab 25.10.2015")
 # 6 minutes, day change 6: five pages per block of days.
-sechs = Fall(240, 6, 1.0, 0, tage_mit(240, "15-01-05", 2, lambda k, p: (p + k * 3) % 60, anzahlen={2: 100}))
+S_SECHS = seiten(240, 6, 1.0, tage_mit(240, "15-01-05", 2, lambda k, p: (p + k * 3) % 60, anzahlen={2: 100}))
 # 60 minutes, day change 0: a month of ten days on one page, the second block of three.
-zehn = Fall(24, 0, 1.0, 0, tage_mit(24, "15-11-01", 10, lambda k, p: 10 * k + p, anzahlen={10: 20}))
+S_ZEHN = seiten(24, 0, 1.0, tage_mit(24, "15-11-01", 10, lambda k, p: 10 * k + p, anzahlen={10: 20}))
 # A value wider than its cell and a short day whose sum fills its cell.
-breit = Fall(24, 0, 100000.0, 0, tage_mit(24, "15-05-04", 2, lambda k, p: 1 if k == 1 else (500 if p == 1 else 499),
-                                          {(1, 1): 65535}, {2: 2}))
-
-S_JUNI = seiten(juni)
-S_MAERZ = seiten(maerz)
-S_HALBE = seiten(halbe)
-S_VIERTEL = seiten(viertel)
-S_SECHS = seiten(sechs)
-S_BREIT = seiten(breit)
-S_ZEHN = seiten(zehn)
+S_BREIT = seiten(24, 0, 100000.0, tage_mit(24, "15-05-04", 2, lambda k, p: 1 if k == 1 else (500 if p == 1 else 499),
+                                           {(1, 1): 65535}, {2: 2}))
 
 # ---- lines spelled out by hand ----
 B9 = " " * 9

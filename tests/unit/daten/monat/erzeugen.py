@@ -3,20 +3,17 @@
 # feed before every later page). Every line is spelled out here by hand; run it again
 # after changing a line: python3 erzeugen.py
 import os
+import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-STRICH = "-" * 68
+sys.path.insert(0, os.path.join(HIER, "..", "..", "..", "e2e"))
+import erzeugen_basis as B  # noqa: E402
+
+STRICH = B.STRICH
 
 
 def schreiben(name, seiten):
-    daten = b""
-    for i, zeilen in enumerate(seiten):
-        if i > 0:
-            daten += b"\x0c"
-        for z in zeilen:
-            daten += z.encode("cp1252") + b"\r\n"
-    with open(os.path.join(HIER, name), "wb") as f:
-        f.write(daten)
+    B.schreiben(HIER, name, B.druck(seiten))
 
 
 # ---- zwei_monate.txt: 60-minute values, day change 0, four days over two months ----

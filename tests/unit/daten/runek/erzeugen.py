@@ -1,106 +1,32 @@
 #!/usr/bin/env python3
 # Writes the expected RUNEK printouts of the unit tests (Windows-1252, CR LF) from the
-# same days and readings that runekschreiben_test.cpp builds. The lines that matter are
-# spelled out by hand below and checked against the drawn page. Run: python3 erzeugen.py
-import datetime
+# same days and readings that runekschreiben_test.cpp builds, drawn by the page model of
+# tests/e2e/erzeugen_last.py. The lines that matter are spelled out by hand below and
+# checked against the drawn page. Run: python3 erzeugen.py
 import os
+import sys
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-STRICH = "-" * 68
-WOCHENTAGE = ["??", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"]
-MONATE = ["?", "Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
-          "September", "Oktober", "November", "Dezember"]
+sys.path.insert(0, os.path.join(HIER, "..", "..", "..", "e2e"))
+import erzeugen_last as L  # noqa: E402
 
-
-def zahl_deutsch(t):
-    b = len(t) - len(t.lstrip(" "))
-    d = 0
-    while b + d < len(t) and t[b + d].isdigit():
-        d += 1
-    z = list(t)
-    if b + d < len(z) and z[b + d] == ".":
-        z[b + d] = ","
-    if b > 0 and d > 3:
-        vorne = d - 3
-        for i in range(vorne):
-            z[b - 1 + i] = z[b + i]
-        z[b - 1 + vorne] = "."
-    return "".join(z)
-
-
-def kalender(d):
-    return datetime.date(2000 + int(d[0:2]), int(d[3:5]), int(d[6:8]))
-
-
-def tage_ab(erster, anzahl):
-    t0 = kalender(erster)
-    aus = []
-    for i in range(anzahl):
-        t = t0 + datetime.timedelta(days=i)
-        aus.append("%02d-%02d-%02d" % (t.year % 100, t.month, t.day))
-    return aus
-
-
-def lang(d):
-    return d[6:8] + "." + d[3:5] + "." + ("19" if d[0] == "9" else "20") + d[0:2]
-
-
-def kurz(d):
-    return d[6:8] + "." + d[3:5] + "." + d[0:2]
-
-
-def kopf(name, titel_monat, zone=None):
-    u = "Zähler Süd"
-    titel = "RUNEK-Ausdruck vom %s %d" % (MONATE[int(titel_monat[3:5])], 2000 + int(titel_monat[0:2]))
-    z = [
-        " " * ((68 - len(u)) // 2) + u,
-        "",
-        "Gerätecode: " + name + " " * max(0, 42 - len(titel)) + titel,
-        STRICH,
-        "Messung:       Volumen in m3     " + "  Gerätetyp:          QEB",
-        "Meßperiode MP: " + " " * 6 + "              PC-Zeit Datenabruf: 10:20:30 MEZ",
-        "Tageswechsel:  %2d Uhr              Gerätezeit vor Ort: 10:15:00 MEZ",
-    ]
-    return z, zone
+STRICH = L.STRICH
+tage_ab = L.tage_ab
 
 
 def seite(f):
-    """f: name, tgw, dez, faktor, tage [(date, day total)], abschluesse [entries 0..],
-    titel_monat, zone."""
-    z, _ = kopf(f["name"], f["titel_monat"])
-    z[-1] = z[-1] % f["tgw"]
-    if f.get("zone"):
-        z.append("Zeitzone: " + f["zone"])
-    z.append(STRICH)
-    z.append("Datum           Zählerstand          Höchstlastspeicher/MP")
-    z.append("             bei Monatswechsel     Datum   Uhrzeit   Maximum")
-    ab = f["abschluesse"]
-    for e in reversed(ab[1:]):
-        max_datum = lang(e["maxdatum"])[:6] if e["maxdatum"] else ""
-        z.append(lang(e["datum"]) + "      " + e["zst"].replace(".", ",", 1) + "          " +
-                 max_datum + "   " + e["maxzeit"] + "  " + zahl_deutsch(e["maximum"]))
-    z += [STRICH, "", "Lastprofilspeicher", ""]
-    tabelle = [""] * 21
-    for j, (d, summe) in enumerate(f["tage"][:63]):
-        wert = zahl_deutsch("%11.*f" % (f["dez"], summe * f["faktor"]))
-        if j < 21:
-            tabelle[j] = WOCHENTAGE[kalender(d).isoweekday()] + " " + kurz(d) + wert + "    "
-        elif j < 42:
-            tabelle[j - 21] += kurz(d) + wert + "    "
-        else:
-            tabelle[j - 42] += kurz(d) + wert
-    z += [t for t in tabelle if t]
-    e0 = ab[0]
-    z += ["", STRICH,
-          "Aktueller Zählerstand    " + e0["zst"].replace(".", ",", 1) + " m3    am " + lang(e0["datum"]) + " " +
-          e0["zeit"],
-          STRICH, "Batterie- Restkapazität: 85 %      Vorauss. Wechseldatum: 30.06.2019"]
-    return z
+    """f: name, n, tgw, faktor, tage [(date, day total)], abschluesse [entries 0..], zone;
+    the rest of the header as runekschreiben_test.cpp sets it."""
+    kopf = L.Kopf(ueberschrift="Zähler Süd", name=f["name"], typ="QEB", n=f["n"], tgw=f["tgw"],
+                  geraetezeit="10:15:00", zone=f.get("zone", ""))
+    liste = [L.Tag(d, [summe]) for d, summe in f["tage"]]
+    e0 = f["abschluesse"][0]
+    return L.runek(kopf, f["faktor"], liste, L.monate(liste, 1, f["tgw"]), f["abschluesse"][1:],
+                   (e0["zst"], e0["datum"], e0["zeit"]), "m3  ", L.batterie("85 % ", "19-06-30"))
 
 
 def schreiben(name, zeilen):
-    with open(os.path.join(HIER, name), "wb") as datei:
-        datei.write(b"".join(z.encode("cp1252") + b"\r\n" for z in zeilen))
+    L.schreiben(HIER, name, L.druck([zeilen]))
 
 
 def eintrag(datum, zeit, zst, maximum="", maxdatum="", maxzeit=""):
@@ -117,7 +43,7 @@ for k, d in enumerate(tage_ab("15-05-20", 30), start=1):
     if k == 5:
         werte[0] = 50000
     tage30.append((d, sum(werte[:4] if k == 30 else werte)))
-S30 = seite(dict(name="RUNEK Ost 12  ", tgw=6, dez=1, faktor=0.1, tage=tage30, titel_monat="15-06-18",
+S30 = seite(dict(name="RUNEK Ost 12  ", n=24, tgw=6, faktor=0.1, tage=tage30,
                  abschluesse=[eintrag("15-06-18", "10:15", "  12999.9"),
                               eintrag("15-06-01", "06:00", "  12345.6", "   1234.5", "15-05-20", "17:00"),
                               eintrag("15-05-01", "06:00", "  11000.0", "     45.1", "15-04-12", "08:15"),
@@ -127,12 +53,12 @@ S30 = seite(dict(name="RUNEK Ost 12  ", tgw=6, dez=1, faktor=0.1, tage=tage30, t
 tage70 = []
 for k, d in enumerate(tage_ab("15-01-01", 70), start=1):
     tage70.append((d, 2000000000 if k == 25 else k * 10))
-S70 = seite(dict(name="RUNEK Ost 12  ", tgw=0, dez=0, faktor=100.0, tage=tage70, titel_monat="15-03-11",
+S70 = seite(dict(name="RUNEK Ost 12  ", n=1, tgw=0, faktor=100.0, tage=tage70,
                  abschluesse=[eintrag("15-03-11", "09:00", "    555.5")]))
 
 # ---- 5 days in one month; a month-change reading without maximum; a zone change ----
 tage5 = [(d, 960 * k) for k, d in enumerate(tage_ab("15-09-07", 5), start=1)]
-S5 = seite(dict(name="RUNEK Ost 12  ", tgw=0, dez=2, faktor=0.01, tage=tage5, titel_monat="15-09-11",
+S5 = seite(dict(name="RUNEK Ost 12  ", n=96, tgw=0, faktor=0.01, tage=tage5,
                 zone="MEZ ab 25.10.2015",
                 abschluesse=[eintrag("15-09-11", "10:15", "   999.99"), eintrag("15-09-01", "00:00", "   987.65")]))
 
