@@ -180,6 +180,25 @@ Stichtag StichtagLesen(std::string& datum) {
 
 void Melden(const char* meldung) { FehlerSetzen(meldung); }
 
+// Date and time of a month-change value into the entry's fields, in the order read.
+// False when the value brings no data ("00-00-00") or fails, then with the message.
+bool StichtagUndZeitLesen(std::string& datumFeld, std::string& zeitFeld, const char* meldung) {
+    std::string datum, zeit;
+    const Stichtag st = StichtagLesen(datum);
+    if (st == Stichtag::Fehler) {
+        Melden(meldung);
+        return false;
+    }
+    if (st == Stichtag::OhneDaten) return false;
+    datumFeld = datum;
+    if (!TextLesen(')', 5, zeit)) {
+        Melden(meldung);
+        return false;
+    }
+    zeitFeld = zeit;
+    return true;
+}
+
 }  // namespace
 
 void WertekopfLesen() {
@@ -221,13 +240,7 @@ void VormAsLesen() {
     int& zaehler = gTelegramm.AnzahlAbschluesse;
     AbschlussEintrag* e = StromEintrag(zaehler);
     if (!e) return;
-    std::string datum, zeit;
-    const Stichtag st = StichtagLesen(datum);
-    if (st == Stichtag::Fehler) return Melden(FehlerVormAs);
-    if (st == Stichtag::OhneDaten) return;
-    e->Datum = datum;
-    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormAs);
-    e->Zeit = zeit;
+    if (!StichtagUndZeitLesen(e->Datum, e->Zeit, FehlerVormAs)) return;
     e->EigeneZeit = 0;
     ++zaehler;
 }
@@ -258,13 +271,7 @@ static void VormZstAsQeb() {
         ++AnzahlVormZst;
         return;
     }
-    std::string datum, zeit;
-    const Stichtag st = StichtagLesen(datum);
-    if (st == Stichtag::Fehler) return Melden(FehlerVormZstAs);
-    if (st == Stichtag::OhneDaten) return;
-    e->Datum = datum;
-    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormZstAs);
-    e->Zeit = zeit;
+    if (!StichtagUndZeitLesen(e->Datum, e->Zeit, FehlerVormZstAs)) return;
     e->EigeneZeit = 1;
     ++AnzahlVormZst;
 }
@@ -277,13 +284,7 @@ static void VormZstAsAndere() {
     std::string zahl;
     if (!ZahlFeld(';', zahl)) return Melden(FehlerVormZstAs);
     e->Zaehlerstand = zahl;
-    std::string datum, zeit;
-    const Stichtag st = StichtagLesen(datum);
-    if (st == Stichtag::Fehler) return Melden(FehlerVormZstAs);
-    if (st == Stichtag::OhneDaten) return;
-    e->Datum = datum;
-    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormZstAs);
-    e->Zeit = zeit;
+    if (!StichtagUndZeitLesen(e->Datum, e->Zeit, FehlerVormZstAs)) return;
     e->EigeneZeit = 1;
     ++zaehler;
 }
@@ -303,16 +304,10 @@ void VormMaxLesen() {
     std::string zahl;
     if (!ZahlFeld(';', zahl)) return Melden(FehlerVormMax);
     e->Maximum = zahl;
-    std::string datum, zeit;
-    const Stichtag st = StichtagLesen(datum);
-    if (st == Stichtag::Fehler) return Melden(FehlerVormMax);
-    if (st == Stichtag::OhneDaten) return;
-    e->MaxDatum = datum;
-    if (qeb) e->Datum = datum;
-    if (!TextLesen(')', 5, zeit)) return Melden(FehlerVormMax);
-    e->MaxZeit = zeit;
+    if (!StichtagUndZeitLesen(e->MaxDatum, e->MaxZeit, FehlerVormMax)) return;
     if (qeb) {
-        e->Zeit = zeit;
+        e->Datum = e->MaxDatum;
+        e->Zeit = e->MaxZeit;
         e->EigeneZeit = 0;
     }
     ++zaehler;
