@@ -2,7 +2,8 @@
 # Every test of the project, in three builds: native (unit and end-to-end tests), native
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and the MinGW cross-build with its
 # export-table check and the end-to-end cases under Wine. Fails when any test fails.
-# Usage: bash tools/alle_tests.sh   (build folders: $VAKO_BUILD, -asan, -mingw; default build)
+# Then the fuzz targets replay their kept inputs and run 30 s each ($VAKO_FUZZ_SEKUNDEN).
+# Usage: bash tools/alle_tests.sh   (build folders: $VAKO_BUILD, -asan, -mingw, -fuzz; default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,13 +36,38 @@ stufe nativ "$basis" -DCMAKE_BUILD_TYPE=Release
 stufe sanitizer "$basis-asan" -DCMAKE_BUILD_TYPE=Debug -DVAKO_SANITIZE=ON
 stufe mingw-wine "$basis-mingw" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 
+# The fuzz targets: every kept input replayed, then each target fuzzed for a while.
+echo "=== fuzz: replay and ${VAKO_FUZZ_SEKUNDEN:-30} s per target"
+fuzz_ziele=6
+fuzz_bau="$basis-fuzz"
+[[ "$fuzz_bau" = /* ]] || fuzz_bau="$PWD/$fuzz_bau"
+if VAKO_FUZZ_BAU="$fuzz_bau" bash fuzz/ci.sh 2>&1 | tee "$protokoll/fuzz.log"; then
+  fuzz_ergebnis="0 tests failed out of $fuzz_ziele"
+else
+  ergebnis=1
+  fuzz_fehler="$(grep -c -E 'FAILED|FINDING' "$protokoll/fuzz.log" || true)"
+  [ "$fuzz_fehler" -gt 0 ] || fuzz_fehler=1
+  fuzz_ergebnis="$fuzz_fehler tests failed out of $fuzz_ziele"
+fi
+echo "$fuzz_ergebnis" >> "$protokoll/fuzz.log"
+
 echo
 echo "=== summary ($((SECONDS - start)) s)"
-for name in nativ sanitizer mingw-wine; do
+bestanden=0
+fehlgeschlagen=0
+for name in nativ sanitizer mingw-wine fuzz; do
   zusammenfassung="$(grep -E 'tests passed|tests failed out of|No tests were found|^build failed' "$protokoll/$name.log" | tail -n 1 || true)"
   echo "$name: ${zusammenfassung:-no ctest summary}"
   [ -n "$zusammenfassung" ] || ergebnis=1
+  if [[ "$zusammenfassung" =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+    fehlgeschlagen=$((fehlgeschlagen + BASH_REMATCH[1]))
+    bestanden=$((bestanden + BASH_REMATCH[2] - BASH_REMATCH[1]))
+  else
+    fehlgeschlagen=$((fehlgeschlagen + 1))
+  fi
   sed -n '/The following tests FAILED:/,/^Errors while running CTest/p' "$protokoll/$name.log" \
     | grep -v -e 'The following tests FAILED:' -e '^Errors while running CTest' || true
 done
+[ "$ergebnis" -eq 0 ] || [ "$fehlgeschlagen" -gt 0 ] || fehlgeschlagen=1
+echo "total: $bestanden passed, $fehlgeschlagen failed"
 exit "$ergebnis"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs, on a Debian machine, what the build and the tests need and the machine lacks:
-# compiler, CMake, Ninja, GoogleTest, Python, the MinGW cross compiler and 32-bit Wine.
+# compilers (g++, clang with the fuzzer runtime), CMake, Ninja, GoogleTest, Google Benchmark,
+# Python, the MinGW cross compiler and 32-bit Wine.
 # Used by tools/erste_schritte.sh and .ci/run; does nothing when everything is there.
 set -euo pipefail
 
-PAKETE=(g++ binutils cmake ninja-build libgtest-dev python3 tzdata
+PAKETE=(g++ binutils cmake ninja-build libgtest-dev libbenchmark-dev python3 tzdata clang libclang-rt-dev
         g++-mingw-w64-i686 wine wine32:i386)
 
 fehlt() {
