@@ -164,6 +164,22 @@ void FremdeJobs() {
     }
 }
 
+// The export record is appended whole or not at all, and every field ends with ';'.
+void ExportsatzPruefen(const std::string& antwort, const std::string& satz) {
+    if (satz == "<missing>" || satz.empty()) return;
+    if (antwort.rfind("1|", 0) == 0) Fehlschlag("export record written although the job failed", "", antwort);
+    if (satz.back() != ';') Fehlschlag("export record not closed by ';'", ";", satz.substr(satz.size() - 1));
+}
+
+// A new index with one entry: the head, the entry, the foot; never anything behind the foot.
+void IndexPruefen(const std::string& index) {
+    constexpr std::string_view kopf = "<?xml version=\"1.0\" ?>\r\n<telegramme>\r\n";
+    constexpr std::string_view fuss = "</telegramme>\r\n";
+    if (index.rfind(kopf, 0) != 0) Fehlschlag("index does not start with its head", kopf, index);
+    if (index.size() < kopf.size() + fuss.size() || index.compare(index.size() - fuss.size(), fuss.size(), fuss) != 0)
+        Fehlschlag("index does not end with its foot", fuss, index);
+}
+
 }  // namespace
 
 const std::string& Arbeitsordner() {
@@ -271,10 +287,12 @@ Ergebnisse AlleAuswertungen(const std::string& quelle, const Jobwahl& wahl) {
     e.push_back(LpExAufrufen(quelle, wahl));
     e.push_back(DateiLesen(Pfad("ziel.txt")));
     e.push_back(DateiLesen(Pfad("export.txt")));
+    ExportsatzPruefen(e[e.size() - 3], e.back());
     for (auto* f : {IndexAdd, AddXmlIndex}) {
         IndexNeu();
         e.push_back(TextExport(f, job));
         e.push_back(DateiLesen(Indexpfad()));
+        IndexPruefen(e.back());
     }
     return e;
 }

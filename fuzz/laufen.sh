@@ -27,10 +27,19 @@ if [ "${1:-}" = "--korpus-sichern" ]; then
   ZIELE=("$@"); [ ${#ZIELE[@]} -gt 0 ] || ZIELE=("${ALLE[@]}")
   bauen
   for z in "${ZIELE[@]}"; do
-    mkdir -p "$WURZEL/fuzz/korpus/$z" "$BAU/korpus/$z"
-    "$BAU/fuzz_$z" -merge=1 -max_len="${LAENGE[$z]}" "$WURZEL/fuzz/korpus/$z" "$BAU/korpus/$z" "$BAU/saat/$z" \
+    # Only what the seeds from the fixtures do not already cover is kept: the seeds are
+    # built afresh from the fixtures by every run.
+    zusammen="$BAU/zusammen/$z"
+    rm -rf "$zusammen"
+    mkdir -p "$zusammen" "$WURZEL/fuzz/korpus/$z" "$BAU/korpus/$z"
+    cp "$BAU/saat/$z"/* "$zusammen"/ 2>/dev/null || true
+    "$BAU/fuzz_$z" -merge=1 -max_len="${LAENGE[$z]}" "$zusammen" "$WURZEL/fuzz/korpus/$z" "$BAU/korpus/$z" \
       > "$BAU/protokoll-merge-$z.log" 2>&1
-    echo "$z: $(ls "$WURZEL/fuzz/korpus/$z" | wc -l) inputs kept in fuzz/korpus/$z"
+    rm -f "$WURZEL/fuzz/korpus/$z"/*
+    for f in "$zusammen"/*; do
+      [ -e "$BAU/saat/$z/$(basename "$f")" ] || cp "$f" "$WURZEL/fuzz/korpus/$z/"
+    done
+    echo "$z: $(ls "$WURZEL/fuzz/korpus/$z" | wc -l) inputs beyond the seeds kept in fuzz/korpus/$z"
   done
   exit 0
 fi

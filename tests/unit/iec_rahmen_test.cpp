@@ -49,6 +49,9 @@ TEST(ZeileLesen, GibtZeilenMitIhremZeilenende) {
         // The last piece without line feed is no line.
         {"langes_ende", "abcdefg", 2, {"abc", "def"}},
         {"nul_im_text", std::string("a\0b\r\n", 5), 200, {std::string("a\0b\r\n", 5)}},
+        {"nul_vor_lf", std::string("\0\n\0", 3), 200, {std::string("\0\n", 2)}},
+        {"nul_im_stueck", std::string("ab\0cd\n", 6), 2, {std::string("ab\0", 3), "cd\n"}},
+        {"nul_am_ende_ohne_lf", std::string("a\r\nb\0", 5), 200, {"a\r\n"}},
         {"bytes_ueber_127", "\xe4\xf6\xfc\r\n", 200, {"\xe4\xf6\xfc\r\n"}},
     };
     for (const ZeilenFall& f : faelle) EXPECT_EQ(AlleZeilen(f.inhalt, f.max), f.zeilen) << f.name;
