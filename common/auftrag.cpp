@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "feldleser.h"
+
 #include "zahlformat.h"
 
 namespace vako {
@@ -15,22 +17,10 @@ int32_t GewaehlteVariante = 1;
 
 int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
 
-// atoi's reading of a token; beyond the 32-bit range it saturates instead of
-// overflowing, and the field keeps the low 16 bits as a 16-bit store does.
+// A number field keeps the low 16 bits of atoi's reading (saturated at 32 bits), as
+// a 16-bit store does.
 static int16_t ZahlAusToken(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
-    int64_t wert = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-        wert = wert * 10 + (t[i] - '0');
-        if (wert > int64_t{INT32_MAX} + 1) wert = int64_t{INT32_MAX} + 1;
-    }
-    if (negativ) wert = -wert;
-    if (wert > INT32_MAX) wert = INT32_MAX;
-    if (wert < INT32_MIN) wert = INT32_MIN;
-    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(wert) & 0xFFFFu));
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(GanzzahlLesen(t)) & 0xFFFFu));
 }
 
 void TextSetzen(char* area, std::size_t groesse, void* laenge, std::string_view text) {

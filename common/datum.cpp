@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 
+#include "feldleser.h"
 #include "plattform.h"
 #include "zahlformat.h"
 
@@ -27,33 +28,13 @@ static std::string_view Teil(std::string_view s, std::size_t von, std::size_t bi
     return s.substr(von, bis - von);
 }
 
-static bool IstLeerzeichen(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Reads a number as atoi does (blanks, sign, digits); saturates instead of overflowing.
-static int ZahlLesen(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && IstLeerzeichen(s[i])) ++i;
-    bool negativ = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
-    long long wert = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        wert = wert * 10 + (s[i] - '0');
-        if (wert > static_cast<long long>(INT_MAX) + 1) wert = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negativ) wert = -wert;
-    if (wert > INT_MAX) wert = INT_MAX;
-    return static_cast<int>(wert);
-}
-
 // The three number fields of a date text: characters 0-1, 3-4 and 6 to the end.
 struct Felder {
     int erstes, zweites, drittes;
 };
 
 static Felder FelderLesen(std::string_view s) {
-    return {ZahlLesen(Teil(s, 0, 2)), ZahlLesen(Teil(s, 3, 5)), ZahlLesen(Teil(s, 6, s.size()))};
+    return {GanzzahlLesen(Teil(s, 0, 2)), GanzzahlLesen(Teil(s, 3, 5)), GanzzahlLesen(Teil(s, 6, s.size()))};
 }
 
 static void Zeichen(std::string& aus, std::string_view s, std::size_t i) {
@@ -137,8 +118,8 @@ int StundenZuMp(int stunden, int messperiode) {
 int MpIndexAusZeit(std::string_view zeit, int* k, int tageswechsel, int messperiode,
                    std::string_view geraetetyp) {
     std::string_view z = Text(zeit);
-    const int stunde = ZahlLesen(Teil(z, 0, 2));
-    const int minute = ZahlLesen(Teil(z, 3, 5));
+    const int stunde = GanzzahlLesen(Teil(z, 0, 2));
+    const int minute = GanzzahlLesen(Teil(z, 3, 5));
     long long m = (static_cast<long long>(stunde) - tageswechsel) * 60 + minute;
     int r = 0;
     // "PLV" devices count a time before the day-change hour in its own calendar day.
@@ -192,8 +173,8 @@ int Wochentag(std::string_view datum) {
 
 int DatumVergleichen(std::string_view a, std::string_view b) {
     std::string_view ta = Text(a), tb = Text(b);
-    const long long ja = JahrVierstellig(ZahlLesen(Teil(ta, 0, 2)));
-    const long long jb = JahrVierstellig(ZahlLesen(Teil(tb, 0, 2)));
+    const long long ja = JahrVierstellig(GanzzahlLesen(Teil(ta, 0, 2)));
+    const long long jb = JahrVierstellig(GanzzahlLesen(Teil(tb, 0, 2)));
     if (ja != jb) return static_cast<int>(ja - jb);
     const int v = Teil(ta, 3, ta.size()).compare(Teil(tb, 3, tb.size()));
     return v < 0 ? -1 : (v > 0 ? 1 : 0);

@@ -106,4 +106,19 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
     return Gelesen;
 }
 
+int GanzzahlLesen(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+    long long wert = 0;
+    constexpr long long Grenze = 2147483648LL;  // one beyond the largest 32-bit value
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        wert = wert * 10 + (t[i] - '0');
+        if (wert > Grenze) wert = Grenze;
+    }
+    if (negativ) return static_cast<int>(-wert);
+    return static_cast<int>(wert < Grenze ? wert : Grenze - 1);
+}
+
 }  // namespace vako

@@ -42,4 +42,8 @@ int ZahlLesen(Lesezeiger& z, std::string& aus);
 int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus);
 int HexWortLesen(Lesezeiger& z, int* wert);
 
+// The leading integer of a text as atoi reads it (white space, a sign, digits up to the
+// first other character, none give 0), saturated at the 32-bit range instead of overflowing.
+int GanzzahlLesen(std::string_view text);
+
 }  // namespace vako

@@ -51,21 +51,6 @@ void RechtsBuendigGanz(std::string& text, std::size_t breite) {
     text.erase(0, blanks);
 }
 
-// The leading integer of a text as atoi reads it; saturated at the int range.
-int GanzzahlWert(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size() && IstLeerzeichen(t[i])) ++i;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
-    int64_t wert = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        if (wert <= INT_MAX) wert = wert * 10 + (t[i] - '0');
-    if (negativ) wert = -wert;
-    if (wert > INT_MAX) return INT_MAX;
-    if (wert < INT_MIN) return INT_MIN;
-    return static_cast<int>(wert);
-}
-
 // The leading floating value of a text as strtod reads it in the "C" locale:
 // blanks, a sign, then a decimal or 0x hexadecimal number, inf or nan; 0 when none.
 double GleitzahlWert(std::string_view t) {
@@ -214,14 +199,14 @@ void WertekopfLesen() {
     gTelegramm.Einheit = feld;
 
     if (!KopfFeld(feld)) return;
-    gTelegramm.MpProTag = GanzzahlWert(feld);
+    gTelegramm.MpProTag = GanzzahlLesen(feld);
     if (MessperiodeSetzen() != 0) {
         FehlerSetzen(FehlerWertekopf);
         return;
     }
 
     if (!KopfFeld(feld)) return;
-    gTelegramm.TageImKopf = GanzzahlWert(feld);
+    gTelegramm.TageImKopf = GanzzahlLesen(feld);
 
     LastprofilLesen();
 }

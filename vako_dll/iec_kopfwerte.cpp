@@ -27,23 +27,6 @@ constexpr const char* FehlerZeitzone = "Fehler in der Kennziffer 27.(";
 constexpr int TageswechselMax = 24;
 constexpr std::size_t DatumBreite = 8;
 
-bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The leading integer of a text as the standard conversion reads it, kept in the int range.
-int Ganzzahl(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size() && IstLeerzeichen(t[i])) ++i;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
-    int64_t wert = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        if (wert <= INT_MAX) wert = wert * 10 + (t[i] - '0');
-    if (negativ) wert = -wert;
-    if (wert > INT_MAX) return INT_MAX;
-    if (wert < INT_MIN) return INT_MIN;
-    return static_cast<int>(wert);
-}
-
 // The text up to the delimiter, cut or blank-padded to the width, into `ziel`; the
 // message and nothing stored when it cannot be read.
 bool TextLesen(char trenner, int breite, std::string& ziel, const char* meldung) {
@@ -110,7 +93,7 @@ void TgwLesen() {
         FehlerSetzen(FehlerTgw);
         return;
     }
-    gTelegramm.Tageswechsel = Ganzzahl(feld);
+    gTelegramm.Tageswechsel = GanzzahlLesen(feld);
     if (gTelegramm.Tageswechsel < 0 || gTelegramm.Tageswechsel > TageswechselMax) FehlerSetzen(FehlerTgw);
 }
 

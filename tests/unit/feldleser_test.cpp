@@ -201,3 +201,14 @@ TEST(Feldleser, LeserNacheinanderAufEinerZeile) {
     EXPECT_EQ(stand, "   1234.5");
     EXPECT_EQ(k.Rest(), "K10 0.01");
 }
+
+TEST(Feldleser, GanzzahlWieAtoiMitSaettigung) {
+    struct Fall { const char* text; int wert; };
+    const Fall faelle[] = {
+        {"", 0},           {"x12", 0},          {" \t+42abc", 42},     {"-7", -7},
+        {"2147483647", 2147483647},             {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1},       {"-99999999999999999999", -2147483647 - 1},
+        {"99999999999999999999", 2147483647},   {"0012", 12},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(vako::GanzzahlLesen(f.text), f.wert) << f.text;
+}
