@@ -3,6 +3,7 @@
 #include "kform_bloecke.h"
 
 #include <string>
+#include <string_view>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -20,6 +21,23 @@ static void Ueberspringen(int anzahl) { gKLeser.Zeiger.pos += static_cast<std::s
 
 static bool Lesen(std::string& text, int anzahl) {
     return ZeichenLesen(gKLeser.Zeiger, text, anzahl) == Gelesen;
+}
+
+// `anzahl` characters at the cursor as a view of the line, copied nowhere; false when the
+// line ends (or holds a NUL) before them. The cursor moves as ZeichenLesen moves it.
+static bool Sicht(std::string_view& text, int anzahl) {
+    Lesezeiger& z = gKLeser.Zeiger;
+    const std::size_t n = static_cast<std::size_t>(anzahl < 0 ? 0 : anzahl);
+    const std::string_view rest = z.Rest().substr(0, n);
+    const std::size_t nul = rest.find('\0');
+    if (nul == std::string_view::npos && rest.size() == n) {
+        text = rest;
+        z.pos += n;
+        return true;
+    }
+    // ZeichenLesen fetches the NUL that ends the line too.
+    z.pos += (nul == std::string_view::npos ? rest.size() : nul) + 1;
+    return false;
 }
 
 // The day count announced by K18 of this telegram; without it the block reads no day.
@@ -58,10 +76,10 @@ static bool TagLesen(std::string& tag) {
 // ---- K15 ----
 
 static bool LastprofilWerteLesen(LastprofilTag& tag) {
-    std::string text;
+    std::string_view text;
     for (int j = 1; j <= gTelegramm.MpProTag; ++j) {
         if (!UeberZeilenende()) return false;
-        if (!Lesen(text, 6)) return false;
+        if (!Sicht(text, 6)) return false;
         tag.WertSetzen(j, KZahl(text));
     }
     return true;
@@ -87,9 +105,9 @@ void LastprofilLesenK15() {
 // ---- K16 ----
 
 static bool WasserZahlLesen(int32_t& wert, int vorweg, int anzahl, const char* meldung) {
-    std::string text;
+    std::string_view text;
     Ueberspringen(vorweg);
-    if (!Lesen(text, anzahl)) {
+    if (!Sicht(text, anzahl)) {
         FehlerSetzen(meldung);
         return false;
     }

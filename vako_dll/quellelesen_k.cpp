@@ -72,25 +72,67 @@ int32_t KZahl(std::string_view text) {
 
 // ---- lines and fields ----
 
-int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
+// One read of the K-form reader: the telegram of a year is a few hundred kilobytes.
+static constexpr std::size_t KBlockGroesse = 64 * 1024;
+
+// Reads the next bytes into the block; false at the end of the file.
+static bool BlockFuellen(KBlock& block) {
+    if (!block.Datei) return false;
+    if (block.Bytes.empty()) block.Bytes.resize(KBlockGroesse);
+    block.Pos = 0;
+    block.Ende = std::fread(block.Bytes.data(), 1, block.Bytes.size(), block.Datei);
+    return block.Ende > 0;
+}
+
+// The first CR or LF of `text`; npos without one. Two scans of the whole text: an LF
+// inside a telegram line is rare.
+static std::size_t ZeilenzeichenSuchen(std::string_view text) {
+    const std::size_t cr = text.find('\r');
+    const std::size_t lf = text.substr(0, cr).find('\n');
+    return lf != std::string_view::npos ? lf : cr;
+}
+
+int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
     puffer.clear();
-    if (!datei) return 0;
     const std::size_t grenze = static_cast<std::size_t>(max < 0 ? 0 : max) + 1;
     for (;;) {
-        int c = std::fgetc(datei);
-        if (c == EOF) {
+        if (block.Pos >= block.Ende && !BlockFuellen(block)) {
             puffer.clear();
             return 0;
         }
-        if (c == '\n') continue;
-        puffer.push_back(static_cast<char>(c));
-        if (c == '\r' || puffer.size() >= grenze) return static_cast<int>(puffer.size());
+        // At most the characters the piece still takes; an LF in them is dropped.
+        const std::string_view vorrat(block.Bytes.data() + block.Pos, block.Ende - block.Pos);
+        const std::string_view stueck = vorrat.substr(0, grenze - puffer.size());
+        const std::size_t ende = ZeilenzeichenSuchen(stueck);
+        if (ende == std::string_view::npos) {
+            puffer.append(stueck);
+            block.Pos += stueck.size();
+            if (puffer.size() >= grenze) return static_cast<int>(puffer.size());
+            continue;
+        }
+        const bool cr = stueck[ende] == '\r';
+        puffer.append(stueck.substr(0, cr ? ende + 1 : ende));
+        block.Pos += ende + 1;
+        if (cr) return static_cast<int>(puffer.size());
     }
+}
+
+int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
+    // A block of one byte: nothing behind the line is taken from the file.
+    KBlock block;
+    block.Datei = datei;
+    block.Bytes.resize(1);
+    return ZeileLesenCR(block, puffer, max);
 }
 
 int KNaechsteZeile() {
     KLeser& l = gKLeser;
-    int laenge = ZeileLesenCR(l.Quelldatei, l.Zeilenpuffer, KZeilenMax);
+    // Bytes read ahead from another file are none of this one.
+    if (l.Block.Datei != l.Quelldatei) {
+        l.Block = KBlock{};
+        l.Block.Datei = l.Quelldatei;
+    }
+    int laenge = ZeileLesenCR(l.Block, l.Zeilenpuffer, KZeilenMax);
     ++l.ZeilenGelesen;
     l.Zeiger = Lesezeiger(l.Zeile(), 0);
     return laenge;

@@ -20,8 +20,18 @@ inline constexpr std::size_t KFeldBreite = 12;
 // K01, K41, K02, K42, K11, K10, K18 and one of the blocks K15 / K16.
 inline constexpr int KPflichtMaske = 0xFF0;
 
+// Bytes of a telegram read ahead in blocks; the lines are taken from here, so the file
+// is not read byte by byte. Only the reading that owns it may read its file meanwhile.
+struct KBlock {
+    std::FILE* Datei = nullptr;  // the file the bytes come from
+    std::string Bytes;           // its size is the size of one read
+    std::size_t Pos = 0;         // the first byte not taken yet
+    std::size_t Ende = 0;        // the bytes the last read brought
+};
+
 struct KLeser {
     std::FILE* Quelldatei = nullptr;
+    KBlock Block;              // the bytes of Quelldatei read ahead
     std::string Zeilenpuffer;  // the line in work, its CR included, LF dropped
     Lesezeiger Zeiger;         // over Zeilenpuffer; behind the code for a handler
     int GelesenMaske = 0;
@@ -41,7 +51,10 @@ void QuelleLesenK(std::FILE* quelldatei);
 // the number of characters stored; 0 at the end of the file, with `puffer` empty (the
 // characters after the last CR are no line). A longer run without CR comes in pieces
 // of max + 1 characters.
+// This one reads no byte ahead of the line.
 int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max);
+// The same from the bytes of `block`, which it refills from block.Datei as they run out.
+int ZeileLesenCR(KBlock& block, std::string& puffer, int max);
 // Reads the next line of the telegram into gKLeser.Zeilenpuffer and sets the cursor to
 // its first character; 0 at the end of the file.
 int KNaechsteZeile();
