@@ -2,6 +2,7 @@
 // Every printout, table and index writer of both libraries formats its numbers here.
 #include "zahlformat.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -86,19 +87,16 @@ double AlsGleitkomma(const FormatWert* w) {
     return 0.0;
 }
 
-// Puts sign, zero padding and blank padding around the digits of a number.
-std::string Ausrichten(const Angabe& a, std::string_view vorzeichen, std::string_view ziffern,
-                       bool nullenErlaubt) {
+// Appends sign, zero padding, blank padding and the digits of a number.
+void AusrichtenAnhaengen(std::string& aus, const Angabe& a, std::string_view vorzeichen,
+                         std::string_view ziffern, bool nullenErlaubt) {
     const std::size_t laenge = vorzeichen.size() + ziffern.size();
     const std::size_t breite = static_cast<std::size_t>(a.breite);
-    std::string aus;
     if (laenge >= breite) {
-        aus.reserve(laenge);
         aus.append(vorzeichen).append(ziffern);
-        return aus;
+        return;
     }
     const std::size_t fuellung = breite - laenge;
-    aus.reserve(breite);
     if (a.links) {
         aus.append(vorzeichen).append(ziffern).append(fuellung, ' ');
     } else if (a.nullen && nullenErlaubt) {
@@ -106,6 +104,14 @@ std::string Ausrichten(const Angabe& a, std::string_view vorzeichen, std::string
     } else {
         aus.append(fuellung, ' ').append(vorzeichen).append(ziffern);
     }
+}
+
+// Puts sign, zero padding and blank padding around the digits of a number.
+std::string Ausrichten(const Angabe& a, std::string_view vorzeichen, std::string_view ziffern,
+                       bool nullenErlaubt) {
+    std::string aus;
+    aus.reserve(std::max(vorzeichen.size() + ziffern.size(), static_cast<std::size_t>(a.breite)));
+    AusrichtenAnhaengen(aus, a, vorzeichen, ziffern, nullenErlaubt);
     return aus;
 }
 
@@ -432,7 +438,118 @@ std::string Format(std::string_view format, std::initializer_list<FormatWert> we
 }
 
 std::string FormatZahl(std::string_view format, double wert) {
-    return Format(format, {wert});
+    return ZahlFormat(format).Text(wert);
+}
+
+ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
+    const std::size_t prozent = format.find('%');
+    if (prozent == std::string_view::npos || format.find('*') != std::string_view::npos) return;
+    std::size_t i = prozent + 1;
+    Argumente keine(nullptr, nullptr);
+    const Angabe a = AngabeLesen(format, i, keine);
+    if ((a.art != 'f' && a.art != 'F') || format.find('%', i) != std::string_view::npos) return;
+    direkt_ = true;
+    vorn_ = prozent;
+    hinten_ = i;
+    links_ = a.links;
+    nullen_ = a.nullen;
+    plus_ = a.plus;
+    blank_ = a.blank;
+    alternativ_ = a.alternativ;
+    gross_ = a.art == 'F';
+    breite_ = a.breite;
+    stellen_ = a.genauigkeit < 0 ? 6 : a.genauigkeit;
+}
+
+namespace {
+
+// v * 10^stellen correctly rounded, an exact tie going up, for 0 <= v < 2^53 and at
+// most three decimals (see FestkommaKurz); false for any other value.
+bool KurzGerundet(double v, int stellen, std::uint64_t& q) {
+    constexpr double Grenze = 9007199254740992.0;  // 2^53
+    constexpr std::uint64_t Zehnerpotenz[] = {1, 10, 100, 1000};
+    if (stellen < 0 || stellen > 3 || !(v >= 0.0 && v < Grenze)) return false;
+    q = 0;
+    if (v == 0.0) return true;
+    const Binaerform b = BinaerformVon(v);
+    const int k = -b.e;
+    const std::uint64_t z = b.m * Zehnerpotenz[stellen];
+    if (k == 0) {
+        q = z;
+    } else if (k < 64) {
+        q = z >> k;
+        const std::uint64_t rest = z & ((std::uint64_t{1} << k) - 1);
+        if (rest >= (std::uint64_t{1} << (k - 1))) ++q;
+    }
+    return true;
+}
+
+std::size_t Stellenzahl(std::uint64_t v) {
+    std::size_t n = 1;
+    for (; v >= 10; v /= 10) ++n;
+    return n;
+}
+
+// Writes the n low decimal digits of v into aus[anfang .. anfang + n).
+void ZiffernEinsetzen(std::string& aus, std::size_t anfang, std::size_t n, std::uint64_t v) {
+    for (std::size_t i = anfang + n; i-- > anfang; v /= 10) aus[i] = static_cast<char>('0' + v % 10);
+}
+
+// The text of a rounded value q (value * 10^stellen) laid out as Ausrichten lays it
+// out, written into room appended once.
+void ZiffernAnhaengen(std::string& aus, const Angabe& a, bool negativ, std::uint64_t q) {
+    constexpr std::uint64_t Zehnerpotenz[] = {1, 10, 100, 1000};
+    const std::size_t stellen = static_cast<std::size_t>(a.genauigkeit);
+    const std::uint64_t p = Zehnerpotenz[stellen];
+    const std::uint64_t ganz = q / p;
+    const std::size_t ganzStellen = Stellenzahl(ganz);
+    const bool punkt = stellen > 0 || a.alternativ;
+    const std::string_view vorzeichen = Vorzeichen(a, negativ);
+    const std::size_t laenge = vorzeichen.size() + ganzStellen + (punkt ? 1 : 0) + stellen;
+    const std::size_t breite = static_cast<std::size_t>(a.breite);
+    const std::size_t fuellung = laenge >= breite ? 0 : breite - laenge;
+    std::size_t pos = aus.size();
+    aus.append(laenge + fuellung, a.links || !a.nullen ? ' ' : '0');
+    if (!a.links && !a.nullen) pos += fuellung;       // blanks in front
+    for (const char c : vorzeichen) aus[pos++] = c;
+    if (!a.links && a.nullen) pos += fuellung;        // zeros behind the sign
+    ZiffernEinsetzen(aus, pos, ganzStellen, ganz);
+    pos += ganzStellen;
+    if (punkt) aus[pos++] = '.';
+    ZiffernEinsetzen(aus, pos, stellen, q % p);       // blanks behind, if left-aligned, stay
+}
+
+}  // namespace
+
+void ZahlFormat::Anhaengen(std::string& aus, double wert) const {
+    if (!direkt_) {
+        aus += Format(format_, {wert});
+        return;
+    }
+    Angabe a;
+    a.links = links_;
+    a.nullen = nullen_;
+    a.plus = plus_;
+    a.blank = blank_;
+    a.alternativ = alternativ_;
+    a.breite = breite_;
+    a.genauigkeit = stellen_;
+    a.art = gross_ ? 'F' : 'f';
+    if (vorn_ > 0) aus.append(format_, 0, vorn_);
+    std::uint64_t q = 0;
+    if (!std::isfinite(wert) || !KurzGerundet(std::fabs(wert), stellen_, q)) {
+        const FormatWert w(wert);
+        aus += GleitkommaSchreiben(a, &w);
+    } else {
+        ZiffernAnhaengen(aus, a, std::signbit(wert), q);
+    }
+    if (hinten_ < format_.size()) aus.append(format_, hinten_, std::string::npos);
+}
+
+std::string ZahlFormat::Text(double wert) const {
+    std::string aus;
+    Anhaengen(aus, wert);
+    return aus;
 }
 
 }  // namespace vako

@@ -52,4 +52,25 @@ std::string Format(std::string_view format, std::initializer_list<FormatWert> we
 // One floating value with one conversion such as "%9.1lf".
 std::string FormatZahl(std::string_view format, double wert);
 
+// A format for one floating value, taken apart once and used for many values: the
+// text it appends is exactly FormatZahl(format, wert). A format of one %f or %F
+// directive (with literal text around it) is written directly into the caller's
+// string; any other format goes the general way.
+class ZahlFormat {
+public:
+    explicit ZahlFormat(std::string_view format);
+    // Appends the value's text to `aus`.
+    void Anhaengen(std::string& aus, double wert) const;
+    std::string Text(double wert) const;
+
+private:
+    std::string format_;   // kept for the general way
+    bool direkt_ = false;  // a single %f/%F directive without '*'
+    std::size_t vorn_ = 0, hinten_ = 0;  // literal text before and after it in format_
+    bool links_ = false, nullen_ = false, plus_ = false, blank_ = false, alternativ_ = false;
+    bool gross_ = false;
+    int breite_ = 0;
+    int stellen_ = 6;
+};
+
 }  // namespace vako

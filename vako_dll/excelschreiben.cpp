@@ -3,6 +3,7 @@
 // Written to the job's Ziel by AuswertungExcel, AuswertungInfoExcel and ...LpEx.
 #include "excelschreiben.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -76,6 +77,7 @@ void ExcelZeitenSchreiben(std::string& tabelle) {
 void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
     const Telegrammdaten& t = gTelegramm;
     if (tag.WertAnzahl < 2) return;
+    const ZahlFormat format(t.Wertformat5);
     tabelle += DatumLang(tag.Datum);
     for (int i = 1; i <= t.MpProTag; ++i) {
         tabelle += '\t';
@@ -84,7 +86,11 @@ void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
             continue;
         }
         double wert = static_cast<double>(static_cast<uint32_t>(tag.Wert(i))) * t.Faktor;
-        tabelle += MitKomma(FormatZahl(t.Wertformat5, wert));
+        // The first point of the value's own text becomes the comma, as MitKomma does.
+        const std::size_t anfang = tabelle.size();
+        format.Anhaengen(tabelle, wert);
+        const std::size_t punkt = tabelle.find('.', anfang);
+        if (punkt != std::string::npos) tabelle[punkt] = ',';
     }
     tabelle += "\r\n";
 }
@@ -92,6 +98,11 @@ void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
 // The table text; false when the list holds fewer days than AnzahlTage (the rows
 // built up to there stay in the text).
 static bool TabelleBilden(std::string& tabelle) {
+    // A day row takes its date and about six places a period: room for all of them at
+    // once, but never more than 16 MB ahead of need whatever the telegram claims.
+    const std::uint64_t tage = std::min(gTelegramm.AnzahlTage > 0 ? gTelegramm.AnzahlTage : 0, 1 << 20);
+    const std::uint64_t proTag = 16 + 7 * static_cast<std::uint64_t>(gTelegramm.MpProTag > 0 ? gTelegramm.MpProTag : 0);
+    tabelle.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(1024 + tage * proTag, std::uint64_t{1} << 24)));
     ExcelKopfSchreiben(tabelle);
     ExcelAbschluesseSchreiben(tabelle, LastprofilListe);
     ExcelZeitenSchreiben(tabelle);

@@ -3,6 +3,7 @@
 #include "lastschreiben.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "monatssatz.h"
 #include "seitenrahmen.h"
 #include "telegrammdaten.h"
+#include "zahlformat.h"
+#include "zahltext.h"
 
 namespace vako::dll {
 
@@ -47,10 +50,33 @@ static std::string Kopfzeile(const std::vector<const LastprofilTag*>& tage) {
     return zeile;
 }
 
-static std::string Periodenzeile(const std::vector<const LastprofilTag*>& tage, int p) {
+// The cells of Periodenwerttext9, with its format taken apart once per block and each
+// cell built in one reused text (the same format and the same German form as Wert9).
+class Periodenzellen {
+public:
+    Periodenzellen()
+        : format_(gTelegramm.Wertformat9.empty() ? std::string_view("%9.2lf")
+                                                 : std::string_view(gTelegramm.Wertformat9)) {}
+    void Anhaengen(std::string& zeile, int32_t rohwert) {
+        zelle_.clear();
+        format_.Anhaengen(zelle_, static_cast<uint32_t>(rohwert) * gTelegramm.Faktor);
+        ZahlDeutsch(zelle_);
+        zeile += zelle_;
+    }
+
+private:
+    ZahlFormat format_;
+    std::string zelle_;
+};
+
+static std::string Periodenzeile(const std::vector<const LastprofilTag*>& tage, int p, Periodenzellen& zellen) {
     const Telegrammdaten& tg = gTelegramm;
     std::string zeile = MpZeitText(p, tg.Tageswechsel, tg.Messperiode);
-    for (const LastprofilTag* t : tage) zeile += p <= t->WertAnzahl ? Periodenwerttext9(t->Wert(p)) : LeereZelle;
+    zeile.reserve(zeile.size() + tage.size() * LeereZelle.size() + 8);  // room for a wider value or two
+    for (const LastprofilTag* t : tage) {
+        if (p <= t->WertAnzahl) zellen.Anhaengen(zeile, t->Wert(p));
+        else zeile += LeereZelle;
+    }
     return zeile;
 }
 
@@ -78,9 +104,10 @@ void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
     std::vector<const LastprofilTag*> tage = BlockTage(*this, d);
     datei.Zeile(Kopfzeile(tage));
+    Periodenzellen zellen;
     for (int p = a; p <= b; ++p) {
         if (p > a && p == mitternacht) datei.Strichlinie();
-        datei.Zeile(Periodenzeile(tage, p));
+        datei.Zeile(Periodenzeile(tage, p, zellen));
     }
     if (b < n) return;
     datei.Strichlinie();

@@ -28,7 +28,9 @@ bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
     if (pfad.empty()) return false;
     datei_ = std::fopen(pfad.c_str(), "wb");
-    return datei_ != nullptr;
+    if (!datei_) return false;
+    std::setvbuf(datei_, nullptr, _IOFBF, 1 << 16);  // a printout is written in many short pieces
+    return true;
 }
 
 void Druckdatei::Schliessen() {

@@ -205,3 +205,35 @@ TEST(Zahlformat, FehlendeArgumenteUndUnbekannteAngaben) {
     EXPECT_EQ(Format("Rest%", {}), "Rest%");
     EXPECT_EQ(Format("ohne Angabe", {1, 2}), "ohne Angabe");
 }
+
+TEST(Zahlformat, ZerlegtesFormatSchreibtWieFormatZahl) {
+    struct Fall {
+        const char* format;
+        std::initializer_list<std::pair<double, const char*>> werte;
+    };
+    const Fall faelle[] = {
+        {"%9.2lf", {{0.125, "     0.13"}, {-0.0, "    -0.00"}, {1234567.5, "1234567.50"}, {12.345, "    12.35"}}},
+        {"%5.1lf", {{0.25, "  0.3"}, {-2.25, " -2.3"}, {99999.95, "99999.9"}, {99999.96, "100000.0"}}},  // .95 is really .9499...
+        {"%5.0lf", {{2.5, "    3"}, {0.49999999999999994, "    0"}}},
+        {"%-+8.1f", {{1.25, "+1.3    "}, {-0.05, "-0.1    "}}},
+        {"%08.3f", {{-1.0625, "-001.063"}}},
+        {"%#.0f", {{7.0, "7."}}},
+        {"Wert %.1f kWh", {{0.35, "Wert 0.3 kWh"}}},
+        {"%.6f", {{1.0 / 3.0, "0.333333"}}},
+        {"%6.2f", {{std::numeric_limits<double>::infinity(), "   inf"}, {std::nan(""), "   nan"}}},
+        {"%9.0lf", {{1e20, "100000000000000000000"}}},
+        {"%d|%5.1f", {{2.5, "2|  0.0"}}},  // two directives: the general way
+        {"%*.1f", {{1.5, "0.0"}}},         // the value is the width; the number is missing
+    };
+    for (const Fall& f : faelle) {
+        const vako::ZahlFormat format(f.format);
+        std::string zeile = "|";
+        std::string erwartet = "|";
+        for (const auto& [wert, text] : f.werte) {
+            EXPECT_EQ(format.Text(wert), text) << f.format << " mit " << wert;
+            format.Anhaengen(zeile, wert);
+            erwartet += text;
+        }
+        EXPECT_EQ(zeile, erwartet) << f.format;
+    }
+}
