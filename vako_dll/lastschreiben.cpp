@@ -50,26 +50,7 @@ static std::string Kopfzeile(const std::vector<const LastprofilTag*>& tage) {
     return zeile;
 }
 
-// The cells of Periodenwerttext9, with its format taken apart once per block and each
-// cell built in one reused text (the same format and the same German form as Wert9).
-class Periodenzellen {
-public:
-    Periodenzellen()
-        : format_(gTelegramm.Wertformat9.empty() ? std::string_view("%9.2lf")
-                                                 : std::string_view(gTelegramm.Wertformat9)) {}
-    void Anhaengen(std::string& zeile, int32_t rohwert) {
-        zelle_.clear();
-        format_.Anhaengen(zelle_, static_cast<uint32_t>(rohwert) * gTelegramm.Faktor);
-        ZahlDeutsch(zelle_);
-        zeile += zelle_;
-    }
-
-private:
-    ZahlFormat format_;
-    std::string zelle_;
-};
-
-static std::string Periodenzeile(const std::vector<const LastprofilTag*>& tage, int p, Periodenzellen& zellen) {
+static std::string Periodenzeile(const std::vector<const LastprofilTag*>& tage, int p, Periodenwertzellen& zellen) {
     const Telegrammdaten& tg = gTelegramm;
     std::string zeile = MpZeitText(p, tg.Tageswechsel, tg.Messperiode);
     zeile.reserve(zeile.size() + tage.size() * LeereZelle.size() + 8);  // room for a wider value or two
@@ -104,7 +85,7 @@ void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
     std::vector<const LastprofilTag*> tage = BlockTage(*this, d);
     datei.Zeile(Kopfzeile(tage));
-    Periodenzellen zellen;
+    Periodenwertzellen zellen;
     for (int p = a; p <= b; ++p) {
         if (p > a && p == mitternacht) datei.Strichlinie();
         datei.Zeile(Periodenzeile(tage, p, zellen));

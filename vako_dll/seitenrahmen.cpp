@@ -103,7 +103,19 @@ std::string Wert9(double wert) { return WertMitFormat(gTelegramm.Wertformat9, "%
 std::string Tagessummentext11(int32_t tagessumme) { return Wert11(tagessumme * gTelegramm.Faktor); }
 std::string Tagessummentext9(int32_t tagessumme) { return Wert9(tagessumme * gTelegramm.Faktor); }
 std::string Periodenwerttext9(int32_t rohwert) {
-    return Wert9(static_cast<uint32_t>(rohwert) * gTelegramm.Faktor);
+    std::string text;
+    Periodenwertzellen().Anhaengen(text, rohwert);
+    return text;
+}
+
+Periodenwertzellen::Periodenwertzellen()
+    : format_(gTelegramm.Wertformat9.empty() ? std::string_view("%9.2lf") : std::string_view(gTelegramm.Wertformat9)) {}
+
+void Periodenwertzellen::Anhaengen(std::string& zeile, int32_t rohwert) {
+    zelle_.clear();
+    format_.Anhaengen(zelle_, static_cast<uint32_t>(rohwert) * gTelegramm.Faktor);
+    ZahlDeutsch(zelle_);
+    zeile += zelle_;
 }
 
 static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }

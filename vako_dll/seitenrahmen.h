@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "zahlformat.h"
+
 namespace vako::dll {
 
 // The output file of a printout: always written in binary, every line closed by CR LF,
@@ -86,6 +88,18 @@ std::string Wert9(double wert);
 std::string Tagessummentext11(int32_t tagessumme);
 std::string Periodenwerttext9(int32_t rohwert);
 std::string Tagessummentext9(int32_t tagessumme);
+
+// Period values as Periodenwerttext9 gives them, with Wertformat9 read once for a run of
+// cells and each cell appended to the caller's line.
+class Periodenwertzellen {
+public:
+    Periodenwertzellen();
+    void Anhaengen(std::string& zeile, int32_t rohwert);
+
+private:
+    ZahlFormat format_;
+    std::string zelle_;
+};
 
 // Page header: form feed when (monat != 0 and Geraeteklasse != 2) or seite > 1, the
 // heading (centred, or with the page number for 24 periods and a day-change hour),
