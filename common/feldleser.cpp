@@ -2,6 +2,8 @@
 // Used by the K-form and IEC-form readers of both libraries.
 #include "feldleser.h"
 
+#include <array>
+
 namespace vako {
 
 namespace {
@@ -13,12 +15,16 @@ constexpr int ZahlGrenze = 21;
 
 bool IstZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-int HexWert(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+// Value of a hex digit by byte; -1 for every other byte.
+constexpr std::array<signed char, 256> HexTabelleBauen() {
+    std::array<signed char, 256> t{};
+    for (auto& e : t) e = -1;
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
+    return t;
 }
+constexpr std::array<signed char, 256> HexTabelle = HexTabelleBauen();
 
 std::size_t Breite(int breite) { return breite > 0 ? static_cast<std::size_t>(breite) : 0; }
 
@@ -96,9 +102,25 @@ int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus) {
 }
 
 int HexWortLesen(Lesezeiger& z, int* wert) {
+    // Whole word inside the line: straight from the view through the table.
+    if (z.pos < z.zeile.size() && z.zeile.size() - z.pos >= 4) {
+        const char* p = z.zeile.data() + z.pos;
+        const int a = HexTabelle[static_cast<unsigned char>(p[0])];
+        const int b = HexTabelle[static_cast<unsigned char>(p[1])];
+        const int c = HexTabelle[static_cast<unsigned char>(p[2])];
+        const int d = HexTabelle[static_cast<unsigned char>(p[3])];
+        if ((a | b | c | d) >= 0) {
+            z.pos += 4;
+            if (wert) *wert = (a << 12) | (b << 8) | (c << 4) | d;
+            return Gelesen;
+        }
+        // The failing character is consumed, the ones behind it are not.
+        z.pos += a < 0 ? 1 : b < 0 ? 2 : c < 0 ? 3 : 4;
+        return Fehlgeschlagen;
+    }
     int summe = 0;
     for (int i = 0; i < 4; ++i) {
-        const int ziffer = HexWert(z.Holen());
+        const int ziffer = HexTabelle[static_cast<unsigned char>(z.Holen())];
         if (ziffer < 0) return Fehlgeschlagen;
         summe = summe * 16 + ziffer;
     }

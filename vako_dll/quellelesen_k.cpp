@@ -2,6 +2,7 @@
 // single-field handlers. Called by QuelleLesen; the K15/K16/K43 blocks read on through it.
 #include "quellelesen_k.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -55,16 +56,33 @@ static bool Leerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 static bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 int32_t KZahl(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && Leerraum(text[i])) ++i;
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    // The usual field: up to nine digits from the first character on, which fit 32 bits.
+    if (text.size() <= 9) {
+        uint32_t kurz = 0;
+        for (; p != ende; ++p) {
+            const unsigned ziffer = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (ziffer > 9) break;
+            kurz = kurz * 10 + ziffer;
+        }
+        if (p != text.data() || p == ende) return static_cast<int32_t>(kurz);
+    }
+    while (p != ende && Leerraum(*p)) ++p;
     bool negativ = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    if (p != ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
     constexpr int64_t grenze = int64_t{1} << 31;
     int64_t wert = 0;
-    for (; i < text.size() && Ziffer(text[i]); ++i) {
-        wert = wert * 10 + (text[i] - '0');
-        if (wert > grenze) wert = grenze;
+    // Up to ten digits cannot overflow 64 bits: no clamp inside the loop.
+    const char* const schnellEnde = ende - p > 10 ? p + 10 : ende;
+    for (; p != schnellEnde; ++p) {
+        const unsigned ziffer = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (ziffer > 9) break;
+        wert = wert * 10 + ziffer;
     }
+    if (wert > grenze) wert = grenze;
+    if (p == schnellEnde)
+        for (; p != ende && Ziffer(*p); ++p) wert = std::min(wert * 10 + (*p - '0'), grenze);
     if (negativ) wert = -wert;
     if (wert > std::numeric_limits<int32_t>::max()) wert = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(wert);

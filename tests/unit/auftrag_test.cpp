@@ -82,6 +82,30 @@ TEST(Auftrag, KanalnamenEinesTextauftragsBleibenLeer) {
     EXPECT_EQ(Nimm("|||||||Name1;Name2|"), "|||0|0|0|||0|||0|");
 }
 
+TEST(Auftrag, JederAuftragBeginntOhneZeitzonen) {
+    // what an earlier read-out left in the zone table never reaches the next job
+    for (const bool binaer : {false, true}) {
+        dll::ZustandZuruecksetzen();
+        dll::Zeitzonentabelle& zonen = dll::gTelegramm.Zeitzonen;
+        zonen.GeraeteZone = 1;
+        zonen.Eintrag[0] = {"24-10-27", 1};
+        zonen.Eintrag[1] = {"24-03-31", 0};
+        zonen.Eintrag[2] = {"23-10-29", 1};
+        Auftrag satz{};
+        if (binaer) {
+            dll::AuftragUebernehmen(&satz);
+        } else {
+            GetAuftragFromData("q.txt|z.txt|GER|0|0|0|||0|||1|");
+            dll::AuftragUebernehmen(nullptr);
+        }
+        EXPECT_EQ(zonen.GeraeteZone, 0) << binaer;
+        for (const dll::ZeitzonenEintrag& e : zonen.Eintrag) {
+            EXPECT_EQ(e.WechselDatum, "") << binaer;
+            EXPECT_EQ(e.ZoneBisher, 0) << binaer;
+        }
+    }
+}
+
 namespace {
 
 Auftrag SatzMit(const char* quelle, int16_t lenQuelle) {
@@ -112,6 +136,19 @@ TEST(Auftrag, BinaerSatzWirdNachLaengenwortGekuerzt) {
     EXPECT_STREQ(gAuftrag.Ueberschrift, "");  // a negative length word gives an empty text
     EXPECT_EQ(gAuftrag.Fehler, 0);
     EXPECT_EQ(gAuftrag.Eos1, 0);
+}
+
+TEST(Auftrag, BinaerSatzKuerztAmFeldende) {
+    struct Fall { int16_t laenge; std::size_t zeichen; };
+    const Fall faelle[] = {{88, 88}, {89, 89}, {90, 89}, {91, 89}, {32767, 89}, {0, 0}};
+    for (const Fall& f : faelle) {
+        dll::ZustandZuruecksetzen();
+        Auftrag satz = SatzMit("q.txt", 5);
+        std::memset(satz.KanDatenNr, 'P', sizeof satz.KanDatenNr);
+        satz.LenKanDatenNr = f.laenge;
+        dll::AuftragUebernehmen(&satz);
+        EXPECT_EQ(std::string(gAuftrag.KanDatenNr), std::string(f.zeichen, 'P')) << f.laenge;
+    }
 }
 
 TEST(Auftrag, RueckgabeSchreibtNurFehlerUndMeldung) {

@@ -199,6 +199,9 @@ TEST(Datum, MpZeitText) {
         {24, 0, 60, "24:00"}, {18, 6, 60, "24:00"}, {19, 6, 60, "01:00"}, {0, 6, 60, "06:00"},
         {1, 6, 15, "06:15"},  {72, 6, 15, "24:00"}, {73, 6, 15, "00:15"}, {0, 0, 60, "00:00"},
         {96, 0, 15, "24:00"}, {97, 0, 15, "00:15"}, {1, 0, 1440, "24:00"}, {5, 22, 60, "03:00"},
+        // odd inputs: hours of three digits, negative counts keep their sign in each field
+        {7439, 0, 1, "99:59"}, {7440, 0, 1, "100:00"}, {-1, 0, 30, "00:-30"}, {-3, 0, 30, "-1:-30"},
+        {0, -1, 60, "-1:00"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(MpZeitText(f.i, f.tageswechsel, f.periode), f.aus) << f.i << " " << f.tageswechsel;

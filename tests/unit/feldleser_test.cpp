@@ -168,6 +168,11 @@ TEST(Feldleser, HexWortLesenVierStellen) {
         {"0G12", Fehlgeschlagen, -7, 2},
         {" 123", Fehlgeschlagen, -7, 1},
         {"12", Fehlgeschlagen, -7, 3},
+        {"12G4", Fehlgeschlagen, -7, 3},
+        {"123G", Fehlgeschlagen, -7, 4},
+        {"12\xFF" "4", Fehlgeschlagen, -7, 3},
+        {"", Fehlgeschlagen, -7, 1},
+        {"12G", Fehlgeschlagen, -7, 3},
     };
     for (const Fall& f : faelle) {
         Lesezeiger z(f.zeile);

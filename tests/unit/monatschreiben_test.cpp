@@ -96,6 +96,23 @@ TEST_F(Monatsausdruck, MittelwerteinheitenErkennt) {
     }
 }
 
+TEST_F(Monatsausdruck, TageswerteEinesVerbrauchsOhneMpZeilen) {
+    // one value a day of a consumption: the summary stops after the extreme days
+    druck_test::Messperiode(1, 1440, "24 Std");
+    Liste({{"15-06-05", {4}}, {"15-06-06", {6}}});
+    std::vector<std::string> zeilen = ZeilenVon(Drucken());
+    ASSERT_GE(zeilen.size(), 4u);
+    const std::vector<std::string> schluss(zeilen.end() - 4, zeilen.end());
+    const std::vector<std::string> erwartet = {
+        "Qmax/d (*)                     0,6 m3    Sa 06.06.2015",
+        "Qmin/d (&)                     0,4 m3    Fr 05.06.2015 ",
+        druck_test::Strich,
+        "Batterie- Restkapazität: 85 %      Vorauss. Wechseldatum: 30.06.2019",
+    };
+    EXPECT_EQ(schluss, erwartet);
+    for (const std::string& z : zeilen) EXPECT_EQ(z.find("/MP ("), std::string::npos) << z;
+}
+
 TEST_F(Monatsausdruck, EinTagMitZuBreitenWertenSchiebtDieZeile) {
     Telegrammdaten& t = gTelegramm;
     t.Faktor = 100000.0;

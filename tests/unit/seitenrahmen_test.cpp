@@ -224,6 +224,8 @@ TEST_F(Seitenrahmen, MessungszeileMitKanalnamenUndGeraetetyp) {
     const Fall faelle[] = {
         {"Volumen;Druck", 1, "", "MRG", "Messung:       Volumen in bar" + Blanks(6) + "Gerätetyp:          MRG"},
         {"Volumen;Druck", 5, "", "MRG", "Messung:       Druck in bar" + Blanks(8) + "Gerätetyp:          MRG"},
+        // no channel name: nothing between the label and " in", then all ten blanks
+        {"", 1, "", "MRG", "Messung:        in bar " + Blanks(10) + "  Gerätetyp:          MRG"},
         // a long element is cut to 11 characters, which still leaves no fill
         {"Betriebsvolumen", 1, "", "MRG", "Messung:       Betriebsvol in bar   Gerätetyp:          MRG"},
         {"Volumen", 1, "123456", "AB", "Messung:       Volumen in bar" + Blanks(6) + "Gerätetyp:  AB      FabNr: 123456"},

@@ -41,10 +41,13 @@ job = {"quelle": "telegramm.txt", "gertypnr": "1", "ueberschrift": "Zähler Süd
 L.schreiben_utf8(hier, "auftraege", L.auftraege([
     ("AuswertungMonat", dict(job, ziel="runek_monat.txt")),
     ("AuswertungLast", dict(job, ziel="runek_last.txt")),
+    # data blocks and names of the job are not taken: the answer names what the reading found
+    ("AuswertungMonat", dict(job, ziel="runek_monat.txt", kandatennr="P.02(;P.03(", kanname="Druck;Temp")),
 ]))
 L.schreiben_utf8(hier, "erwartet/status",
                  "telegramm.txt|runek_monat.txt||0|1|0|P.01(|Volumen|0||Zähler Süd|1|\n"
-                 "telegramm.txt|runek_last.txt||0|1|0|P.01(|Volumen|0||Zähler Süd|1|\n")
+                 "telegramm.txt|runek_last.txt||0|1|0|P.01(|Volumen|0||Zähler Süd|1|\n"
+                 "telegramm.txt|runek_monat.txt||0|1|0|P.01(|Volumen|0||Zähler Süd|1|\n")
 
 liste = L.auswerten(tage, 1, "24-06-13", "10:15:00", 6, 24, "QEB")
 k = L.Kopf(ueberschrift="Zähler Süd", name="RUNEK Nord 7  ", typ="QEB", n=24, tgw=6, geraetezeit="10:15:00")
