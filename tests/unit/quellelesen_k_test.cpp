@@ -398,3 +398,15 @@ TEST_F(KLesen, KopfzeileMitCrLfGibtAlleKopfwerte) {
 }
 
 }  // namespace
+
+TEST(KZahlfeld, WieStrtolInZweiunddreissigBit) {
+    struct Fall { const char* text; int32_t wert; };
+    const Fall faelle[] = {
+        {"", 0},                {"000042", 42},          {"12x", 12},             {"x12", 0},
+        {" -17", -17},          {"+5", 5},               {"999999999", 999999999},
+        {"2147483647", 2147483647},                      {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1},                {"-99999999999", -2147483647 - 1},
+        {"123456789012345", 2147483647},                 {"0000000000000000012", 12},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(KZahl(f.text), f.wert) << f.text;
+}
