@@ -2,10 +2,8 @@
 // single-field handlers. Called by QuelleLesen; the K15/K16/K43 blocks read on through it.
 #include "quellelesen_k.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -52,9 +50,6 @@ const std::array<const char*, 8> Einheitentabelle = {"m3  ", "kWh ", "MWh ", "Im
 
 }  // namespace
 
-static bool Leerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-static bool Ziffer(char c) { return c >= '0' && c <= '9'; }
-
 int32_t KZahl(std::string_view text) {
     const char* p = text.data();
     const char* const ende = p + text.size();
@@ -68,24 +63,8 @@ int32_t KZahl(std::string_view text) {
         }
         if (p != text.data() || p == ende) return static_cast<int32_t>(kurz);
     }
-    while (p != ende && Leerraum(*p)) ++p;
-    bool negativ = false;
-    if (p != ende && (*p == '+' || *p == '-')) negativ = *p++ == '-';
-    constexpr int64_t grenze = int64_t{1} << 31;
-    int64_t wert = 0;
-    // Up to ten digits cannot overflow 64 bits: no clamp inside the loop.
-    const char* const schnellEnde = ende - p > 10 ? p + 10 : ende;
-    for (; p != schnellEnde; ++p) {
-        const unsigned ziffer = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (ziffer > 9) break;
-        wert = wert * 10 + ziffer;
-    }
-    if (wert > grenze) wert = grenze;
-    if (p == schnellEnde)
-        for (; p != ende && Ziffer(*p); ++p) wert = std::min(wert * 10 + (*p - '0'), grenze);
-    if (negativ) wert = -wert;
-    if (wert > std::numeric_limits<int32_t>::max()) wert = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(wert);
+    // Blanks, a sign or a longer field: the general reading, the same as atoi saturated.
+    return GanzzahlLesen(text);
 }
 
 // ---- lines and fields ----
