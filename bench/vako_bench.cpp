@@ -1,5 +1,6 @@
 // Benchmarks of the evaluation exports of Vako_Dll on large telegrams, each beside its floor:
-// reading the same telegram file whole and writing a file of the export's output size.
+// reading the same telegram file whole and writing a file of the export's output size (the output file,
+// or the answer of an export that writes none); beside it the time of reading the telegram alone.
 // Built with -DVAKO_BENCH=ON; run by the target bench_laufen on the telegrams of telegramme_erzeugen.py.
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,22 @@ void BodenMessen(benchmark::State& state, const Fall& f) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
 }
 
+// Reading the telegram whole and nothing else: the least of an export that only reads.
+void LesenMessen(benchmark::State& state, const Fall& f) {
+    std::string lesen(f.telegrammBytes, '\0');
+    for (auto _ : state) {
+        std::FILE* ein = std::fopen(f.quelle.c_str(), "rb");
+        if (!ein) {
+            state.SkipWithError("telegram not readable");
+            break;
+        }
+        std::size_t n = std::fread(lesen.data(), 1, lesen.size(), ein);
+        std::fclose(ein);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
+}
+
 // One run of the export before the measurement: it must succeed, and it gives the output size.
 bool Vorbereiten(Fall& f) {
     std::vector<char> puffer(1024);
@@ -139,7 +156,8 @@ bool Vorbereiten(Fall& f) {
     }
     std::error_code fehler;
     f.ausgabeBytes = fs::file_size(f.ausgabe, fehler);
-    if (fehler) f.ausgabeBytes = 0;
+    // An export that writes no file (AuswertungInfo) gives its answer only: that is its output.
+    if (fehler) f.ausgabeBytes = strnlen(puffer.data(), puffer.size());
     return true;
 }
 
@@ -160,18 +178,19 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %9s %-16s %11s %9s %11s %7s\n", "telegram", "bytes", "export", "time ms",
-                    "MB/s", "floor ms", "ratio");
+        std::printf("\n%-22s %9s %-16s %11s %9s %11s %7s %9s %8s\n", "telegram", "bytes", "export", "time ms",
+                    "MB/s", "floor ms", "ratio", "read ms", "to read");
         for (const Fall& f : *faelle_) {
             std::string name = std::string(f.auswertung->name) + "/" + f.telegramm;
             auto e = zeiten_.find(name);
             auto b = zeiten_.find("Boden/" + name);
-            if (e == zeiten_.end() || b == zeiten_.end()) continue;
+            auto l = zeiten_.find("Lesen/" + f.telegramm);
+            if (e == zeiten_.end() || b == zeiten_.end() || l == zeiten_.end()) continue;
             double mbs = static_cast<double>(f.telegrammBytes) / e->second / 1e6;
             double verhaeltnis = e->second / b->second;
-            std::printf("%-22s %9ju %-16s %11.3f %9.1f %11.3f %7.2f%s\n", f.telegramm.c_str(), f.telegrammBytes,
-                        f.auswertung->name, e->second * 1e3, mbs, b->second * 1e3, verhaeltnis,
-                        verhaeltnis > 3.0 ? "  above 3x floor" : "");
+            std::printf("%-22s %9ju %-16s %11.3f %9.1f %11.3f %7.2f %9.3f %8.1f%s\n", f.telegramm.c_str(),
+                        f.telegrammBytes, f.auswertung->name, e->second * 1e3, mbs, b->second * 1e3, verhaeltnis,
+                        l->second * 1e3, e->second / l->second, verhaeltnis > 3.0 ? "  above 3x floor" : "");
         }
         std::fflush(stdout);
     }
@@ -242,6 +261,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const Fall& f : faelle) {
+        if (f.auswertung == &Auswertungen[0])
+            benchmark::RegisterBenchmark(("Lesen/" + f.telegramm).c_str(), LesenMessen, f)->Unit(benchmark::kMicrosecond);
         std::string name = std::string(f.auswertung->name) + "/" + f.telegramm;
         benchmark::RegisterBenchmark(("Boden/" + name).c_str(), BodenMessen, f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(name.c_str(), ExportMessen, f)->Unit(benchmark::kMicrosecond);

@@ -149,7 +149,18 @@ std::string MpZeitText(int i, int tageswechsel, int messperiode) {
 }
 
 static std::string JjMmTt(const Kalendertag& t) {
-    return Format("%02d-%02d-%02d", {RestPositiv(t.jahr, 100), t.monat, t.tag});
+    const long long jj = RestPositiv(t.jahr, 100);
+    // The gas-day move asks this once per day: two-digit fields written directly.
+    if (t.monat >= 0 && t.monat <= 99 && t.tag >= 0 && t.tag <= 99) {
+        std::string s = "00-00-00";
+        const long long feld[] = {jj, t.monat, t.tag};
+        for (std::size_t i = 0; i < 3; ++i) {
+            s[3 * i] = static_cast<char>('0' + feld[i] / 10);
+            s[3 * i + 1] = static_cast<char>('0' + feld[i] % 10);
+        }
+        return s;
+    }
+    return Format("%02d-%02d-%02d", {jj, t.monat, t.tag});
 }
 
 std::string VorigerTag(std::string_view datum) {

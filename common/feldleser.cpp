@@ -128,6 +128,20 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
     return Gelesen;
 }
 
+bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
+    if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < anzahl) return false;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(z.zeile.data() + z.pos);
+    int alle = 0;  // any -1 of the table makes it negative
+    for (std::size_t k = anzahl; k-- > 0; p += 4) {
+        const int a = HexTabelle[p[0]], b = HexTabelle[p[1]], c = HexTabelle[p[2]], d = HexTabelle[p[3]];
+        alle |= a | b | c | d;
+        ziel[k] = (a << 12) | (b << 8) | (c << 4) | d;
+    }
+    if (alle < 0) return false;
+    z.pos += 4 * anzahl;
+    return true;
+}
+
 int GanzzahlLesen(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);
 int ZahlLesen(Lesezeiger& z, std::string& aus);
 int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus);
 int HexWortLesen(Lesezeiger& z, int* wert);
+// `anzahl` words in a row, as HexWortLesen reads them one by one, stored from the back:
+// the first word read into ziel[anzahl - 1], the last into ziel[0]. Only when the line
+// holds them all as hex digits; otherwise false with the cursor untouched and ziel
+// overwritten, so that the caller clears it and reads word by word to fail where it fails.
+bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl);
 
 // The leading integer of a text as atoi reads it (white space, a sign, digits up to the
 // first other character, none give 0), saturated at the 32-bit range instead of overflowing.

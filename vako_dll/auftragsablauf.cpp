@@ -72,6 +72,8 @@ void QuelleLesen() {
         KopfTexteLeeren();
         return;
     }
+    // A year of values is some hundred kilobytes: read in large blocks, not 4 KB ones.
+    std::setvbuf(datei, nullptr, _IOFBF, 1 << 16);
     LesungVorbereiten();
     DateizeitText zeit = DateiZeit(datei);
     gTelegramm.PcZeit = zeit.text;

@@ -83,13 +83,19 @@ void TageswechselVerschieben() {
     const int s = std::min(StundenZuMp(t.Tageswechsel, t.Messperiode), n);
     if (s <= 0) return;
     for (LastprofilTag* tag = LastprofilListe; tag; tag = tag->Folgetag) {
-        for (int i = 1; i <= n - s; ++i) tag->WertSetzen(i, tag->Wert(i + s));
         const LastprofilTag* folge = tag->Folgetag;
-        if (folge && IstFolgetag(*tag, *folge)) {
-            for (int i = n - s + 1; i <= n; ++i) tag->WertSetzen(i, folge->Wert(i - (n - s)));
+        const bool verbunden = folge && IstFolgetag(*tag, *folge);
+        if (tag->Laenge() >= n && (!verbunden || folge->Laenge() >= n)) {
+            // Every slot 1..n exists on both days: move the periods as blocks.
+            int32_t* w = tag->Werte.data();
+            std::copy(w + 1 + s, w + 1 + n, w + 1);
+            if (verbunden) std::copy(folge->Werte.data() + 1, folge->Werte.data() + 1 + s, w + 1 + (n - s));
         } else {
-            tag->WertAnzahl -= s;
+            for (int i = 1; i <= n - s; ++i) tag->WertSetzen(i, tag->Wert(i + s));
+            if (verbunden)
+                for (int i = n - s + 1; i <= n; ++i) tag->WertSetzen(i, folge->Wert(i - (n - s)));
         }
+        if (!verbunden) tag->WertAnzahl -= s;
     }
 }
 

@@ -1,6 +1,7 @@
 // The measured values of an IEC-form telegram: the data-block head with its day lines,
 // the current reading and the readings, billing dates and maxima of earlier months.
 // Handlers of the code table of the IEC-form reader; they work on gIecLeser.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -105,6 +106,13 @@ bool TagLesen() {
     if (mpProTag == 1 && zeile.size() > 14 && zeile[14] == '\r') z.pos += 2;
     LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag);
     gTelegramm.AnzahlTage += 1;
+    // The whole day at once when the line holds it; the words come last period first.
+    if (mpProTag >= 1) {
+        int32_t* werte = LastprofilListe->Werte.data() + 1;
+        const auto n = static_cast<std::size_t>(mpProTag);
+        if (HexWorteLesen(z, werte, n)) return true;
+        std::fill(werte, werte + n, 0);
+    }
     for (int p = mpProTag; p >= 1; --p) {
         int wert = 0;
         if (HexWortLesen(z, &wert) != Gelesen) {

@@ -24,15 +24,6 @@ LastprofilTag::~LastprofilTag() {
     }
 }
 
-void LastprofilTag::WertSetzen(int i, int32_t v) {
-    if (i >= 0 && i < static_cast<int>(Werte.size())) Werte[static_cast<std::size_t>(i)] = v;
-}
-
-int32_t LastprofilTag::Wert(int i) const {
-    if (i >= 0 && i < static_cast<int>(Werte.size())) return Werte[static_cast<std::size_t>(i)];
-    return 0;
-}
-
 LastprofilTag* LastprofilTag::Letzter() {
     LastprofilTag* t = this;
     while (t->Folgetag) t = t->Folgetag;
@@ -54,12 +45,19 @@ void LastprofilTag::Statistik() {
         uint32_t maximum = 0;
         uint32_t minimum = 0xFFFF;
         int anzahl = t->WertAnzahl < t->Laenge() ? t->WertAnzahl : t->Laenge();
+        int maxIndex = 0, minIndex = 0;
+        // Selects instead of branches: a day's values rise and fall unpredictably.
         for (int i = 1; i <= anzahl; ++i) {
-            uint32_t v = static_cast<uint32_t>(t->Werte[static_cast<std::size_t>(i)]);
-            if (v > maximum) { maximum = v; t->MaxIndex = i; }
-            if (v < minimum) { minimum = v; t->MinIndex = i; }
+            const uint32_t v = static_cast<uint32_t>(t->Werte[static_cast<std::size_t>(i)]);
+            const bool groesser = v > maximum, kleiner = v < minimum;
+            maximum = groesser ? v : maximum;
+            maxIndex = groesser ? i : maxIndex;
+            minimum = kleiner ? v : minimum;
+            minIndex = kleiner ? i : minIndex;
             summe += v;  // signed 32-bit sum, wrapping as the device counter does
         }
+        t->MaxIndex = maxIndex;
+        t->MinIndex = minIndex;
         t->Tagessumme = static_cast<int32_t>(summe);
     }
 }

@@ -17,8 +17,13 @@ public:
     LastprofilTag& operator=(const LastprofilTag&) = delete;
 
     // Index 1..MpProTag; an index outside the array is ignored (reads give 0).
-    void WertSetzen(int i, int32_t v);
-    int32_t Wert(int i) const;
+    // Inline: the readers, the gas-day move and the printouts call them once per value.
+    void WertSetzen(int i, int32_t v) {
+        if (i >= 0 && i < static_cast<int>(Werte.size())) Werte[static_cast<std::size_t>(i)] = v;
+    }
+    int32_t Wert(int i) const {
+        return i >= 0 && i < static_cast<int>(Werte.size()) ? Werte[static_cast<std::size_t>(i)] : 0;
+    }
     int Laenge() const { return static_cast<int>(Werte.size()) - 1; }  // periods the array holds
 
     LastprofilTag* Naechster() const { return Folgetag; }

@@ -120,6 +120,22 @@ TEST_F(Abschliessen, GastagUeberDenMonatswechsel) {
     EXPECT_EQ(Tage(), "24-02-28:24 24-02-29:24 24-03-01:18");
 }
 
+TEST_F(Abschliessen, GastagMitEinemKuerzerenTag) {
+    // A day node with fewer slots than the period count: missing periods read as 0,
+    // periods beyond its slots are not stored.
+    TageBauen({"24-02-28", "24-03-01"});
+    LastprofilTag* kurz = new LastprofilTag(LastprofilListe->Folgetag, "24-02-29", 4);
+    for (int p = 1; p <= 4; ++p) kurz->WertSetzen(p, 900 + p);
+    LastprofilListe->Folgetag = kurz;
+    gTelegramm.AnzahlTage = 3;
+    Geraetezeit("24-03-10", "10:30:00");
+    EinlesungAbschliessen();
+    EXPECT_EQ(Werte(1), Folge({{107, 124}, {901, 904}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(Werte(2), std::vector<int32_t>({0, 0, 0, 0}));
+    EXPECT_EQ(Werte(3), Folge({{207, 224}, {219, 224}}));
+    EXPECT_EQ(Tage(), "24-02-28:24 24-02-29:4 24-03-01:18");
+}
+
 TEST_F(Abschliessen, OhneGastag) {
     struct Fall { int gerTypNr; int tageswechsel; };
     const Fall faelle[] = {{1, 6}, {3, 6}, {0, 0}};

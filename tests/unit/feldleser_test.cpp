@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "feldleser.h"
 
@@ -180,6 +181,34 @@ TEST(Feldleser, HexWortLesenVierStellen) {
         EXPECT_EQ(HexWortLesen(z, &wert), f.ergebnis) << f.zeile;
         EXPECT_EQ(wert, f.wert) << f.zeile;
         EXPECT_EQ(z.pos, f.pos) << f.zeile;
+    }
+}
+
+TEST(Feldleser, HexWorteLesenWieWortFuerWort) {
+    // A whole day at once, stored last word first, or nothing when any word would fail.
+    struct Fall { std::string_view zeile; std::size_t start; std::size_t anzahl; bool gelesen; std::vector<int32_t> werte; };
+    const std::string_view nul("0001\0" "002", 8);
+    const Fall faelle[] = {
+        {"000100020003", 0, 3, true, {3, 2, 1}},
+        {"24-03-15000A00ffFFFF", 8, 3, true, {0xFFFF, 0xFF, 0xA}},
+        {"0001000200030004", 0, 3, true, {3, 2, 1}},   // words behind the count stay unread
+        {"00010002000", 0, 3, false, {}},              // the line ends inside the last word
+        {"0001G0020003", 0, 3, false, {}},
+        {"000100020003 ", 0, 4, false, {}},
+        {nul, 0, 2, false, {}},                        // a NUL ends the line
+        {"0001", 5, 1, false, {}},                     // cursor already behind the end
+        {"", 0, 0, true, {}},
+    };
+    for (const Fall& f : faelle) {
+        Lesezeiger z(f.zeile, f.start);
+        std::vector<int32_t> ziel(f.anzahl, -9);
+        EXPECT_EQ(HexWorteLesen(z, ziel.data(), f.anzahl), f.gelesen) << f.zeile;
+        if (f.gelesen) {
+            EXPECT_EQ(ziel, f.werte) << f.zeile;
+            EXPECT_EQ(z.pos, f.start + 4 * f.anzahl) << f.zeile;
+        } else {
+            EXPECT_EQ(z.pos, f.start) << f.zeile;
+        }
     }
 }
 
