@@ -23,8 +23,11 @@ lauf() {
   "$VAKO" --roh --maskiert --export "$export" --quelle "$TELEGRAMME/$telegramm" --ziel "$ziel" \
           --gername BNCH --ueberschrift "Lastgang Messstelle 4711" "$@" \
           | sed "s#$AUS#OUT#g; s#$TELEGRAMME#TELEGRAMME#g" >"$AUS/$name.status" || true
-  cp "$INDEX" "$AUS/$name.index"
+  sed "s#$AUS#OUT#g; s#$TELEGRAMME#TELEGRAMME#g" "$INDEX" >"$AUS/$name.index"
 }
+
+# The outputs show the telegram's file time: the same for every build.
+touch -d "2024-03-15 10:20:00" "$TELEGRAMME"/*.txt
 
 for pfad in "$TELEGRAMME"/*.txt; do
   t=$(basename "$pfad")

@@ -2,8 +2,13 @@
 // readings), which read their further lines themselves. Handlers of the K-form reader.
 #include "kform_bloecke.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -49,7 +54,8 @@ static int AngekuendigteTage() { return gKLeser.K18Gelesen ? gTelegramm.TageImKo
 static bool UeberZeilenende() {
     KLeser& l = gKLeser;
     while (l.Zeiger.Zeichen() == 'K') {
-        if (!MusterPruefen(l.Zeiger.Rest(), "K23")) return false;
+        // As MusterPruefen with "K23": no NUL or line end can stand for one of its characters.
+        if (!l.Zeiger.Rest().starts_with("K23")) return false;
         if (KNaechsteZeile() == 0) return false;
         // KNaechsteZeile leaves the cursor on the first character of the new line.
     }
@@ -67,20 +73,105 @@ static bool NaechsteTageszeile() {
 static bool TagLesen(std::string& tag) {
     KLeser& l = gKLeser;
     l.Zeiger = Lesezeiger(l.Zeile(), 6);
-    std::string text;
-    if (!Lesen(text, 6)) return false;
+    std::string_view text;
+    if (!Sicht(text, 6)) return false;
     tag = DatumAusTelegramm(text);
     return true;
 }
 
 // ---- K15 ----
 
+// Appends the digit `c` to `zahl`; false when `c` is no digit.
+static bool ZifferAnhaengen(unsigned& zahl, char c) {
+    const unsigned ziffer = static_cast<unsigned char>(c) - unsigned{'0'};
+    zahl = zahl * 10 + ziffer;
+    return ziffer <= 9;
+}
+
+// The number of the six characters at `p` when all are digits, else -1. Six digits read
+// the same in the general reading: no 'K' stands there and KZahl gives their number.
+static int32_t SechsZiffern(const char* p) {
+    unsigned zahl = 0;
+    const bool ziffern = ZifferAnhaengen(zahl, p[0]) && ZifferAnhaengen(zahl, p[1]) && ZifferAnhaengen(zahl, p[2]) &&
+                         ZifferAnhaengen(zahl, p[3]) && ZifferAnhaengen(zahl, p[4]) && ZifferAnhaengen(zahl, p[5]);
+    return ziffern ? static_cast<int32_t>(zahl) : -1;
+}
+
+// The same as SechsZiffern, with the six characters taken as one word: one test for all six
+// and three steps of arithmetic instead of six steps. Eight bytes at `p` must be readable,
+// and the machine little-endian: the first character is the lowest byte. Bytes 6 and 7
+// only reach bytes above those that the test and the result look at.
+static int32_t SechsZiffernWort(const char* p) {
+    constexpr uint64_t hoheHaelften = 0x0000F0F0F0F0F0F0;
+    constexpr uint64_t nullen = 0x0000303030303030;  // "000000"
+    uint64_t wort = 0;
+    std::memcpy(&wort, p, sizeof wort);
+    // A digit is 0x30 to 0x39: its high half is 3, and still 3 after adding 6.
+    if ((wort & hoheHaelften) != nullen || ((wort + 0x0000060606060606) & hoheHaelften) != nullen) return -1;
+    wort -= nullen;  // bytes 0 to 5: the digit values, none above 9
+    // Byte i becomes 10 * digit i + digit i + 1 (at most 99, no carry); bytes 0, 2, 4 are
+    // the three pairs of digits.
+    wort = (wort * 10 + (wort >> 8)) & 0x000000FF00FF00FF;
+    return static_cast<int32_t>((wort & 0xFF) * 10000 + ((wort >> 16) & 0xFF) * 100 + (wort >> 32));
+}
+
+// Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
+// first of the rest being no six digits. `rest`: the characters readable from `p` on, at
+// least 6 * n. By words while eight bytes are readable, the last ones one by one.
+static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The values with two more readable bytes behind them.
+        const std::size_t platz = rest < 8 ? 0 : (rest - 2) / 6;
+        const int woerter = static_cast<int>(std::min(static_cast<std::size_t>(n), platz));
+        for (; i < woerter; ++i, p += 6) {
+            const int32_t wert = SechsZiffernWort(p);
+            if (wert < 0) return i;
+            ziel[i] = wert;
+        }
+    }
+    for (; i < n; ++i, p += 6) {
+        const int32_t wert = SechsZiffern(p);
+        if (wert < 0) return i;
+        ziel[i] = wert;
+    }
+    return i;
+}
+
+// Values j, j + 1, ... up to `letzter` (j at least 1) while six digits stand at the cursor,
+// in one run over the line; returns the first value not read. The fast path of the usual
+// values: the checksum field, the line end and anything unusual are left to the general
+// reading, and so is a value behind the day's slots (WertSetzen would drop it).
+static int ZiffernWerteLesen(LastprofilTag& tag, int j, int letzter) {
+    Lesezeiger& z = gKLeser.Zeiger;
+    const std::string_view zeile = z.zeile;
+    if (z.pos >= zeile.size()) return j;
+    const std::size_t rest = zeile.size() - z.pos;
+    // The values the rest of the line has room for, and the day's slots.
+    const int offen = std::min(letzter, tag.Laenge()) - j + 1;
+    const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(rest / 6)));
+    if (n <= 0) return j;
+    const int gelesen = ZiffernLauf(zeile.data() + z.pos, rest, tag.Werte.data() + j, n);
+    z.pos += static_cast<std::size_t>(gelesen) * 6;
+    return j + gelesen;
+}
+
 static bool LastprofilWerteLesen(LastprofilTag& tag) {
+    const int anzahl = gTelegramm.MpProTag;
     std::string_view text;
-    for (int j = 1; j <= gTelegramm.MpProTag; ++j) {
+    for (int j = 1; j <= anzahl;) {
         if (!UeberZeilenende()) return false;
+        // The usual values of the line in one run; it stops before a 'K' field, so the
+        // loop looks at the line end again behind them.
+        const int weiter = ZiffernWerteLesen(tag, j, anzahl);
+        if (weiter > j) {
+            j = weiter;
+            continue;
+        }
+        // An unusual value: the general reading.
         if (!Sicht(text, 6)) return false;
         tag.WertSetzen(j, KZahl(text));
+        ++j;
     }
     return true;
 }
@@ -95,7 +186,7 @@ void LastprofilLesenK15() {
         if (!MusterPruefen(l.Zeile(), "K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
         std::string datum;
         if (!TagLesen(datum)) return FehlerSetzen("Fehler bei Lastprofil.Tage");
-        LastprofilListe = new LastprofilTag(LastprofilListe, datum, t.MpProTag);
+        LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag);
         ++t.AnzahlTage;
         if (!LastprofilWerteLesen(*LastprofilListe)) return FehlerSetzen("Lastprofil-Werte unvollständig");
         if (!NaechsteTageszeile()) return;
@@ -144,7 +235,7 @@ void WasserwerteLesenK16() {
         if (!MusterPruefen(l.Zeile(), "K16")) return FehlerSetzen("Fehler in Wasserwerte-Kopf(K16)");
         std::string datum;
         if (!TagLesen(datum)) return FehlerSetzen("Fehler bei Waserwerte.Tage");
-        WasserListe = new WasserTag(WasserListe, datum);
+        WasserListe = new WasserTag(WasserListe, std::move(datum));
         ++t.AnzahlTage;
         if (!WasserWerteLesen(*WasserListe)) return;
         if (!NaechsteTageszeile()) return;

@@ -2,8 +2,10 @@
 // single-field handlers. Called by QuelleLesen; the K15/K16/K43 blocks read on through it.
 #include "quellelesen_k.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -81,14 +83,6 @@ static bool BlockFuellen(KBlock& block) {
     return block.Ende > 0;
 }
 
-// The first CR or LF of `text`; npos without one. Two scans of the whole text: an LF
-// inside a telegram line is rare.
-static std::size_t ZeilenzeichenSuchen(std::string_view text) {
-    const std::size_t cr = text.find('\r');
-    const std::size_t lf = text.substr(0, cr).find('\n');
-    return lf != std::string_view::npos ? lf : cr;
-}
-
 int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
     puffer.clear();
     const std::size_t grenze = static_cast<std::size_t>(max < 0 ? 0 : max) + 1;
@@ -97,20 +91,31 @@ int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
             puffer.clear();
             return 0;
         }
-        // At most the characters the piece still takes; an LF in them is dropped.
-        const std::string_view vorrat(block.Bytes.data() + block.Pos, block.Ende - block.Pos);
-        const std::string_view stueck = vorrat.substr(0, grenze - puffer.size());
-        const std::size_t ende = ZeilenzeichenSuchen(stueck);
-        if (ende == std::string_view::npos) {
-            puffer.append(stueck);
-            block.Pos += stueck.size();
+        // At most the characters the piece still takes. Up to its first CR or LF, found by
+        // two scans: an LF inside a telegram line is rare.
+        const char* anfang = block.Bytes.data() + block.Pos;
+        const std::size_t vorrat = std::min(block.Ende - block.Pos, grenze - puffer.size());
+        const char* cr = static_cast<const char*>(std::memchr(anfang, '\r', vorrat));
+        const std::size_t bisCr = cr ? static_cast<std::size_t>(cr - anfang) : vorrat;
+        const char* lf = static_cast<const char*>(std::memchr(anfang, '\n', bisCr));
+        if (lf) {
+            // The characters before the LF belong to the line; the LF is dropped.
+            puffer.append(anfang, static_cast<std::size_t>(lf - anfang));
+            block.Pos += static_cast<std::size_t>(lf - anfang) + 1;
+            continue;
+        }
+        if (!cr) {
+            puffer.append(anfang, vorrat);
+            block.Pos += vorrat;
             if (puffer.size() >= grenze) return static_cast<int>(puffer.size());
             continue;
         }
-        const bool cr = stueck[ende] == '\r';
-        puffer.append(stueck.substr(0, cr ? ende + 1 : ende));
-        block.Pos += ende + 1;
-        if (cr) return static_cast<int>(puffer.size());
+        puffer.append(anfang, bisCr + 1);
+        block.Pos += bisCr + 1;
+        // The LF behind the CR would be dropped by the next call; taken here, it costs no
+        // further pass of that call.
+        if (block.Pos < block.Ende && block.Bytes[block.Pos] == '\n') ++block.Pos;
+        return static_cast<int>(puffer.size());
     }
 }
 

@@ -109,6 +109,42 @@ TEST_F(KBloecke, WerteLesenNachDerStandardwandlung) {
     EXPECT_EQ(Werte(*LastprofilListe), erwartet);
 }
 
+// Six characters that are nearly six digits, at the places of a day where a value stands
+// with a field behind it, at the start of a continuation line and last in a line before
+// its CR: each gives the number of its leading digits, as the standard conversion does.
+TEST_F(KBloecke, FastZiffernLesenSichWieDieStandardwandlung) {
+    struct Fall {
+        const char* text;
+        int wert;
+    };
+    const Fall faelle[] = {
+        {"000000", 0},      {"999999", 999999}, {"012345", 12345},  {"/99999", 0},     {"9/9999", 9},
+        {"99999/", 99999},  {":00000", 0},      {"12:456", 12},     {"1234?6", 1234},  {"00@000", 0},
+        {"5555p5", 5555},   {"1°2345", 1},      {"¹12345", 0},      {"4444¹4", 4444},  {"   123", 123},
+        {"-12345", -12345}, {"+00012", 12},     {" 1 2 3", 1},      {"00000 ", 0},     {"77777\t", 77777},
+    };
+    // 48 values over two lines: the first with K23 behind its 24 values, the second ended by CR.
+    const int stellen[] = {0, 11, 23, 24, 35, 46, 47};
+    for (const Fall& f : faelle) {
+        for (int stelle : stellen) {
+            ZustandZuruecksetzen();
+            std::vector<std::string> texte(48, "000007");
+            texte[static_cast<std::size_t>(stelle)] = f.text;
+            std::string block = "K15000010324";
+            for (int j = 0; j < 24; ++j) block += texte[static_cast<std::size_t>(j)];
+            block += K23() + "\r";
+            for (int j = 24; j < 48; ++j) block += texte[static_cast<std::size_t>(j)];
+            block += "\r";
+            kform_test::Lesen(Kopfzeile(" 00480001") + block);
+            ASSERT_EQ(gAuftrag.Fehler, 0) << f.text << " at " << stelle << ": " << Fehlertext();
+            ASSERT_NE(LastprofilListe, nullptr);
+            std::vector<int> erwartet(48, 7);
+            erwartet[static_cast<std::size_t>(stelle)] = f.wert;
+            EXPECT_EQ(Werte(*LastprofilListe), erwartet) << f.text << " at " << stelle;
+        }
+    }
+}
+
 TEST_F(KBloecke, LastprofilFehlerMeldenSich) {
     struct Fall {
         const char* name;
@@ -129,6 +165,10 @@ TEST_F(KBloecke, LastprofilFehlerMeldenSich) {
         {"Dateiende nach K23", ersteZeile2, "Lastprofil-Werte unvollständig", {"24-03-02"}},
         {"Werte vom Zeilenende abgeschnitten", "K15000020324000001000002\r", "Lastprofil-Werte unvollständig",
          {"24-03-02"}},
+        {"NUL in einem Wert", std::string("K15000020324000001000\0" "000", 25) + K23() + "\r",
+         "Lastprofil-Werte unvollständig", {"24-03-02"}},
+        {"K-Feld mitten in der Zeile", "K15000020324000001K03000000001" + K23() + "\r",
+         "Lastprofil-Werte unvollständig", {"24-03-02"}},
         {"Tag abgeschnitten", "K150000203\r", "Fehler bei Lastprofil.Tage", {}},
         {"K15 nicht am Zeilenanfang", Zeile({Fuellfeld(), "K15000020324"}) + tag1, "Fehler in Lastprofil-Tage(K15)",
          {}},

@@ -52,22 +52,41 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
         {"176 Zeichen und CR", std::string(176, 'y') + "\r", {std::string(176, 'y'), "\r"}},
         {"Bytes über 127", "äöüß€ÿ\r", {"äöüß€ÿ\r"}},
         {"NUL im Text", std::string("A\0B\r", 4), {std::string("A\0B\r", 4)}},
+        {"leere Zeilen mit CR LF", "\r\n\r\nA\r\n", {"\r", "\r", "A\r"}},
+        {"LF am Zeilenanfang", "A\r\n\nB\r\n\n", {"A\r", "B\r"}},
+        {"CR LF hinter 176 Zeichen", std::string(176, 'z') + "\r\nC\r", {std::string(176, 'z'), "\r", "C\r"}},
     };
+    // The reader without read-ahead, and the block reader with blocks of 3 bytes (CR and
+    // LF fall on block boundaries) and of its own size.
+    struct Leser {
+        const char* name;
+        std::size_t blockgroesse;  // 0: no block
+    };
+    const Leser leser[] = {{"ohne Block", 0}, {"Block von 3 Bytes", 3}, {"eigener Block", 64 * 1024}};
     for (const Fall& f : faelle) {
-        std::filesystem::path pfad = kform_test::TempDatei(f.inhalt);
-        std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
-        ASSERT_NE(datei, nullptr);
-        std::string puffer = "alt";
-        for (const std::string& erwartet : f.zeilen) {
-            EXPECT_EQ(ZeileLesenCR(datei, puffer, KZeilenMax), static_cast<int>(erwartet.size())) << f.name;
-            EXPECT_EQ(puffer, erwartet) << f.name;
+        for (const Leser& l : leser) {
+            std::filesystem::path pfad = kform_test::TempDatei(f.inhalt);
+            std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+            ASSERT_NE(datei, nullptr);
+            KBlock block;
+            block.Datei = datei;
+            block.Bytes.resize(l.blockgroesse);
+            auto lesen = [&](std::string& puffer) {
+                return l.blockgroesse == 0 ? ZeileLesenCR(datei, puffer, KZeilenMax)
+                                           : ZeileLesenCR(block, puffer, KZeilenMax);
+            };
+            std::string puffer = "alt";
+            for (const std::string& erwartet : f.zeilen) {
+                EXPECT_EQ(lesen(puffer), static_cast<int>(erwartet.size())) << f.name << ", " << l.name;
+                EXPECT_EQ(puffer, erwartet) << f.name << ", " << l.name;
+            }
+            // At the end of the file: 0 and an empty buffer, also when asked again.
+            EXPECT_EQ(lesen(puffer), 0) << f.name << ", " << l.name;
+            EXPECT_EQ(puffer, "") << f.name << ", " << l.name;
+            EXPECT_EQ(lesen(puffer), 0) << f.name << ", " << l.name;
+            std::fclose(datei);
+            std::filesystem::remove(pfad);
         }
-        // At the end of the file: 0 and an empty buffer, also when asked again.
-        EXPECT_EQ(ZeileLesenCR(datei, puffer, KZeilenMax), 0) << f.name;
-        EXPECT_EQ(puffer, "") << f.name;
-        EXPECT_EQ(ZeileLesenCR(datei, puffer, KZeilenMax), 0) << f.name;
-        std::fclose(datei);
-        std::filesystem::remove(pfad);
     }
 }
 
