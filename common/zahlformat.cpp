@@ -11,6 +11,8 @@
 #include <limits>
 #include <system_error>
 
+#include "zahltext.h"
+
 namespace vako {
 
 namespace {
@@ -416,13 +418,11 @@ std::string Format(std::string_view format, std::initializer_list<FormatWert> we
     std::string aus;
     std::size_t i = 0;
     while (i < format.size()) {
-        const char c = format[i];
-        if (c != '%') {
-            aus += c;
-            ++i;
-            continue;
-        }
-        const std::size_t anfang = i++;
+        // The literal text up to the next directive in one piece.
+        const std::size_t anfang = std::min(format.find('%', i), format.size());
+        aus.append(format.substr(i, anfang - i));
+        if (anfang == format.size()) break;
+        i = anfang + 1;
         const Angabe a = AngabeLesen(format, i, args);
         switch (a.art) {
         case '%': aus += '%'; break;
@@ -459,6 +459,8 @@ ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
     gross_ = a.art == 'F';
     breite_ = a.breite;
     stellen_ = a.genauigkeit < 0 ? 6 : a.genauigkeit;
+    kurz_ = vorn_ == 0 && hinten_ == format_.size() && !links_ && !nullen_ && !plus_ && !blank_ && stellen_ <= 3;
+    punkt_ = stellen_ > 0 || alternativ_;
 }
 
 namespace {
@@ -484,12 +486,6 @@ bool KurzGerundet(double v, int stellen, std::uint64_t& q) {
     return true;
 }
 
-std::size_t Stellenzahl(std::uint64_t v) {
-    std::size_t n = 1;
-    for (; v >= 10; v /= 10) ++n;
-    return n;
-}
-
 // Writes the n low decimal digits of v into aus[anfang .. anfang + n).
 void ZiffernEinsetzen(std::string& aus, std::size_t anfang, std::size_t n, std::uint64_t v) {
     for (std::size_t i = anfang + n; i-- > anfang; v /= 10) aus[i] = static_cast<char>('0' + v % 10);
@@ -502,7 +498,7 @@ void ZiffernAnhaengen(std::string& aus, const Angabe& a, bool negativ, std::uint
     const std::size_t stellen = static_cast<std::size_t>(a.genauigkeit);
     const std::uint64_t p = Zehnerpotenz[stellen];
     const std::uint64_t ganz = q / p;
-    const std::size_t ganzStellen = Stellenzahl(ganz);
+    const std::size_t ganzStellen = zahl_kurz::Stellenzahl(ganz);
     const bool punkt = stellen > 0 || a.alternativ;
     const std::string_view vorzeichen = Vorzeichen(a, negativ);
     const std::size_t laenge = vorzeichen.size() + ganzStellen + (punkt ? 1 : 0) + stellen;
@@ -521,7 +517,7 @@ void ZiffernAnhaengen(std::string& aus, const Angabe& a, bool negativ, std::uint
 
 }  // namespace
 
-void ZahlFormat::Anhaengen(std::string& aus, double wert) const {
+void ZahlFormat::DirektAnhaengen(std::string& aus, double wert) const {
     if (!direkt_) {
         aus += Format(format_, {wert});
         return;
@@ -546,10 +542,69 @@ void ZahlFormat::Anhaengen(std::string& aus, double wert) const {
     if (hinten_ < format_.size()) aus.append(format_, hinten_, std::string::npos);
 }
 
+void ZahlFormat::AllgemeinAnhaengen(std::string& aus, double wert, Form form) const {
+    switch (form) {
+    case Form::Punkt:
+        DirektAnhaengen(aus, wert);
+        return;
+    case Form::Komma: {
+        const std::size_t anfang = aus.size();
+        DirektAnhaengen(aus, wert);
+        const std::size_t punkt = aus.find('.', anfang);
+        if (punkt != std::string::npos) aus[punkt] = ',';
+        return;
+    }
+    case Form::Deutsch: {
+        std::string text;  // ZahlDeutsch looks at the value's own text only
+        DirektAnhaengen(text, wert);
+        ZahlDeutsch(text);
+        aus += text;
+        return;
+    }
+    }
+}
+
+// One value is a writer's run of one: the plain values of the printouts and tables
+// take its short way (zahl_kurz in the header).
+void ZahlFormat::Anhaengen(std::string& aus, double wert) const { Zahlenschreiber(aus).Anhaengen(*this, wert); }
+
+void ZahlFormat::MitKommaAnhaengen(std::string& aus, double wert) const {
+    Zahlenschreiber(aus).MitKommaAnhaengen(*this, wert);
+}
+
+void ZahlFormat::DeutschAnhaengen(std::string& aus, double wert) const {
+    Zahlenschreiber(aus).DeutschAnhaengen(*this, wert);
+}
+
 std::string ZahlFormat::Text(double wert) const {
     std::string aus;
     Anhaengen(aus, wert);
     return aus;
+}
+
+// Spare room made at once: enough for a row or two of a table, and no more than the text
+// so far (unless the run asked for more), so that one value in a short string stays in
+// the string's own room.
+static constexpr std::size_t Schreibvorrat = 1024;
+
+void Zahlenschreiber::Erweitern(std::size_t n) {
+    const std::size_t ende = static_cast<std::size_t>(frei_ - aus_.data());
+    aus_.resize(ende + std::max(n + std::min(Schreibvorrat, ende), vorrat_), ' ');
+    vorrat_ = 0;
+    frei_ = aus_.data() + ende;
+    grenze_ = aus_.data() + aus_.size();
+}
+
+void Zahlenschreiber::Allgemein(const ZahlFormat& format, double wert, Form form) {
+    // The general way appends to the string itself, so the spare room goes first.
+    aus_.resize(static_cast<std::size_t>(frei_ - aus_.data()));
+    format.AllgemeinAnhaengen(aus_, wert, form);
+    frei_ = grenze_ = aus_.data() + aus_.size();
+}
+
+void Zahlenschreiber::Ende() {
+    aus_.resize(static_cast<std::size_t>(frei_ - aus_.data()));
+    frei_ = grenze_ = aus_.data() + aus_.size();
 }
 
 }  // namespace vako

@@ -2,6 +2,9 @@
 // with the same text on every build; exact ties round away from zero.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -52,6 +55,55 @@ std::string Format(std::string_view format, std::initializer_list<FormatWert> we
 // One floating value with one conversion such as "%9.1lf".
 std::string FormatZahl(std::string_view format, double wert);
 
+// The short way of ZahlFormat, inline because the table writers take it once per value:
+// a right-aligned %N.Df alone with up to three decimals and a value 0 <= v < 2^53 (not -0).
+namespace zahl_kurz {
+
+// Positive doubles order as their bits; the sign bit, NaN and infinity lie above 2^53.
+inline constexpr std::uint64_t Grenze = 0x4340000000000000;  // the bits of 2^53
+
+// "00" "01" .. "99": two digits per lookup.
+inline constexpr std::array<char, 200> ZifferPaare = [] {
+    std::array<char, 200> paare{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        paare[2 * i] = static_cast<char>('0' + i / 10);
+        paare[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return paare;
+}();
+
+// v * zehner rounded for bits of a value 0 <= v < 2^53: v = m / 2^k, so the product is
+// m * zehner / 2^k, an exact tie going up (away from zero), zehner at most 1000.
+inline std::uint64_t Gerundet(std::uint64_t bits, std::uint64_t zehner) {
+    const int hoch = static_cast<int>(bits >> 52);
+    if (hoch == 0) return 0;  // zero or subnormal: far below one half of the last place
+    const int k = 1075 - hoch;
+    const std::uint64_t z = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) * zehner;
+    if (k == 0) return z;
+    if (k >= 64) return 0;  // v < 2^-11: below one half of the third decimal
+    return (z + (std::uint64_t{1} << (k - 1))) >> k;  // z < 2^63: no overflow
+}
+
+inline std::size_t Stellenzahl(std::uint64_t v) {
+    std::size_t n = 1;
+    for (std::uint64_t grenze = 10; n < 20 && v >= grenze; grenze *= 10) ++n;
+    return n;
+}
+
+// Writes v, which has at most n digits, as n digits (zeros in front) so that they end just
+// before `ende`; returns where they begin. The caller has made the room.
+inline char* ZiffernVor(char* ende, std::uint64_t v, std::size_t n) {
+    for (; n >= 2; n -= 2, v /= 100) {
+        const std::size_t paar = static_cast<std::size_t>(v % 100) * 2;
+        *--ende = ZifferPaare[paar + 1];
+        *--ende = ZifferPaare[paar];
+    }
+    if (n == 1) *--ende = static_cast<char>('0' + v);  // the last digit: v < 10
+    return ende;
+}
+
+}  // namespace zahl_kurz
+
 // A format for one floating value, taken apart once and used for many values: the
 // text it appends is exactly FormatZahl(format, wert). A format of one %f or %F
 // directive (with literal text around it) is written directly into the caller's
@@ -61,16 +113,118 @@ public:
     explicit ZahlFormat(std::string_view format);
     // Appends the value's text to `aus`.
     void Anhaengen(std::string& aus, double wert) const;
+    // The same text with its first '.' made ',' (as PunktZuKomma does it).
+    void MitKommaAnhaengen(std::string& aus, double wert) const;
+    // The same text in the German form that ZahlDeutsch (zahltext.h) gives it.
+    void DeutschAnhaengen(std::string& aus, double wert) const;
     std::string Text(double wert) const;
 
 private:
+    friend class Zahlenschreiber;
+    enum class Form { Punkt, Komma, Deutsch };
+    // The text of any value and format, in the given form.
+    void AllgemeinAnhaengen(std::string& aus, double wert, Form form) const;
+    void DirektAnhaengen(std::string& aus, double wert) const;
+
     std::string format_;   // kept for the general way
     bool direkt_ = false;  // a single %f/%F directive without '*'
+    bool kurz_ = false;    // that directive alone, right-aligned, no sign flag, at most 3 decimals
     std::size_t vorn_ = 0, hinten_ = 0;  // literal text before and after it in format_
     bool links_ = false, nullen_ = false, plus_ = false, blank_ = false, alternativ_ = false;
     bool gross_ = false;
     int breite_ = 0;
     int stellen_ = 6;
+    bool punkt_ = true;    // a decimal point is written
+};
+
+// Writes many values and short texts onto the end of one string, as a table or a row
+// of cells is built: room is made ahead in large steps and each value is written
+// straight into it, so a value costs no growth of the string of its own. The texts
+// are exactly those of ZahlFormat's ...Anhaengen. Until Ende() (or the destructor)
+// the string carries spare room behind the text, so meanwhile it is written only
+// through this writer and no text given to it may point into the string.
+class Zahlenschreiber {
+public:
+    // `vorrat`: the room the run is expected to take, made at once when room is first needed.
+    explicit Zahlenschreiber(std::string& aus, std::size_t vorrat = 0)
+        : aus_(aus), frei_(aus.data() + aus.size()), grenze_(frei_), vorrat_(vorrat) {}
+    ~Zahlenschreiber() { Ende(); }
+    Zahlenschreiber(const Zahlenschreiber&) = delete;
+    Zahlenschreiber& operator=(const Zahlenschreiber&) = delete;
+
+    void Anhaengen(const ZahlFormat& format, double wert) { Schreiben<ZahlFormat::Form::Punkt>(format, wert); }
+    void MitKommaAnhaengen(const ZahlFormat& format, double wert) { Schreiben<ZahlFormat::Form::Komma>(format, wert); }
+    void DeutschAnhaengen(const ZahlFormat& format, double wert) { Schreiben<ZahlFormat::Form::Deutsch>(format, wert); }
+    void Text(std::string_view text) {
+        char* z = Platz(text.size());
+        for (const char c : text) *z++ = c;
+        frei_ = z;
+    }
+    void Zeichen(char c) {
+        *Platz(1) = c;
+        ++frei_;
+    }
+    // Cuts the spare room off: the string is the text written.
+    void Ende();
+
+private:
+    using Form = ZahlFormat::Form;
+
+    // Room for n characters behind the text.
+    char* Platz(std::size_t n) {
+        if (static_cast<std::size_t>(grenze_ - frei_) < n) Erweitern(n);
+        return frei_;
+    }
+    // The spare room is made of blanks and stays so: every write covers only room that
+    // then counts as text. So a value's leading blanks are there already.
+    void Erweitern(std::size_t n);
+    // Any value the short way does not take, through the format's general way.
+    void Allgemein(const ZahlFormat& format, double wert, Form form);
+
+    template <Form F>
+    void Schreiben(const ZahlFormat& format, double wert) {
+        const auto bits = std::bit_cast<std::uint64_t>(wert);
+        if (!format.kurz_ || bits >= zahl_kurz::Grenze) {
+            Allgemein(format, wert, F);
+            return;
+        }
+        switch (format.stellen_) {  // the decimals as a constant: constant divisors, no digit loop
+        case 0: Kurz<F, 0>(format, bits); return;
+        case 1: Kurz<F, 1>(format, bits); return;
+        case 2: Kurz<F, 2>(format, bits); return;
+        default: Kurz<F, 3>(format, bits); return;
+        }
+    }
+
+    // The short way: the digits of Gerundet, written from the back right-aligned in the
+    // width; in the German form ZahlDeutsch's thousands point takes the last leading blank.
+    template <Form F, int Stellen>
+    void Kurz(const ZahlFormat& format, std::uint64_t bits) {
+        constexpr std::uint64_t Zehner = Stellen == 0 ? 1 : Stellen == 1 ? 10 : Stellen == 2 ? 100 : 1000;
+        const std::uint64_t q = zahl_kurz::Gerundet(bits, Zehner);
+        const std::uint64_t ganz = q / Zehner;
+        const std::size_t ganzStellen = zahl_kurz::Stellenzahl(ganz);
+        const std::size_t zahl = ganzStellen + (format.punkt_ ? 1 : 0) + Stellen;
+        const std::size_t breite = static_cast<std::size_t>(format.breite_);
+        const std::size_t laenge = zahl < breite ? breite : zahl;
+        char* z = zahl_kurz::ZiffernVor(Platz(laenge) + laenge, q - ganz * Zehner, Stellen);
+        if (format.punkt_) *--z = F == Form::Punkt ? '.' : ',';
+        if (F == Form::Deutsch && zahl < breite && ganzStellen > 3) {
+            z = zahl_kurz::ZiffernVor(z, ganz % 1000, 3);
+            *--z = '.';
+            zahl_kurz::ZiffernVor(z, ganz / 1000, ganzStellen - 3);
+        } else {
+            zahl_kurz::ZiffernVor(z, ganz, ganzStellen);
+        }
+        frei_ += laenge;
+    }
+
+    // The text written ends at frei_; the spare room behind it runs to grenze_, the end
+    // of aus_. Only Erweitern, Allgemein and Ende change aus_ and set both anew.
+    std::string& aus_;
+    char* frei_;
+    char* grenze_;
+    std::size_t vorrat_;
 };
 
 }  // namespace vako

@@ -79,20 +79,20 @@ void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
     if (tag.WertAnzahl < 2) return;
     const ZahlFormat format(t.Wertformat5);
     tabelle += DatumLang(tag.Datum);
-    for (int i = 1; i <= t.MpProTag; ++i) {
-        tabelle += '\t';
-        if (i > tag.WertAnzahl || i > tag.Laenge()) {
-            tabelle += "     ";
-            continue;
-        }
-        double wert = static_cast<double>(static_cast<uint32_t>(tag.Wert(i))) * t.Faktor;
-        // The first point of the value's own text becomes the comma, as MitKomma does.
-        const std::size_t anfang = tabelle.size();
-        format.Anhaengen(tabelle, wert);
-        const std::size_t punkt = tabelle.find('.', anfang);
-        if (punkt != std::string::npos) tabelle[punkt] = ',';
+    // A cell per period: the day's values as far as it has them, blanks behind.
+    const int mpProTag = t.MpProTag;
+    const int mitWert = std::min({mpProTag, tag.WertAnzahl, tag.Laenge()});
+    const double faktor = t.Faktor;
+    const int32_t* werte = tag.Werte.data();  // slots 1 .. Laenge() exist
+    Zahlenschreiber zeile(tabelle);  // a row of many values
+    for (int i = 1; i <= mitWert; ++i) {
+        zeile.Zeichen('\t');
+        double wert = static_cast<double>(static_cast<uint32_t>(werte[i])) * faktor;
+        zeile.MitKommaAnhaengen(format, wert);  // the value's own first point, as MitKomma does
     }
-    tabelle += "\r\n";
+    for (int i = std::max(mitWert, 0) + 1; i <= mpProTag; ++i) zeile.Text("\t     ");
+    zeile.Text("\r\n");
+    zeile.Ende();
 }
 
 // The table text; false when the list holds fewer days than AnzahlTage (the rows

@@ -50,21 +50,34 @@ static std::string Kopfzeile(const std::vector<const LastprofilTag*>& tage) {
     return zeile;
 }
 
-static std::string Periodenzeile(const std::vector<const LastprofilTag*>& tage, int p, Periodenwertzellen& zellen) {
+// The rows of the periods a..b, with the dashed line in front of the first period after
+// midnight, into `block`, which goes to the file at once.
+static void PeriodenzeilenBilden(std::string& block, const std::vector<const LastprofilTag*>& tage, int a, int b,
+                                 int mitternacht, const Werttexte& werte) {
+    static const std::string Strich(Seitenbreite, '-');
     const Telegrammdaten& tg = gTelegramm;
-    std::string zeile = MpZeitText(p, tg.Tageswechsel, tg.Messperiode);
-    zeile.reserve(zeile.size() + tage.size() * LeereZelle.size() + 8);  // room for a wider value or two
-    for (const LastprofilTag* t : tage) {
-        if (p <= t->WertAnzahl) zellen.Anhaengen(zeile, t->Wert(p));
-        else zeile += LeereZelle;
+    // Room for all rows at once: a page holds at most 50 and the midnight line.
+    const std::size_t zeilen = b >= a ? std::min(static_cast<std::size_t>(b - a) + 2, std::size_t{64}) : 0;
+    Zahlenschreiber text(block, zeilen * (8 + tage.size() * LeereZelle.size()));
+    for (int p = a; p <= b; ++p) {
+        if (p > a && p == mitternacht) {
+            text.Text(Strich);
+            text.Text("\r\n");
+        }
+        text.Text(MpZeitText(p, tg.Tageswechsel, tg.Messperiode));
+        for (const LastprofilTag* t : tage) {
+            if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
+            else text.Text(LeereZelle);
+        }
+        text.Text("\r\n");
     }
-    return zeile;
+    text.Ende();
 }
 
 // A day short of values shows its sum in brackets: '(' takes the blank in front of
 // the number, or stands in front of a cell that the number fills; ')' follows the cell.
-static std::string Summenzelle(const LastprofilTag& t) {
-    std::string zelle = Tagessummentext9(t.Tagessumme);
+static std::string Summenzelle(const LastprofilTag& t, const Werttexte& werte) {
+    std::string zelle = werte.Tagessumme9(t.Tagessumme);
     if (t.WertAnzahl >= gTelegramm.MpProTag) return zelle;
     std::size_t zahl = zelle.find_first_not_of(' ');
     if (zahl == std::string::npos) zahl = zelle.size();
@@ -73,9 +86,9 @@ static std::string Summenzelle(const LastprofilTag& t) {
     return zelle + ")";
 }
 
-static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage) {
+static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage, const Werttexte& werte) {
     std::string zeile = "Summe";
-    for (const LastprofilTag* t : tage) zeile += Summenzelle(*t);
+    for (const LastprofilTag* t : tage) zeile += Summenzelle(*t, werte);
     return zeile;
 }
 
@@ -85,14 +98,13 @@ void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
     std::vector<const LastprofilTag*> tage = BlockTage(*this, d);
     datei.Zeile(Kopfzeile(tage));
-    Periodenwertzellen zellen;
-    for (int p = a; p <= b; ++p) {
-        if (p > a && p == mitternacht) datei.Strichlinie();
-        datei.Zeile(Periodenzeile(tage, p, zellen));
-    }
+    const Werttexte werte;
+    std::string block;
+    PeriodenzeilenBilden(block, tage, a, b, mitternacht, werte);
+    datei.Text(block);
     if (b < n) return;
     datei.Strichlinie();
-    datei.Zeile(Summenzeile(tage));
+    datei.Zeile(Summenzeile(tage, werte));
 }
 
 // Lines that a block of 24 periods takes with the empty line in front of it.
@@ -100,13 +112,13 @@ static constexpr int LeerBlock24 = 28;
 
 // The pages of one month: a page per block of days, two weeks to a page with 24
 // periods a day, and the further period ranges of more than 48 on pages of their own.
-static void MonatSeitenSchreiben(int monat) {
+static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf) {
     const int n = gTelegramm.MpProTag;
     const int r = LastprofilZeilenProSeite(n);
     const MonatsSatz& m = MonatsSaetze[static_cast<std::size_t>(monat)];
     int seite = 0;
     for (int d = 1; d <= m.TageAnzahl; d += TageProBlock) {
-        SeitenKopfSchreiben("Lastprofil", monat, ++seite);
+        kopf.Schreiben(monat, ++seite);
         m.LastprofilBlockSchreiben(Ausgabedatei, d, 1, r);
         if (n == 24) {
             d += TageProBlock;
@@ -119,7 +131,7 @@ static void MonatSeitenSchreiben(int monat) {
         }
         for (int a = r + 1; n > 48 && a < n; a += r) {
             SeitenFussSchreiben(seite);
-            SeitenKopfSchreiben("Lastprofil", monat, ++seite);
+            kopf.Schreiben(monat, ++seite);
             m.LastprofilBlockSchreiben(Ausgabedatei, d, a, std::min(a + r - 1, n));
         }
         SeitenFussSchreiben(seite);
@@ -137,7 +149,8 @@ void LastSchreiben() {
     }
     MonateBilden();
     if (!AusgabeOeffnen()) return;
-    for (int i = 0; i < gTelegramm.AnzahlMonate && i < MonatsSatzAnzahl; ++i) MonatSeitenSchreiben(i);
+    const Seitenkopf kopf("Lastprofil");
+    for (int i = 0; i < gTelegramm.AnzahlMonate && i < MonatsSatzAnzahl; ++i) MonatSeitenSchreiben(i, kopf);
     Ausgabedatei.Schliessen();
 }
 

@@ -52,17 +52,21 @@ void LpExportKopfSchreiben(std::string& satz, const LastprofilTag& ersterTag) {
 
 void LpExportWerteSchreiben(std::string& satz, const LastprofilTag& tag) {
     const Telegrammdaten& t = gTelegramm;
-    const char* status = FCodeGesetzt(t.FCode) ? "00100" : "00000";
+    // What follows each value: ';', the status and ';'.
+    const std::string_view status = FCodeGesetzt(t.FCode) ? ";00100;" : ";00000;";
+    const ZahlFormat format(t.Wertformat5);
     int ende = t.MpProTag;
     if (tag.WertAnzahl < ende) ende = tag.WertAnzahl;
     if (tag.Laenge() < ende) ende = tag.Laenge();
+    const double faktor = t.Faktor;
+    const int32_t* roh = tag.Werte.data();  // slots 1 .. Laenge() exist
+    Zahlenschreiber werte(satz);  // a day of many values
     for (int i = 1; i <= ende; ++i) {
-        double wert = static_cast<double>(static_cast<uint32_t>(tag.Wert(i))) * t.Faktor;
-        satz += FormatZahl(t.Wertformat5, wert);
-        satz += ';';
-        satz += status;
-        satz += ';';
+        double wert = static_cast<double>(static_cast<uint32_t>(roh[i])) * faktor;
+        werte.Anhaengen(format, wert);
+        werte.Text(status);
     }
+    werte.Ende();
 }
 
 // True when the list holds at least `anzahl` days.

@@ -52,7 +52,7 @@ static void SpaltenkopfSchreiben(Druckdatei& datei) {
     datei.Zeile();
 }
 
-static std::string Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n) {
+static std::string Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n, const Werttexte& werte) {
     const int mpProTag = gTelegramm.MpProTag;
     Spaltenzeile z;
     std::string_view wt = WochentagText(t.WochentagNr);
@@ -65,16 +65,16 @@ static std::string Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n
         z.Setzen(4, TagImMonat(t.Datum), 2);
         z.Zeichen(6, ')');
     }
-    z.Setzen(11, Tagessummentext11(t.Tagessumme), 11);
+    z.Setzen(11, werte.Tagessumme11(t.Tagessumme), 11);
     if (n == m.TagMinSumme) z.Zeichen(23, '&');
     else if (n == m.TagMaxSumme) z.Zeichen(23, '*');
     if (t.MaxIndex > 0 && mpProTag > 1) {
-        z.Setzen(29, Periodenwerttext9(t.Wert(t.MaxIndex)), 9);
+        z.Setzen(29, werte.Periodenwert9(t.Wert(t.MaxIndex)), 9);
         z.Setzen(39, PeriodenZeit(t.MaxIndex), 5);
         if (n == m.TagMaxMp) z.Zeichen(45, '+');
     }
     if (t.MinIndex > 0 && mpProTag > 1) {
-        z.Setzen(51, Periodenwerttext9(t.Wert(t.MinIndex)), 9);
+        z.Setzen(51, werte.Periodenwert9(t.Wert(t.MinIndex)), 9);
         z.Setzen(61, PeriodenZeit(t.MinIndex), 5);
         if (n == m.TagMinMp) z.Zeichen(67, '-');
         return z.Bis(68);
@@ -84,10 +84,11 @@ static std::string Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n
 
 static Merktage TageszeilenSchreiben(const MonatsSatz& m, Druckdatei& datei) {
     Merktage merk;
+    const Werttexte werte;
     const LastprofilTag* t = m.ErsterTag;
     for (int n = 1; n <= m.TageAnzahl && t; ++n, t = t->Folgetag) {
         if (n > 1 && t->WochentagNr == 1) datei.Zeile();
-        datei.Zeile(Tageszeile(m, *t, n));
+        datei.Zeile(Tageszeile(m, *t, n, werte));
         if (n == m.TagMaxSumme) merk.maxSumme = t;
         if (n == m.TagMinSumme) merk.minSumme = t;
         if (n == m.TagMaxMp) merk.maxMp = t;
@@ -168,8 +169,9 @@ void MonatSchreiben() {
     MonateBilden();
     MonateStatistik();
     if (!AusgabeOeffnen()) return;
+    const Seitenkopf kopf("Monatsausdruck");
     for (int i = 0; i < gTelegramm.AnzahlMonate; ++i) {
-        SeitenKopfSchreiben("Monatsausdruck", i, 0);
+        kopf.Schreiben(i, 0);
         MonatsSaetze[static_cast<std::size_t>(i)].Ausgeben(Ausgabedatei);
         BatterieZeileSchreiben();
     }

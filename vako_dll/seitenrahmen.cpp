@@ -12,7 +12,6 @@
 #include "monatssatz.h"
 #include "telegrammdaten.h"
 #include "zahlformat.h"
-#include "zahltext.h"
 
 namespace vako::dll {
 
@@ -24,27 +23,42 @@ const std::array<std::string_view, 8> Wochentagstexte = {"??", "Mo", "Di", "Mi",
 
 Druckdatei::~Druckdatei() { Schliessen(); }
 
+// Bytes gathered before they go to the file.
+static constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
+
 bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
     if (pfad.empty()) return false;
     datei_ = std::fopen(pfad.c_str(), "wb");
     if (!datei_) return false;
-    std::setvbuf(datei_, nullptr, _IOFBF, 1 << 16);  // a printout is written in many short pieces
+    puffer_.reserve(Puffergroesse + 256);
     return true;
 }
 
+void Druckdatei::Leeren() {
+    if (datei_ && !puffer_.empty()) std::fwrite(puffer_.data(), 1, puffer_.size(), datei_);
+    puffer_.clear();
+}
+
 void Druckdatei::Schliessen() {
-    if (datei_) std::fclose(datei_);
+    if (datei_) {
+        Leeren();
+        std::fclose(datei_);
+    }
     datei_ = nullptr;
+    puffer_.clear();
 }
 
 void Druckdatei::Text(std::string_view text) {
-    if (datei_ && !text.empty()) std::fwrite(text.data(), 1, text.size(), datei_);
+    if (!datei_) return;
+    puffer_.append(text);
+    if (puffer_.size() >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeile(std::string_view text) {
-    Text(text);
-    Text("\r\n");
+    if (!datei_) return;
+    puffer_.append(text).append("\r\n");
+    if (puffer_.size() >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeilenenden(int anzahl) {
@@ -53,7 +67,10 @@ void Druckdatei::Zeilenenden(int anzahl) {
 
 void Druckdatei::Seitenvorschub() { Text("\f"); }
 
-void Druckdatei::Strichlinie() { Zeile(std::string(Seitenbreite, '-')); }
+void Druckdatei::Strichlinie() {
+    static const std::string Striche(Seitenbreite, '-');
+    Zeile(Striche);
+}
 
 bool AusgabeOeffnen() {
     std::string ziel(TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel));
@@ -69,7 +86,7 @@ Spaltenzeile::Spaltenzeile() : zeile_(Spaltenzeilenbreite, ' ') {}
 void Spaltenzeile::Setzen(int spalte, std::string_view text, int breite) {
     std::size_t pos = static_cast<std::size_t>(spalte < 0 ? 0 : spalte) + static_cast<std::size_t>(verschiebung_);
     if (zeile_.size() < pos + text.size()) zeile_.resize(pos + text.size(), ' ');
-    zeile_.replace(pos, text.size(), text);
+    std::string::traits_type::move(zeile_.data() + pos, text.data(), text.size());
     std::size_t b = breite < 0 ? text.size() : static_cast<std::size_t>(breite);
     if (text.size() > b) verschiebung_ += static_cast<int>(text.size() - b);
 }
@@ -91,32 +108,35 @@ std::string_view ZonenText(int zeitzonenflag) { return zeitzonenflag == 0 ? "MEZ
 
 // A scale is always read before a value is printed; without one the formats would be
 // empty, and two decimals is what the format choice gives for a missing factor.
-static std::string WertMitFormat(const std::string& format, const char* ersatz, double wert) {
-    std::string text = FormatZahl(format.empty() ? std::string_view(ersatz) : std::string_view(format), wert);
-    ZahlDeutsch(text);
+static std::string_view Format9() {
+    return gTelegramm.Wertformat9.empty() ? std::string_view("%9.2lf") : std::string_view(gTelegramm.Wertformat9);
+}
+static std::string_view Format11() {
+    return gTelegramm.Wertformat11.empty() ? std::string_view("%11.2lf") : std::string_view(gTelegramm.Wertformat11);
+}
+
+static std::string DeutschText(const ZahlFormat& format, double wert) {
+    std::string text;
+    format.DeutschAnhaengen(text, wert);
     return text;
 }
 
-std::string Wert11(double wert) { return WertMitFormat(gTelegramm.Wertformat11, "%11.2lf", wert); }
-std::string Wert9(double wert) { return WertMitFormat(gTelegramm.Wertformat9, "%9.2lf", wert); }
+// Period values are unsigned raw counts.
+static double Periodenwert(int32_t rohwert) { return static_cast<uint32_t>(rohwert) * gTelegramm.Faktor; }
 
+std::string Wert11(double wert) { return DeutschText(ZahlFormat(Format11()), wert); }
+std::string Wert9(double wert) { return DeutschText(ZahlFormat(Format9()), wert); }
 std::string Tagessummentext11(int32_t tagessumme) { return Wert11(tagessumme * gTelegramm.Faktor); }
 std::string Tagessummentext9(int32_t tagessumme) { return Wert9(tagessumme * gTelegramm.Faktor); }
-std::string Periodenwerttext9(int32_t rohwert) {
-    std::string text;
-    Periodenwertzellen().Anhaengen(text, rohwert);
-    return text;
-}
+std::string Periodenwerttext9(int32_t rohwert) { return Wert9(Periodenwert(rohwert)); }
 
-Periodenwertzellen::Periodenwertzellen()
-    : format_(gTelegramm.Wertformat9.empty() ? std::string_view("%9.2lf") : std::string_view(gTelegramm.Wertformat9)) {}
+Werttexte::Werttexte() : format9_(Format9()), format11_(Format11()), faktor_(gTelegramm.Faktor) {}
 
-void Periodenwertzellen::Anhaengen(std::string& zeile, int32_t rohwert) {
-    zelle_.clear();
-    format_.Anhaengen(zelle_, static_cast<uint32_t>(rohwert) * gTelegramm.Faktor);
-    ZahlDeutsch(zelle_);
-    zeile += zelle_;
-}
+std::string Werttexte::Wert11(double wert) const { return DeutschText(format11_, wert); }
+std::string Werttexte::Wert9(double wert) const { return DeutschText(format9_, wert); }
+std::string Werttexte::Tagessumme11(int32_t tagessumme) const { return Wert11(tagessumme * faktor_); }
+std::string Werttexte::Tagessumme9(int32_t tagessumme) const { return Wert9(tagessumme * faktor_); }
+std::string Werttexte::Periodenwert9(int32_t rohwert) const { return Wert9(static_cast<uint32_t>(rohwert) * faktor_); }
 
 static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }
 
@@ -145,7 +165,10 @@ static void TitelzeileSchreiben(std::string_view titel, int monat) {
     Ausgabedatei.Zeile("Gerätecode: " + gTelegramm.Geraetename + Blanks(42 - static_cast<int>(t.size())) + t);
 }
 
-static void MessungszeileSchreiben() {
+// The lines below are appended to `kopf`, each closed by CR LF.
+static void Zeile(std::string& kopf, std::string_view text) { kopf.append(text).append("\r\n"); }
+
+static void MessungszeileBilden(std::string& kopf) {
     const Telegrammdaten& tg = gTelegramm;
     std::string e = ListenElement(TextFeld(gAuftrag.KanName, sizeof gAuftrag.KanName), GewaehlteVariante);
     std::string zeile = "Messung:       " + e + " in " + tg.Einheit + Blanks(10 - static_cast<int>(e.size()));
@@ -155,25 +178,36 @@ static void MessungszeileSchreiben() {
         zeile += "  Gerätetyp:  " + tg.Geraetetyp + Blanks(8 - static_cast<int>(tg.Geraetetyp.size()));
         zeile += Format("FabNr: %6s", {tg.Version});
     }
-    Ausgabedatei.Zeile(zeile);
+    Zeile(kopf, zeile);
 }
 
-void SeitenKopfSchreiben(std::string_view titel, int monat, int seite) {
+// The header from the dashed line under the title line to the dashed line that closes it.
+static std::string FesteKopfzeilen() {
     const Telegrammdaten& tg = gTelegramm;
-    if ((monat != 0 && tg.Geraeteklasse != 2) || seite > 1) Ausgabedatei.Seitenvorschub();
-    UeberschriftSchreiben(seite);
-    TitelzeileSchreiben(titel, monat);
-    Ausgabedatei.Strichlinie();
-    MessungszeileSchreiben();
-    Ausgabedatei.Zeile("Meßperiode MP: " + (tg.Geraeteklasse == 2 ? std::string(6, ' ') : tg.MpText) +
-                       "              PC-Zeit Datenabruf: " + tg.PcZeit + " " +
-                       std::string(ZonenText(tg.PcZeitZone)));
-    Ausgabedatei.Zeile(Format("Tageswechsel:  %2d Uhr              Gerätezeit vor Ort: %s %s",
-                              {tg.Tageswechsel, tg.GeraeteZeit, ZonenText(tg.Zeitzonen.GeraeteZone)}));
+    const std::string striche(Seitenbreite, '-');
+    std::string kopf;
+    Zeile(kopf, striche);
+    MessungszeileBilden(kopf);
+    Zeile(kopf, "Meßperiode MP: " + (tg.Geraeteklasse == 2 ? std::string(6, ' ') : tg.MpText) +
+                    "              PC-Zeit Datenabruf: " + tg.PcZeit + " " + std::string(ZonenText(tg.PcZeitZone)));
+    Zeile(kopf, Format("Tageswechsel:  %2d Uhr              Gerätezeit vor Ort: %s %s",
+                       {tg.Tageswechsel, tg.GeraeteZeit, ZonenText(tg.Zeitzonen.GeraeteZone)}));
     std::string zone = ZeitzoneText();
-    if (!zone.empty()) Ausgabedatei.Zeile("Zeitzone: " + zone);
-    Ausgabedatei.Strichlinie();
+    if (!zone.empty()) Zeile(kopf, "Zeitzone: " + zone);
+    Zeile(kopf, striche);
+    return kopf;
 }
+
+Seitenkopf::Seitenkopf(std::string_view titel) : titel_(titel), festeZeilen_(FesteKopfzeilen()) {}
+
+void Seitenkopf::Schreiben(int monat, int seite) const {
+    if ((monat != 0 && gTelegramm.Geraeteklasse != 2) || seite > 1) Ausgabedatei.Seitenvorschub();
+    UeberschriftSchreiben(seite);
+    TitelzeileSchreiben(titel_, monat);
+    Ausgabedatei.Text(festeZeilen_);
+}
+
+void SeitenKopfSchreiben(std::string_view titel, int monat, int seite) { Seitenkopf(titel).Schreiben(monat, seite); }
 
 void SeitenFussSchreiben(int seite) {
     if (seite == 0 || SeiteNummerImKopf()) return;

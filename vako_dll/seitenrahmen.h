@@ -39,7 +39,11 @@ public:
     void Strichlinie();
 
 private:
+    // Sends what has gathered in puffer_ to the file.
+    void Leeren();
+
     std::FILE* datei_ = nullptr;
+    std::string puffer_;  // a printout comes in many short pieces: they go out in large ones
 };
 
 // The one output file of the printouts; each printout opens and closes it.
@@ -89,16 +93,25 @@ std::string Tagessummentext11(int32_t tagessumme);
 std::string Periodenwerttext9(int32_t rohwert);
 std::string Tagessummentext9(int32_t tagessumme);
 
-// Period values as Periodenwerttext9 gives them, with Wertformat9 read once for a run of
-// cells and each cell appended to the caller's line.
-class Periodenwertzellen {
+// The value texts above with Wertformat9, Wertformat11 and Faktor read once for a run of
+// lines; Periodenwert9Anhaengen appends the text to the caller's line.
+class Werttexte {
 public:
-    Periodenwertzellen();
-    void Anhaengen(std::string& zeile, int32_t rohwert);
+    Werttexte();
+    std::string Wert11(double wert) const;
+    std::string Wert9(double wert) const;
+    std::string Tagessumme11(int32_t tagessumme) const;
+    std::string Tagessumme9(int32_t tagessumme) const;
+    std::string Periodenwert9(int32_t rohwert) const;
+    // Inline: the load-profile printout appends every period value through it.
+    void Periodenwert9Anhaengen(Zahlenschreiber& zeile, int32_t rohwert) const {
+        zeile.DeutschAnhaengen(format9_, static_cast<uint32_t>(rohwert) * faktor_);  // raw counts are unsigned
+    }
 
 private:
-    ZahlFormat format_;
-    std::string zelle_;
+    ZahlFormat format9_;
+    ZahlFormat format11_;
+    double faktor_;  // Faktor of the telegram
 };
 
 // Page header: form feed when (monat != 0 and Geraeteklasse != 2) or seite > 1, the
@@ -106,6 +119,17 @@ private:
 // title line with the month of MonatsSaetze[monat], measurement, period, day change,
 // zone line. seite 0 = the printout does not number its pages.
 void SeitenKopfSchreiben(std::string_view titel, int monat, int seite);
+// The same header for the many pages of one printout: the lines that are the same on
+// every page (measurement to the closing dashed line) are made once.
+class Seitenkopf {
+public:
+    explicit Seitenkopf(std::string_view titel);
+    void Schreiben(int monat, int seite) const;
+
+private:
+    std::string titel_;
+    std::string festeZeilen_;
+};
 // Page footer "Seite:%2d" at column 60, unless the header carries the number.
 void SeitenFussSchreiben(int seite);
 // Dashed line and the battery line.

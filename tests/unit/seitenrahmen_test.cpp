@@ -303,3 +303,36 @@ TEST_F(Seitenrahmen, WerttexteMitKommaUndTausenderpunkt) {
     EXPECT_EQ(Tagessummentext11(1234567), "  12.345,67");
     EXPECT_EQ(Periodenwerttext9(5), "     0,05");
 }
+
+TEST_F(Seitenrahmen, LangeAusgabeKommtGanzUndInDerReihenfolge) {
+    // Far more than the file's buffer, in pieces of every size.
+    std::string erwartet;
+    const std::string ausgabe = Ausgabe([&] {
+        for (int i = 0; i < 5000; ++i) {
+            const std::string zeile(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26));
+            Ausgabedatei.Zeile(zeile);
+            Ausgabedatei.Text("|");
+            erwartet += zeile + "\r\n|";
+        }
+        Ausgabedatei.Strichlinie();
+        erwartet += Strich + "\r\n";
+    });
+    EXPECT_EQ(ausgabe, erwartet);
+}
+
+TEST_F(Seitenrahmen, PeriodenwertzellenEinerZeile) {
+    gTelegramm.Faktor = 0.01;
+    gTelegramm.Wertformat9 = "%9.2lf";
+    const Werttexte werte;
+    std::string zeile = "00:15";
+    {
+        Zahlenschreiber zellen(zeile);
+        for (int32_t roh : {5, 123456, -1, 0}) werte.Periodenwert9Anhaengen(zellen, roh);
+    }
+    // a raw count with its top bit set is a large number and moves the rest right
+    EXPECT_EQ(zeile, "00:15     0,05 1.234,5642949672,95     0,00");
+    gTelegramm.Faktor = -0.01;  // a sign keeps the text as it is
+    const Werttexte negativ;
+    EXPECT_EQ(negativ.Periodenwert9(5), "    -0.05");
+    EXPECT_EQ(negativ.Tagessumme11(-123456), "   1.234,56");
+}

@@ -1,5 +1,6 @@
 // The locale-free number formatter: fixed-point values with their ties, integers,
-// texts, characters, flags and widths.
+// texts, characters, flags and widths; the short way of the plain values and the writer
+// of many values against the general way.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "zahlformat.h"
+#include "zahltext.h"
 
 using vako::Format;
 using vako::FormatZahl;
@@ -236,4 +238,109 @@ TEST(Zahlformat, ZerlegtesFormatSchreibtWieFormatZahl) {
         }
         EXPECT_EQ(zeile, erwartet) << f.format;
     }
+}
+
+namespace {
+
+// One value in the three forms the printouts and tables use.
+struct FormenFall {
+    const char* format;
+    double wert;
+    const char* punkt;    // as printf writes it
+    const char* komma;    // first '.' made ','
+    const char* deutsch;  // decimal comma and one thousands point where a blank gives room
+};
+
+const double Nan = std::numeric_limits<double>::quiet_NaN();
+const double Unendlich = std::numeric_limits<double>::infinity();
+
+// Plain right-aligned formats take the short way, everything else the general one; both
+// must give the same text. Ties, values near 2^53, -0, NaN and texts wider than their width.
+const FormenFall FormenFaelle[] = {
+    {"%5.2lf", 0.125, " 0.13", " 0,13", " 0,13"},
+    {"%.2lf", 0.125, "0.13", "0,13", "0,13"},
+    {"%5.2lf", 9.995, " 9.99", " 9,99", " 9,99"},  // really 9.99499999...
+    {"%9.2lf", 1234.5, "  1234.50", "  1234,50", " 1.234,50"},
+    {"%9.0lf", 0.5, "        1", "        1", "        1"},
+    {"%9.0lf", 2.5, "        3", "        3", "        3"},
+    {"%9.1lf", 0.05, "      0.1", "      0,1", "      0,1"},  // really 0.05000000...3
+    {"%9.1lf", 0.25, "      0.3", "      0,3", "      0,3"},
+    {"%9.2lf", 0.005, "     0.01", "     0,01", "     0,01"},
+    {"%9.2lf", 0.015, "     0.01", "     0,01", "     0,01"},  // really 0.01499999...
+    {"%.3lf", 0.0005, "0.001", "0,001", "0,001"},
+    {"%.3lf", 0.0625, "0.063", "0,063", "0,063"},
+    {"%8.3lf", 1.0005, "   1.000", "   1,000", "   1,000"},
+    {"%.3lf", 5e-324, "0.000", "0,000", "0,000"},
+    {"%5.1lf", 0.0, "  0.0", "  0,0", "  0,0"},
+    {"%.0lf", 9007199254740991.0, "9007199254740991", "9007199254740991", "9007199254740991"},
+    {"%20.2lf", 9007199254740991.0, " 9007199254740991.00", " 9007199254740991,00", "9007199254740.991,00"},
+    {"%.0lf", 4503599627370495.5, "4503599627370496", "4503599627370496", "4503599627370496"},
+    {"%.1lf", 4503599627370495.5, "4503599627370495.5", "4503599627370495,5", "4503599627370495,5"},
+    {"%.2lf", 9007199254740992.0, "9007199254740992.00", "9007199254740992,00", "9007199254740992,00"},
+    {"%9.1lf", 1000000000000000.25, "1000000000000000.3", "1000000000000000,3", "1000000000000000,3"},
+    {"%5.2lf", -0.0, "-0.00", "-0,00", "-0.00"},
+    {"%9.2lf", -1234.5, " -1234.50", " -1234,50", " -1234.50"},
+    {"%9.2lf", Nan, "      nan", "      nan", "      nan"},
+    {"%9.2lf", -Nan, "      nan", "      nan", "      nan"},
+    {"%9.2lf", Unendlich, "      inf", "      inf", "      inf"},
+    {"%5.2lf", 123456.789, "123456.79", "123456,79", "123456,79"},
+    {"%11.2lf", 1234567.5, " 1234567.50", " 1234567,50", "1234.567,50"},
+    {"%9.1lf", 999.95, "   1000.0", "   1000,0", "  1.000,0"},
+    {"%11.0lf", 999.5, "       1000", "       1000", "      1.000"},
+    {"%7.0lf", 1234.0, "   1234", "   1234", "  1.234"},
+    {"%6.0lf", 12345.0, " 12345", " 12345", "12.345"},
+    {"%5.0lf", 12345.0, "12345", "12345", "12345"},
+    {"%#5.0lf", 7.0, "   7.", "   7,", "   7,"},
+    {"%-6.1lf", 1.25, "1.3   ", "1,3   ", "1,3   "},
+    {"%06.1lf", 2.25, "0002.3", "0002,3", "0002,3"},
+    {"%.4lf", 0.00005, "0.0001", "0,0001", "0,0001"},
+    {"Wert %.1lf", 0.35, "Wert 0.3", "Wert 0,3", "Wert 0.3"},
+};
+
+}  // namespace
+
+TEST(Zahlformat, KurzerWegSchreibtWieDerAllgemeine) {
+    for (const FormenFall& f : FormenFaelle) {
+        const vako::ZahlFormat format(f.format);
+        std::string allgemein = Format(f.format, {f.wert});
+        EXPECT_EQ(allgemein, f.punkt) << f.format << " mit " << f.wert;
+        EXPECT_EQ(format.Text(f.wert), f.punkt) << f.format << " mit " << f.wert;
+        std::string komma = "|", deutsch = "|";
+        format.MitKommaAnhaengen(komma, f.wert);
+        format.DeutschAnhaengen(deutsch, f.wert);
+        EXPECT_EQ(komma, std::string("|") + f.komma) << f.format << " mit " << f.wert;
+        EXPECT_EQ(deutsch, std::string("|") + f.deutsch) << f.format << " mit " << f.wert;
+        std::string allgemeinKomma = allgemein;
+        vako::PunktZuKomma(allgemeinKomma);
+        vako::ZahlDeutsch(allgemein);
+        EXPECT_EQ(allgemeinKomma, f.komma) << f.format << " mit " << f.wert;
+        EXPECT_EQ(allgemein, f.deutsch) << f.format << " mit " << f.wert;
+    }
+}
+
+// A long run through one writer, with values of both ways and texts between them, gives
+// the texts one after the other and nothing behind them.
+TEST(Zahlformat, ZahlenschreiberReihtWerteUndTexteAneinander) {
+    std::string zeile = "Kopf";
+    std::string erwartet = "Kopf";
+    {
+        vako::Zahlenschreiber schreiber(zeile, 100);
+        for (int runde = 0; runde < 100; ++runde) {
+            for (const FormenFall& f : FormenFaelle) {
+                const vako::ZahlFormat format(f.format);
+                schreiber.Zeichen('\t');
+                schreiber.Anhaengen(format, f.wert);
+                schreiber.Text(";");
+                schreiber.MitKommaAnhaengen(format, f.wert);
+                schreiber.Text("");
+                schreiber.DeutschAnhaengen(format, f.wert);
+                erwartet += std::string("\t") + f.punkt + ";" + f.komma + f.deutsch;
+            }
+        }
+        schreiber.Text("\r\n");
+        erwartet += "\r\n";
+        schreiber.Ende();
+        EXPECT_EQ(zeile, erwartet);
+    }
+    EXPECT_EQ(zeile, erwartet);  // the writer's end leaves the text as it is
 }
