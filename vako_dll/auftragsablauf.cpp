@@ -3,6 +3,7 @@
 #include "auftragsablauf.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "datum.h"
 #include "einlesungabschliessen.h"
@@ -66,14 +67,16 @@ static void LesungVorbereiten() {
 }
 
 void QuelleLesen() {
+    // A year of values is some hundred kilobytes: read in large blocks, not 4 KB ones.
+    // The C library takes the size only with a buffer of our own; it outlives the stream.
+    std::vector<char> lesepuffer(std::size_t{1} << 16);
     std::FILE* datei = std::fopen(gAuftrag.Quelle, "rb");
     if (!datei) {
         FehlerSetzen(meldung::QuelleNichtOffen);
         KopfTexteLeeren();
         return;
     }
-    // A year of values is some hundred kilobytes: read in large blocks, not 4 KB ones.
-    std::setvbuf(datei, nullptr, _IOFBF, 1 << 16);
+    std::setvbuf(datei, lesepuffer.data(), _IOFBF, lesepuffer.size());
     LesungVorbereiten();
     DateizeitText zeit = DateiZeit(datei);
     gTelegramm.PcZeit = zeit.text;

@@ -212,6 +212,29 @@ TEST(Feldleser, HexWorteLesenWieWortFuerWort) {
     }
 }
 
+TEST(Feldleser, HexWorteLesenJedesZeichenAnJederStelle) {
+    // Every byte value at every place of a word: the whole-day reading takes exactly the
+    // words that the word reader takes, with the same value.
+    for (int stelle = 0; stelle < 4; ++stelle) {
+        for (int b = 0; b < 256; ++b) {
+            std::string zeile = "0a0F" "7E9c" "B1d2";
+            zeile[static_cast<std::size_t>(4 + stelle)] = static_cast<char>(b);
+            Lesezeiger einzeln(zeile);
+            int erwartet[3] = {0, 0, 0};
+            bool alle = true;
+            for (int& w : erwartet) alle = alle && HexWortLesen(einzeln, &w) == Gelesen;
+            Lesezeiger z(zeile);
+            int32_t ziel[3] = {-9, -9, -9};
+            ASSERT_EQ(HexWorteLesen(z, ziel, 3), alle) << stelle << " " << b;
+            if (alle) {
+                EXPECT_EQ(ziel[2], erwartet[0]);
+                EXPECT_EQ(ziel[1], erwartet[1]) << stelle << " " << b;
+                EXPECT_EQ(ziel[0], erwartet[2]);
+            }
+        }
+    }
+}
+
 TEST(Feldleser, LeserNacheinanderAufEinerZeile) {
     // An IEC value line and a K-form line taken apart field by field.
     Lesezeiger iec("7.8.1(0012345.6*m3)(24-03-01 06:00)");
