@@ -101,20 +101,26 @@ void ExportMessen(benchmark::State& state, const Fall& f) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
 }
 
+// Reads the telegram whole into `lesen`; false (the run marked failed) when it cannot.
+bool TelegrammLesen(benchmark::State& state, const Fall& f, std::string& lesen) {
+    std::FILE* ein = std::fopen(f.quelle.c_str(), "rb");
+    if (!ein) {
+        state.SkipWithError("telegram not readable");
+        return false;
+    }
+    std::size_t n = std::fread(lesen.data(), 1, lesen.size(), ein);
+    std::fclose(ein);
+    benchmark::DoNotOptimize(n);
+    return true;
+}
+
 // The least that any export of this telegram must do: read the file whole, write its output.
 void BodenMessen(benchmark::State& state, const Fall& f) {
     std::string lesen(f.telegrammBytes, '\0');
     std::string schreiben(f.ausgabeBytes, 'x');
     const fs::path ziel = gLaufordner / "boden.bin";
     for (auto _ : state) {
-        std::FILE* ein = std::fopen(f.quelle.c_str(), "rb");
-        if (!ein) {
-            state.SkipWithError("telegram not readable");
-            break;
-        }
-        std::size_t n = std::fread(lesen.data(), 1, lesen.size(), ein);
-        std::fclose(ein);
-        benchmark::DoNotOptimize(n);
+        if (!TelegrammLesen(state, f, lesen)) break;
         if (!schreiben.empty()) {
             std::FILE* aus = std::fopen(ziel.c_str(), "wb");
             if (!aus) {
@@ -131,16 +137,8 @@ void BodenMessen(benchmark::State& state, const Fall& f) {
 // Reading the telegram whole and nothing else: the least of an export that only reads.
 void LesenMessen(benchmark::State& state, const Fall& f) {
     std::string lesen(f.telegrammBytes, '\0');
-    for (auto _ : state) {
-        std::FILE* ein = std::fopen(f.quelle.c_str(), "rb");
-        if (!ein) {
-            state.SkipWithError("telegram not readable");
-            break;
-        }
-        std::size_t n = std::fread(lesen.data(), 1, lesen.size(), ein);
-        std::fclose(ein);
-        benchmark::DoNotOptimize(n);
-    }
+    for (auto _ : state)
+        if (!TelegrammLesen(state, f, lesen)) break;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
 }
 
