@@ -1,10 +1,11 @@
 // Benchmarks of the evaluation exports of Vako_Dll on large telegrams, each beside its floor:
 // reading the same telegram file whole and writing a file of the export's output size (the output file,
-// or the answer of an export that writes none); beside it the time of reading the telegram alone.
+// or the answer of an export that writes none), timed in the same runs; beside it reading the telegram alone.
 // Built with -DVAKO_BENCH=ON; run by the target bench_laufen on the telegrams of telegramme_erzeugen.py.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -87,58 +88,57 @@ void IndexNeu() {
     Aufrufen(IndexNew, "|||0|0|0|||0||Index|1|", puffer);
 }
 
-void ExportMessen(benchmark::State& state, const Fall& f) {
-    std::vector<char> puffer(1024);
-    for (auto _ : state) {
-        if (f.auswertung->schreibtIndex) {
-            state.PauseTiming();
-            IndexNeu();
-            state.ResumeTiming();
-        }
-        Aufrufen(f.auswertung->funktion, f.auftrag, puffer);
-        benchmark::DoNotOptimize(puffer.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
-}
+using Uhr = std::chrono::steady_clock;
 
-// Reads the telegram whole into `lesen`; false (the run marked failed) when it cannot.
-bool TelegrammLesen(benchmark::State& state, const Fall& f, std::string& lesen) {
+double Sekunden(Uhr::time_point von, Uhr::time_point bis) { return std::chrono::duration<double>(bis - von).count(); }
+
+// Reads the telegram whole into `lesen`.
+bool TelegrammLesen(const Fall& f, std::string& lesen) {
     std::FILE* ein = std::fopen(f.quelle.c_str(), "rb");
-    if (!ein) {
-        state.SkipWithError("telegram not readable");
-        return false;
-    }
+    if (!ein) return false;
     std::size_t n = std::fread(lesen.data(), 1, lesen.size(), ein);
     std::fclose(ein);
     benchmark::DoNotOptimize(n);
     return true;
 }
 
-// The least that any export of this telegram must do: read the file whole, write its output.
-void BodenMessen(benchmark::State& state, const Fall& f) {
-    std::string lesen(f.telegrammBytes, '\0');
-    std::string schreiben(f.ausgabeBytes, 'x');
-    const fs::path ziel = gLaufordner / "boden.bin";
-    for (auto _ : state) {
-        if (!TelegrammLesen(state, f, lesen)) break;
-        if (!schreiben.empty()) {
-            std::FILE* aus = std::fopen(ziel.c_str(), "wb");
-            if (!aus) {
-                state.SkipWithError("floor file not writable");
-                break;
-            }
-            std::fwrite(schreiben.data(), 1, schreiben.size(), aus);
-            std::fclose(aus);
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
+// Writes a file of the output's size.
+bool AusgabeGroessSchreiben(const std::string& schreiben) {
+    std::FILE* aus = std::fopen((gLaufordner / "boden.bin").c_str(), "wb");
+    if (!aus) return false;
+    std::fwrite(schreiben.data(), 1, schreiben.size(), aus);
+    std::fclose(aus);
+    return true;
 }
 
-// Reading the telegram whole and nothing else: the least of an export that only reads.
-void LesenMessen(benchmark::State& state, const Fall& f) {
+// Each run times the export and, right before it, its floor: reading the telegram whole
+// and writing a file of the output's size (and reading alone), so that export and floor
+// always meet the same load of a shared machine.
+void ExportMessen(benchmark::State& state, const Fall& f) {
+    std::vector<char> puffer(1024);
     std::string lesen(f.telegrammBytes, '\0');
-    for (auto _ : state)
-        if (!TelegrammLesen(state, f, lesen)) break;
+    const std::string schreiben(f.ausgabeBytes, 'x');
+    double boden = 0.0, nurLesen = 0.0;
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        const bool gelesen = TelegrammLesen(f, lesen);
+        const Uhr::time_point t1 = Uhr::now();
+        if (!gelesen || !TelegrammLesen(f, lesen) || !AusgabeGroessSchreiben(schreiben)) {
+            state.SkipWithError("floor: telegram not readable or floor file not writable");
+            break;
+        }
+        const Uhr::time_point t2 = Uhr::now();
+        if (f.auswertung->schreibtIndex) IndexNeu();
+        const Uhr::time_point t3 = Uhr::now();
+        Aufrufen(f.auswertung->funktion, f.auftrag, puffer);
+        benchmark::DoNotOptimize(puffer.data());
+        const Uhr::time_point t4 = Uhr::now();
+        state.SetIterationTime(Sekunden(t3, t4));
+        nurLesen += Sekunden(t0, t1);
+        boden += Sekunden(t1, t2);
+    }
+    state.counters["floor_s"] = benchmark::Counter(boden, benchmark::Counter::kAvgIterations);
+    state.counters["read_s"] = benchmark::Counter(nurLesen, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.telegrammBytes));
 }
 
@@ -167,9 +167,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-            double sekunden = r.real_accumulated_time / static_cast<double>(r.iterations);
-            auto [it, neu] = zeiten_.emplace(r.benchmark_name(), sekunden);
-            if (!neu) it->second = std::min(it->second, sekunden);
+            Zeiten neu{r.real_accumulated_time / static_cast<double>(r.iterations), Zaehler(r, "floor_s"),
+                       Zaehler(r, "read_s")};
+            auto [it, erstes] = zeiten_.emplace(r.run_name.function_name, neu);
+            if (!erstes) {  // repetitions: the best run of each
+                it->second.auswertung = std::min(it->second.auswertung, neu.auswertung);
+                it->second.boden = std::min(it->second.boden, neu.boden);
+                it->second.lesen = std::min(it->second.lesen, neu.lesen);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -179,23 +184,28 @@ public:
         std::printf("\n%-22s %9s %-16s %11s %9s %11s %7s %9s %8s\n", "telegram", "bytes", "export", "time ms",
                     "MB/s", "floor ms", "ratio", "read ms", "to read");
         for (const Fall& f : *faelle_) {
-            std::string name = std::string(f.auswertung->name) + "/" + f.telegramm;
-            auto e = zeiten_.find(name);
-            auto b = zeiten_.find("Boden/" + name);
-            auto l = zeiten_.find("Lesen/" + f.telegramm);
-            if (e == zeiten_.end() || b == zeiten_.end() || l == zeiten_.end()) continue;
-            double mbs = static_cast<double>(f.telegrammBytes) / e->second / 1e6;
-            double verhaeltnis = e->second / b->second;
+            auto z = zeiten_.find(std::string(f.auswertung->name) + "/" + f.telegramm);
+            if (z == zeiten_.end()) continue;
+            const Zeiten& t = z->second;
+            double mbs = static_cast<double>(f.telegrammBytes) / t.auswertung / 1e6;
+            double verhaeltnis = t.auswertung / t.boden;
             std::printf("%-22s %9ju %-16s %11.3f %9.1f %11.3f %7.2f %9.3f %8.1f%s\n", f.telegramm.c_str(),
-                        f.telegrammBytes, f.auswertung->name, e->second * 1e3, mbs, b->second * 1e3, verhaeltnis,
-                        l->second * 1e3, e->second / l->second, verhaeltnis > 3.0 ? "  above 3x floor" : "");
+                        f.telegrammBytes, f.auswertung->name, t.auswertung * 1e3, mbs, t.boden * 1e3, verhaeltnis,
+                        t.lesen * 1e3, t.auswertung / t.lesen, verhaeltnis > 3.0 ? "  above 3x floor" : "");
         }
         std::fflush(stdout);
     }
 
 private:
+    struct Zeiten {
+        double auswertung, boden, lesen;  // seconds per run
+    };
+    static double Zaehler(const Run& r, const char* name) {
+        auto it = r.counters.find(name);
+        return it == r.counters.end() ? 0.0 : it->second.value;
+    }
     const std::vector<Fall>* faelle_;
-    std::map<std::string, double> zeiten_;
+    std::map<std::string, Zeiten> zeiten_;
 };
 
 // The telegrams of the generator's folder, IEC form first, each sorted by name.
@@ -259,11 +269,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const Fall& f : faelle) {
-        if (f.auswertung == &Auswertungen[0])
-            benchmark::RegisterBenchmark(("Lesen/" + f.telegramm).c_str(), LesenMessen, f)->Unit(benchmark::kMicrosecond);
         std::string name = std::string(f.auswertung->name) + "/" + f.telegramm;
-        benchmark::RegisterBenchmark(("Boden/" + name).c_str(), BodenMessen, f)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(name.c_str(), ExportMessen, f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name.c_str(), ExportMessen, f)->UseManualTime()->Unit(benchmark::kMicrosecond);
     }
     VergleichsReporter reporter(&faelle);
     benchmark::RunSpecifiedBenchmarks(&reporter);

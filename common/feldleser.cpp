@@ -3,6 +3,7 @@
 #include "feldleser.h"
 
 #include <array>
+#include <cstdint>
 
 namespace vako {
 
@@ -128,16 +129,31 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
     return Gelesen;
 }
 
+// The digit's value already at its place in the word, for each of the four places (the
+// first character is the highest digit); a byte that is no hex digit sets the top bit,
+// which no valid word has. One lookup and one OR per character.
+constexpr std::array<std::array<std::uint32_t, 256>, 4> StellenTabellenBauen() {
+    std::array<std::array<std::uint32_t, 256>, 4> t{};
+    for (std::size_t stelle = 0; stelle < 4; ++stelle) {
+        for (std::size_t c = 0; c < 256; ++c) {
+            const int ziffer = HexTabelle[c];
+            t[stelle][c] = ziffer < 0 ? 0x80000000u : static_cast<std::uint32_t>(ziffer) << (12 - 4 * stelle);
+        }
+    }
+    return t;
+}
+constexpr std::array<std::array<std::uint32_t, 256>, 4> HexStellen = StellenTabellenBauen();
+
 bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < anzahl) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(z.zeile.data() + z.pos);
-    int alle = 0;  // any -1 of the table makes it negative
+    std::uint32_t alle = 0;  // the top bit of any failing character
     for (std::size_t k = anzahl; k-- > 0; p += 4) {
-        const int a = HexTabelle[p[0]], b = HexTabelle[p[1]], c = HexTabelle[p[2]], d = HexTabelle[p[3]];
-        alle |= a | b | c | d;
-        ziel[k] = (a << 12) | (b << 8) | (c << 4) | d;
+        const std::uint32_t w = HexStellen[0][p[0]] | HexStellen[1][p[1]] | HexStellen[2][p[2]] | HexStellen[3][p[3]];
+        alle |= w;
+        ziel[k] = static_cast<int32_t>(w & 0xFFFF);
     }
-    if (alle < 0) return false;
+    if (alle & 0x80000000u) return false;
     z.pos += 4 * anzahl;
     return true;
 }
