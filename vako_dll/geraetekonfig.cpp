@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "auftrag.h"
 #include "iec_leser.h"
@@ -127,34 +130,47 @@ void ListenErgaenzen(std::string_view code, std::string_view name) {
     TextSetzen(a.KanName, sizeof a.KanName, &a.LenKanName, namen);
 }
 
-// True when a line of the telegram begins with the code (which holds no NUL). Every line
-// counts, a last one without line feed too; a NUL in a line ends its text.
-bool TelegrammHatBlock(std::string_view code) {
-    std::FILE* quelle = gIecLeser.Quelldatei;
-    if (!quelle) return false;
-    std::rewind(quelle);
-    const std::string gesucht(code);
-    std::string zeile(TelegrammzeileMax + 1, '\0');
-    while (std::fgets(zeile.data(), TelegrammzeileMax + 1, quelle))
-        if (std::strncmp(zeile.c_str(), gesucht.c_str(), gesucht.size()) == 0) return true;
-    return false;
-}
+// An entry line of the section: the data-block code and its channel name.
+struct Eintrag {
+    std::string code;
+    std::string name;
+    bool imTelegramm = false;
+};
 
-// One entry line: the data-block code and its channel name, taken into the lists when
-// the telegram holds that block.
-void EintragAuswerten(std::string_view eintrag) {
+// The entry of one line; false when the line names no block that a telegram line could begin.
+bool EintragLesen(std::string_view eintrag, Eintrag& e) {
     // A NUL from the search position on ends the text that is searched.
     const std::string_view zeile = eintrag.substr(0, eintrag.find('\0', CodeSuchePosition));
     const std::size_t komma = zeile.find(',', CodeSuchePosition);
-    if (komma == zeile.npos) return;
+    if (komma == zeile.npos) return false;
     bool nameFolgt = false;
     const std::string_view code = CodeAb(zeile, komma + 1, &nameFolgt);
     const std::string_view name = nameFolgt ? NameAb(zeile, komma + 1 + code.size() + 1) : std::string_view{};
     // An empty code would stand for every line of the telegram. A code that runs into the
     // line end (an entry without a name field) begins no block head line, and its line end
     // must never reach the lists.
-    if (code.empty() || HatZeilenende(code)) return;
-    if (TelegrammHatBlock(code)) ListenErgaenzen(code, name);
+    if (code.empty() || HatZeilenende(code)) return false;
+    e.code = std::string(code);
+    e.name = std::string(name);
+    return true;
+}
+
+// Marks the entries whose code (which holds no NUL) begins a line of the telegram. Every
+// line counts, a last one without line feed too; a NUL in a line ends its text. One pass
+// for all entries: a block the telegram lacks would otherwise cost a pass of its own.
+void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
+    std::FILE* quelle = gIecLeser.Quelldatei;
+    if (!quelle || eintraege.empty()) return;
+    std::rewind(quelle);
+    std::string zeile(TelegrammzeileMax + 1, '\0');
+    std::size_t offen = eintraege.size();
+    while (offen > 0 && std::fgets(zeile.data(), TelegrammzeileMax + 1, quelle)) {
+        for (Eintrag& e : eintraege) {
+            if (e.imTelegramm || std::strncmp(zeile.c_str(), e.code.c_str(), e.code.size()) != 0) continue;
+            e.imTelegramm = true;
+            --offen;
+        }
+    }
 }
 
 }  // namespace
@@ -170,10 +186,18 @@ void GeraeteKonfigLesen() {
     bool abschnitt = false;
     while (!abschnitt && konfig.Zeile(zeile)) abschnitt = IstAbschnitt(zeile, typ);
     if (abschnitt) {
+        std::vector<Eintrag> eintraege;
+        bool eintragszeilen = false;
         while (konfig.Zeile(zeile) && zeile[0] == 'K') {
-            EintragAuswerten(zeile);
-            if (gIecLeser.Quelldatei) std::rewind(gIecLeser.Quelldatei);
+            eintragszeilen = true;
+            Eintrag e;
+            if (EintragLesen(zeile, e)) eintraege.push_back(std::move(e));
         }
+        BloeckeSuchen(eintraege);
+        // In the order of the file, so that the lists fill as the section names them.
+        for (const Eintrag& e : eintraege)
+            if (e.imTelegramm) ListenErgaenzen(e.code, e.name);
+        if (eintragszeilen && gIecLeser.Quelldatei) std::rewind(gIecLeser.Quelldatei);
     }
     std::fclose(datei);
 }
