@@ -33,7 +33,20 @@ struct Felder {
     int erstes, zweites, drittes;
 };
 
+// The two digits at `i` as a number, or -1 when either is no digit.
+static int ZweiZiffern(std::string_view s, std::size_t i) {
+    const unsigned zehner = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    const unsigned einer = static_cast<unsigned char>(s[i + 1]) - unsigned{'0'};
+    return zehner <= 9 && einer <= 9 ? static_cast<int>(zehner * 10 + einer) : -1;
+}
+
 static Felder FelderLesen(std::string_view s) {
+    // The usual text of eight characters with three two-digit fields: the same numbers,
+    // read directly. The day lists ask this several times per day.
+    if (s.size() == 8) {
+        const int a = ZweiZiffern(s, 0), b = ZweiZiffern(s, 3), c = ZweiZiffern(s, 6);
+        if (a >= 0 && b >= 0 && c >= 0) return {a, b, c};
+    }
     return {GanzzahlLesen(Teil(s, 0, 2)), GanzzahlLesen(Teil(s, 3, 5)), GanzzahlLesen(Teil(s, 6, s.size()))};
 }
 
@@ -165,6 +178,10 @@ static std::string JjMmTt(const Kalendertag& t) {
 
 std::string VorigerTag(std::string_view datum) {
     Felder f = FelderLesen(Text(datum));
+    // Days 2 to 28 of a month 1 to 12 carry nothing: the day before is in the same month.
+    // The gas-day move asks this once per day.
+    if (f.erstes >= 0 && f.erstes <= 99 && f.zweites >= 1 && f.zweites <= 12 && f.drittes >= 2 && f.drittes <= 28)
+        return JjMmTt({f.erstes, f.zweites, f.drittes - 1});
     return JjMmTt(TagAusTagen(TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes) - 1));
 }
 

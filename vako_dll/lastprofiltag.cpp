@@ -45,38 +45,40 @@ struct Tageswerte {
     uint32_t minimum = 0xFFFF;
 };
 
+// A value with its top bit flipped: the order of these as signed numbers is the order of
+// the values as unsigned ones, and signed comparisons are what vector units do cheaply.
+constexpr int32_t Gekippt(uint32_t v) { return static_cast<int32_t>(v ^ 0x80000000u); }
+constexpr uint32_t Zurueck(int32_t g) { return static_cast<uint32_t>(g) ^ 0x80000000u; }
+
 // Sum, largest and smallest value (the smallest counting only below 0xFFFF) of n values;
-// without branches and in four lanes, since a day's values rise and fall unpredictably.
+// without branches, since a day's values rise and fall unpredictably, and as one plain
+// loop, which the optimiser turns into vector code.
 Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
-    uint32_t summe[4] = {0, 0, 0, 0}, maximum[4] = {0, 0, 0, 0};
-    uint32_t minimum[4] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            const uint32_t v = static_cast<uint32_t>(w[i + k]);
-            summe[k] += v;  // signed 32-bit sum, wrapping as the device counter does
-            maximum[k] = v > maximum[k] ? v : maximum[k];
-            minimum[k] = v < minimum[k] ? v : minimum[k];
-        }
-    }
-    for (; i < n; ++i) {
+    uint32_t summe = 0;
+    int32_t groesster = Gekippt(0), kleinster = Gekippt(0xFFFF);
+    for (std::size_t i = 0; i < n; ++i) {
         const uint32_t v = static_cast<uint32_t>(w[i]);
-        summe[0] += v;
-        maximum[0] = v > maximum[0] ? v : maximum[0];
-        minimum[0] = v < minimum[0] ? v : minimum[0];
+        const int32_t g = Gekippt(v);
+        summe += v;  // signed 32-bit sum, wrapping as the device counter does
+        groesster = g > groesster ? g : groesster;
+        kleinster = g < kleinster ? g : kleinster;
     }
-    Tageswerte t;
-    for (std::size_t k = 0; k < 4; ++k) {
-        t.summe += summe[k];
-        t.maximum = std::max(t.maximum, maximum[k]);
-        t.minimum = std::min(t.minimum, minimum[k]);
-    }
-    return t;
+    return {summe, Zurueck(groesster), Zurueck(kleinster)};
 }
 
-// The period (from 1) of the first of n values equal to v.
+constexpr std::size_t Block = 8;
+
+// The period (from 1) of the first of n values equal to v, which is among them. Looked
+// for a block of eight at a time, with one branch per block.
 int ErsterIndex(const int32_t* w, std::size_t n, uint32_t v) {
-    const int32_t* p = std::find(w, w + n, static_cast<int32_t>(v));
+    const int32_t gesucht = static_cast<int32_t>(v);
+    std::size_t i = 0;
+    for (; i + Block <= n; i += Block) {
+        bool gefunden = false;
+        for (std::size_t k = 0; k < Block; ++k) gefunden |= w[i + k] == gesucht;
+        if (gefunden) break;
+    }
+    const int32_t* p = std::find(w + i, w + n, gesucht);
     return static_cast<int>(p - w) + 1;
 }
 

@@ -52,9 +52,11 @@ static void SpaltenkopfSchreiben(Druckdatei& datei) {
     datei.Zeile();
 }
 
-static std::string Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n, const Werttexte& werte) {
+// The line of one day, built in `z` (emptied first).
+static std::string_view Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n, const Werttexte& werte,
+                                   Spaltenzeile& z) {
     const int mpProTag = gTelegramm.MpProTag;
-    Spaltenzeile z;
+    z.Leeren();
     std::string_view wt = WochentagText(t.WochentagNr);
     if (t.WertAnzahl >= mpProTag) {
         z.Setzen(0, wt, 2);
@@ -77,18 +79,19 @@ static std::string Tageszeile(const MonatsSatz& m, const LastprofilTag& t, int n
         z.Setzen(51, werte.Periodenwert9(t.Wert(t.MinIndex)), 9);
         z.Setzen(61, PeriodenZeit(t.MinIndex), 5);
         if (n == m.TagMinMp) z.Zeichen(67, '-');
-        return z.Bis(68);
+        return z.Abschluss(68);
     }
-    return z.Bis(51);
+    return z.Abschluss(51);
 }
 
 static Merktage TageszeilenSchreiben(const MonatsSatz& m, Druckdatei& datei) {
     Merktage merk;
     const Werttexte werte;
+    Spaltenzeile zeile;
     const LastprofilTag* t = m.ErsterTag;
     for (int n = 1; n <= m.TageAnzahl && t; ++n, t = t->Folgetag) {
         if (n > 1 && t->WochentagNr == 1) datei.Zeile();
-        datei.Zeile(Tageszeile(m, *t, n, werte));
+        datei.Zeile(Tageszeile(m, *t, n, werte, zeile));
         if (n == m.TagMaxSumme) merk.maxSumme = t;
         if (n == m.TagMinSumme) merk.minSumme = t;
         if (n == m.TagMaxMp) merk.maxMp = t;

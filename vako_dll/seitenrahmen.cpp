@@ -83,18 +83,20 @@ bool AusgabeOeffnen() {
 
 Spaltenzeile::Spaltenzeile() : zeile_(Spaltenzeilenbreite, ' ') {}
 
-void Spaltenzeile::Setzen(int spalte, std::string_view text, int breite) {
-    std::size_t pos = static_cast<std::size_t>(spalte < 0 ? 0 : spalte) + static_cast<std::size_t>(verschiebung_);
-    if (zeile_.size() < pos + text.size()) zeile_.resize(pos + text.size(), ' ');
-    std::string::traits_type::move(zeile_.data() + pos, text.data(), text.size());
-    std::size_t b = breite < 0 ? text.size() : static_cast<std::size_t>(breite);
-    if (text.size() > b) verschiebung_ += static_cast<int>(text.size() - b);
-}
-
 std::string Spaltenzeile::Bis(int ende) const {
     std::string zeile = zeile_;
     zeile.resize(static_cast<std::size_t>(ende < 0 ? 0 : ende) + static_cast<std::size_t>(verschiebung_), ' ');
     return zeile;
+}
+
+std::string_view Spaltenzeile::Abschluss(int ende) {
+    zeile_.resize(static_cast<std::size_t>(ende < 0 ? 0 : ende) + static_cast<std::size_t>(verschiebung_), ' ');
+    return zeile_;
+}
+
+void Spaltenzeile::Leeren() {
+    zeile_.assign(Spaltenzeilenbreite, ' ');
+    verschiebung_ = 0;
 }
 
 // ---- texts ----

@@ -62,11 +62,25 @@ public:
     Spaltenzeile();
     // Puts `text` at layout column `spalte` (0 = first); `breite` is the width the
     // layout gives it (-1: the text's own length, so it never moves the rest).
-    void Setzen(int spalte, std::string_view text, int breite = -1);
+    // Inline: the month printout puts several texts into a line per day.
+    void Setzen(int spalte, std::string_view text, int breite = -1) {
+        const std::size_t pos =
+            static_cast<std::size_t>(spalte < 0 ? 0 : spalte) + static_cast<std::size_t>(verschiebung_);
+        if (zeile_.size() < pos + text.size()) zeile_.resize(pos + text.size(), ' ');
+        std::string::traits_type::move(zeile_.data() + pos, text.data(), text.size());
+        const std::size_t b = breite < 0 ? text.size() : static_cast<std::size_t>(breite);
+        if (text.size() > b) verschiebung_ += static_cast<int>(text.size() - b);
+    }
     void Zeichen(int spalte, char c) { Setzen(spalte, std::string_view(&c, 1), 1); }
     // The line up to (not including) layout column `ende`, moved along by the
     // excess of the texts put so far.
     std::string Bis(int ende) const;
+    // The same as a view of this line, which it cuts or fills to that length; valid until
+    // the line is changed. For lines written out at once.
+    std::string_view Abschluss(int ende);
+    // 70 blanks again, nothing moved: the line can be used for the next one, without a new
+    // allocation per line.
+    void Leeren();
     // Characters by which the layout has been moved right so far.
     int Verschiebung() const { return verschiebung_; }
 

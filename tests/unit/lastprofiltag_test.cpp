@@ -81,6 +81,40 @@ TEST(LastprofilTag, StatistikEinesTages) {
     }
 }
 
+TEST(LastprofilTag, StatistikLangerTageFindetDenErstenTreffer) {
+    // A day of 21 periods: every position of the largest and smallest value, in the first
+    // and the later periods, twice, and where only the valid count reaches.
+    struct Fall {
+        const char* name;
+        int32_t grund;                                // the value of every period not set
+        std::vector<std::pair<int, int32_t>> setzen;  // period, value
+        int wertAnzahl;
+        int maxIndex, minIndex;
+        int32_t summe;
+    };
+    const Fall faelle[] = {
+        {"ganz gleich", 100, {}, 21, 1, 1, 2100},
+        {"Spitze vorn, Tal hinten", 100, {{1, 500}, {21, 3}}, 21, 1, 21, 2403},
+        {"Spitze hinten, Tal vorn", 100, {{21, 500}, {1, 3}}, 21, 21, 1, 2403},
+        {"zweimal, der erste zaehlt", 100, {{15, 900}, {7, 900}, {19, 1}, {12, 1}}, 21, 7, 12, 3502},
+        {"in der Mitte", 100, {{9, 101}, {16, 99}}, 21, 9, 16, 2100},
+        {"nur gueltige Perioden", 100, {{20, 900}, {4, 50}, {18, 7}}, 17, 1, 4, 1650},
+        {"vorzeichenlos: -1 ist der groesste", 100, {{13, -1}, {14, 70000}}, 21, 13, 1, 71899},
+        {"ab 65535 kein Minimum", 65535, {{11, 70000}}, 21, 11, 0, 1380700},
+        {"alles null: kein Maximum", 0, {}, 21, 0, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<int32_t> werte(21, f.grund);
+        for (auto [periode, wert] : f.setzen) werte[static_cast<std::size_t>(periode - 1)] = wert;
+        LastprofilTag* t = Tag(nullptr, "24-03-01", 21, werte, f.wertAnzahl);
+        t->Statistik();
+        EXPECT_EQ(t->MaxIndex, f.maxIndex) << f.name;
+        EXPECT_EQ(t->MinIndex, f.minIndex) << f.name;
+        EXPECT_EQ(t->Tagessumme, f.summe) << f.name;
+        delete t;
+    }
+}
+
 TEST(LastprofilTag, StatistikAbDiesemTagBisZumEnde) {
     // 20-01-04 is a Saturday.
     LastprofilTag* c = Tag(nullptr, "20-01-06", 2, {1, 1}, 2);
