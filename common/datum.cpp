@@ -50,17 +50,21 @@ static Felder FelderLesen(std::string_view s) {
     return {GanzzahlLesen(Teil(s, 0, 2)), GanzzahlLesen(Teil(s, 3, 5)), GanzzahlLesen(Teil(s, 6, s.size()))};
 }
 
-static void Zeichen(std::string& aus, std::string_view s, std::size_t i) {
-    if (i < s.size()) aus += s[i];
-}
-
 // The characters of `s` at the given positions; '.' and '-' in `muster` stand for themselves.
+// A position behind the end of `s` is left out. Written into a text of the pattern's
+// length, cut to what was written: the readers convert every day's date through here.
 static std::string Umstellen(std::string_view s, std::string_view muster) {
-    std::string aus;
+    std::string aus(muster);
+    std::size_t n = 0;
     for (char c : muster) {
-        if (c >= '0' && c <= '9') Zeichen(aus, s, static_cast<std::size_t>(c - '0'));
-        else aus += c;
+        if (c < '0' || c > '9') {
+            aus[n++] = c;
+            continue;
+        }
+        const std::size_t i = static_cast<std::size_t>(c - '0');
+        if (i < s.size()) aus[n++] = s[i];
     }
+    aus.resize(n);
     return aus;
 }
 

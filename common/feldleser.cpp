@@ -66,6 +66,18 @@ int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char tr
 }
 
 int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl) {
+    // All of them inside the line and none a NUL (the usual date of a day line): in one go.
+    const std::size_t n = Breite(anzahl);
+    if (n > 0 && z.pos <= z.zeile.size() && z.zeile.size() - z.pos >= n) {
+        const char* p = z.zeile.data() + z.pos;
+        std::size_t i = 0;
+        while (i < n && p[i] != '\0') ++i;
+        if (i == n) {
+            aus.assign(p, n);
+            z.pos += n;
+            return Gelesen;
+        }
+    }
     aus.clear();
     for (int i = 0; i < anzahl; ++i) {
         const char c = z.Holen();
@@ -129,31 +141,50 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
     return Gelesen;
 }
 
-// The digit's value already at its place in the word, for each of the four places (the
-// first character is the highest digit); a byte that is no hex digit sets the top bit,
-// which no valid word has. One lookup and one OR per character.
-constexpr std::array<std::array<std::uint32_t, 256>, 4> StellenTabellenBauen() {
-    std::array<std::array<std::uint32_t, 256>, 4> t{};
-    for (std::size_t stelle = 0; stelle < 4; ++stelle) {
-        for (std::size_t c = 0; c < 256; ++c) {
-            const int ziffer = HexTabelle[c];
-            t[stelle][c] = ziffer < 0 ? 0x80000000u : static_cast<std::uint32_t>(ziffer) << (12 - 4 * stelle);
+namespace {
+
+// The value of two hex digits by the pair of bytes (the first byte in the low half of the
+// index); a pair that is not two hex digits gets a flag far above the value. Two lookups per
+// word instead of four; the table is built at compile time.
+constexpr std::size_t PaarAnzahl = 256 * 256;
+// Above the 16 bits of a word both where the first pair of a word lands and the second.
+constexpr std::uint32_t PaarFehler = 0x00800000;
+constexpr std::uint32_t WortFehler = PaarFehler << 8 | PaarFehler;
+
+constexpr std::array<std::uint32_t, PaarAnzahl> PaarTabelleBauen() {
+    std::array<std::uint32_t, PaarAnzahl> t{};
+    for (auto& e : t) e = PaarFehler;
+    for (std::size_t erstes = 0; erstes < 256; ++erstes) {
+        const int hoch = HexTabelle[erstes];
+        if (hoch < 0) continue;
+        for (std::size_t zweites = 0; zweites < 256; ++zweites) {
+            const int tief = HexTabelle[zweites];
+            if (tief >= 0) t[erstes | (zweites << 8)] = static_cast<std::uint32_t>(hoch << 4 | tief);
         }
     }
     return t;
 }
-constexpr std::array<std::array<std::uint32_t, 256>, 4> HexStellen = StellenTabellenBauen();
+constexpr std::array<std::uint32_t, PaarAnzahl> HexPaare = PaarTabelleBauen();
+
+// The index of the pair of bytes at p.
+std::size_t Paar(const unsigned char* p) { return static_cast<std::size_t>(p[0]) | static_cast<std::size_t>(p[1]) << 8; }
+
+// The word of the four bytes at p, with the flag of a failing pair above its 16 bits.
+std::uint32_t PaarWort(const unsigned char* p) { return HexPaare[Paar(p)] << 8 | HexPaare[Paar(p + 2)]; }
+
+}  // namespace
 
 bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < anzahl) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(z.zeile.data() + z.pos);
-    std::uint32_t alle = 0;  // the top bit of any failing character
+    std::uint32_t alle = 0;  // the flags of any failing pair
     for (std::size_t k = anzahl; k-- > 0; p += 4) {
-        const std::uint32_t w = HexStellen[0][p[0]] | HexStellen[1][p[1]] | HexStellen[2][p[2]] | HexStellen[3][p[3]];
+        const std::uint32_t w = PaarWort(p);
         alle |= w;
-        ziel[k] = static_cast<int32_t>(w & 0xFFFF);
+        ziel[k] = static_cast<int32_t>(w);
     }
-    if (alle & 0x80000000u) return false;
+    // Only when no pair failed is every word stored a value.
+    if (alle & WortFehler) return false;
     z.pos += 4 * anzahl;
     return true;
 }

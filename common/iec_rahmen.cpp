@@ -3,12 +3,12 @@
 // reader and the page and table heads.
 #include "iec_rahmen.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vako {
 
 namespace {
-
-// An element of a list is cut to the width of the element buffer the heads print from.
-constexpr std::size_t ElementBreite = 11;
 
 // Start and end of one element of a ';' list.
 struct Element {
@@ -22,6 +22,30 @@ Element ElementAb(std::string_view liste, std::size_t anfang) {
     for (std::size_t i = anfang; i < liste.size(); ++i)
         if (liste[i] == ';' && i > anfang) return {anfang, i};
     return {anfang, liste.size()};
+}
+
+// Reads the next bytes into the block; false at the end of the file.
+bool BlockFuellen(Zeilenblock& block) {
+    block.Pos = 0;
+    block.Ende = 0;
+    if (!block.Datei) return false;
+    if (block.Groesse == 0) block.Groesse = 1;
+    // Not cleared first: only the bytes read are ever looked at.
+    if (!block.Bytes) block.Bytes.reset(new char[block.Groesse]);
+    block.Ende = std::fread(block.Bytes.get(), 1, block.Groesse, block.Datei);
+    return block.Ende > 0;
+}
+
+// Takes from the block's bytes up to the next line feed, at most `hoechstens` bytes; the
+// number taken, and whether a line feed ended them.
+std::size_t BisZeilenvorschub(Zeilenblock& block, std::size_t hoechstens, bool& vorschub) {
+    const char* anfang = block.Bytes.get() + block.Pos;
+    const std::size_t n = std::min(block.Ende - block.Pos, hoechstens);
+    const void* lf = std::memchr(anfang, '\n', n);
+    vorschub = lf != nullptr;
+    const std::size_t genommen = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) + 1 : n;
+    block.Pos += genommen;
+    return genommen;
 }
 
 }  // namespace
@@ -52,6 +76,49 @@ int ZeileLesen(std::FILE* datei, std::string& puffer, int max) {
     return static_cast<int>(laenge);
 }
 
+void Zurueckspulen(Zeilenblock& block) {
+    if (block.Datei) std::rewind(block.Datei);
+    block.Pos = 0;
+    block.Ende = 0;
+}
+
+std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_view& stueck, std::size_t grenze) {
+    puffer.clear();
+    stueck = {};
+    if (grenze == 0) grenze = 1;
+    if (block.Pos >= block.Ende && !BlockFuellen(block)) return 0;
+    // The usual piece lies whole in the block: shown where it stands, no copy.
+    const char* anfang = block.Bytes.get() + block.Pos;
+    bool vorschub = false;
+    std::size_t laenge = BisZeilenvorschub(block, grenze, vorschub);
+    if (vorschub || laenge == grenze) {
+        stueck = std::string_view(anfang, laenge);
+        return laenge;
+    }
+    // It runs past the block's end: gathered from the blocks that follow, up to the end of the file.
+    puffer.assign(anfang, laenge);
+    while (!vorschub && puffer.size() < grenze && BlockFuellen(block)) {
+        anfang = block.Bytes.get() + block.Pos;
+        laenge = BisZeilenvorschub(block, grenze - puffer.size(), vorschub);
+        puffer.append(anfang, laenge);
+    }
+    stueck = puffer;
+    return puffer.size();
+}
+
+int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile, int max) {
+    // A line of max + 1 bytes at most, and never less than one byte per call.
+    const std::size_t grenze = max > 0 ? static_cast<std::size_t>(max) + 1 : 1;
+    const std::size_t laenge = StueckZeigen(block, puffer, zeile, grenze);
+    // Shorter than the limit without a line feed: the bytes of a last line, which are no line.
+    if (laenge == 0 || (laenge < grenze && zeile[laenge - 1] != '\n')) {
+        zeile = {};
+        puffer.clear();
+        return 0;
+    }
+    return static_cast<int>(laenge);
+}
+
 std::optional<std::size_t> MusterPruefen(std::string_view text, std::string_view muster) {
     for (std::size_t i = 0; i < muster.size(); ++i) {
         // A NUL inside the text ends it as the end of the text does.
@@ -68,7 +135,7 @@ std::string ListenElement(std::string_view liste, int n) {
         for (int nr = 1; nr < n && e.ende < liste.size(); ++nr) e = ElementAb(liste, e.ende + 1);
     }
     const std::size_t laenge = e.ende - e.anfang;
-    return std::string(liste.substr(e.anfang, laenge < ElementBreite ? laenge : ElementBreite));
+    return std::string(liste.substr(e.anfang, laenge < ListenElementBreite ? laenge : ListenElementBreite));
 }
 
 }  // namespace vako

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,43 @@ namespace vako {
 // 0 at the end of the file (a last line without line feed is not read). A line
 // longer than max + 1 bytes comes back in pieces.
 int ZeileLesen(std::FILE* datei, std::string& puffer, int max);
+
+// Bytes of a file read ahead in large blocks, for a reader that takes many lines from
+// it. The file's own position stands behind the block: whoever seeks the file goes
+// through Zurueckspulen, or drops the block, so that no byte read ahead is taken again.
+struct Zeilenblock {
+    static constexpr std::size_t StandardGroesse = 64 * 1024;  // a year of values is some 100 KB
+
+    std::FILE* Datei = nullptr;
+    std::size_t Groesse = StandardGroesse;  // bytes per read (at least 1), fixed from the first read on
+    std::unique_ptr<char[]> Bytes;          // Groesse bytes, made at the first read
+    std::size_t Pos = 0;                    // next byte of Bytes not yet taken
+    std::size_t Ende = 0;                   // bytes of Bytes read from the file
+
+    Zeilenblock() = default;
+    explicit Zeilenblock(std::FILE* datei, std::size_t groesse = StandardGroesse)
+        : Datei(datei), Groesse(groesse > 0 ? groesse : 1) {}
+};
+
+// The file back to its start, the bytes read ahead dropped.
+void Zurueckspulen(Zeilenblock& block);
+// The next piece of the file: its bytes up to and including the next line feed, at most
+// `grenze` of them (0 counts as 1), as fgets reads them with a size of grenze + 1; at the end of
+// the file the bytes before it. Returns the piece's length, 0 only at the end of the file.
+// `stueck` shows the piece where it lies in the block, or in `puffer` when it runs past the
+// block's end; it stays valid until the next read from the block or change of `puffer`.
+std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_view& stueck, std::size_t grenze);
+// The line that ZeileLesen(block.Datei, ..., max) would give at this place, shown by `zeile`
+// as StueckZeigen shows a piece; 0 at the end of the file with `zeile` empty.
+int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile, int max);
+
 // Position in `text` behind the matched pattern ('?' matches any one character but
 // the end of the text), or nothing.
 std::optional<std::size_t> MusterPruefen(std::string_view text, std::string_view muster);
 // The n-th element (from 1) of a ';' list; the last for n beyond; the whole list for
-// n < 1; cut to 11 characters.
+// n < 1; cut to ListenElementBreite characters, the width of the element buffer the heads
+// print from.
+inline constexpr std::size_t ListenElementBreite = 11;
 std::string ListenElement(std::string_view liste, int n);
 
 }  // namespace vako

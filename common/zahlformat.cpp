@@ -461,6 +461,38 @@ ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
     stellen_ = a.genauigkeit < 0 ? 6 : a.genauigkeit;
     kurz_ = vorn_ == 0 && hinten_ == format_.size() && !links_ && !nullen_ && !plus_ && !blank_ && stellen_ <= 3;
     punkt_ = stellen_ > 0 || alternativ_;
+    if (!kurz_) return;
+    // The integer digits that fit beside the point and the decimals: below 10^n, at most 19.
+    const int n = breite_ - (punkt_ ? 1 : 0) - stellen_;
+    if (n <= 0) return;
+    passt_ = 1;
+    for (int i = 0; i < n && i < 19; ++i) passt_ *= 10;
+    if (n > 19) passt_ = ~std::uint64_t{0};  // every integer part of 20 digits or fewer fits
+}
+
+// The doubles of the literals 1, 0.1, 0.01 and 0.001 by k, and 10^0 .. 10^3.
+static constexpr double Zehntelpotenzen[] = {1.0, 0.1, 0.01, 0.001};
+static constexpr std::uint64_t Zehnerpotenzen[] = {1, 10, 100, 1000};
+
+Rohwertformat::Rohwertformat(std::string_view format, double faktor) : format_(format), faktor_(faktor) {
+    if (!format_.kurz_) return;
+    const int stellen = format_.stellen_;
+    for (int k = 0; k < 4; ++k) {
+        if (faktor != Zehntelpotenzen[k]) continue;
+        if (stellen >= k) {
+            mal_ = Zehnerpotenzen[stellen - k];
+            teiler_ = 1;
+        } else {
+            teiler_ = Zehnerpotenzen[k - stellen];
+        }
+        return;
+    }
+}
+
+std::string Rohwertformat::Text(std::uint32_t roh) const {
+    std::string aus;
+    Zahlenschreiber(aus).Anhaengen(*this, roh);
+    return aus;
 }
 
 namespace {
@@ -589,10 +621,122 @@ static constexpr std::size_t Schreibvorrat = 1024;
 
 void Zahlenschreiber::Erweitern(std::size_t n) {
     const std::size_t ende = static_cast<std::size_t>(frei_ - aus_.data());
-    aus_.resize(ende + std::max(n + std::min(Schreibvorrat, ende), vorrat_), ' ');
+    std::size_t groesse = ende + std::max(n + std::min(Schreibvorrat, ende), vorrat_);
+    // Where the string has room for the n, its last room is taken before it grows anew.
+    if (aus_.capacity() >= ende + n && groesse > aus_.capacity()) groesse = aus_.capacity();
+    aus_.resize(groesse, ' ');
     vorrat_ = 0;
     frei_ = aus_.data() + ende;
     grenze_ = aus_.data() + aus_.size();
+}
+
+// Copies a short text to z; returns its end.
+static char* Kopiert(char* z, std::string_view text) {
+    for (const char c : text) *z++ = c;
+    return z;
+}
+
+// A run takes its own way for widths and texts up to this, in stretches of about so many
+// characters: the room made for a stretch stays small whatever the format says.
+static constexpr int ReiheBreite = 64;
+static constexpr std::size_t ReiheRaum = 1000;
+
+template <Zahlenschreiber::Form F>
+void Zahlenschreiber::Reihe(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
+                            std::string_view vor, std::string_view nach) {
+    const std::size_t texte = vor.size() + nach.size();
+    if (format.teiler_ == 1 && format.format_.breite_ <= ReiheBreite && texte <= static_cast<std::size_t>(ReiheBreite)) {
+        // The cells of a table have a single separator in front: written as one character.
+        if (vor.size() == 1 && nach.empty()) ReiheStellen<F, true>(format, roh, anzahl, vor, nach);
+        else ReiheStellen<F, false>(format, roh, anzahl, vor, nach);
+        return;
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        Text(vor);
+        RohSchreiben<F>(format, static_cast<std::uint32_t>(roh[i]));
+        Text(nach);
+    }
+}
+
+template <Zahlenschreiber::Form F, bool EinZeichen>
+void Zahlenschreiber::ReiheStellen(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
+                                   std::string_view vor, std::string_view nach) {
+    switch (format.format_.stellen_) {  // as in RohSchreiben
+    case 0: ReiheKurz<F, 0, EinZeichen>(format, roh, anzahl, vor, nach); return;
+    case 1: ReiheKurz<F, 1, EinZeichen>(format, roh, anzahl, vor, nach); return;
+    case 2: ReiheKurz<F, 2, EinZeichen>(format, roh, anzahl, vor, nach); return;
+    default: ReiheKurz<F, 3, EinZeichen>(format, roh, anzahl, vor, nach); return;
+    }
+}
+
+// Every count of the run takes the short way (a factor of 10^-k, k <= the decimals): the
+// counts that fit their width are written into room made once for a stretch of them, the
+// texts and the value of each at its fixed place; one that does not fit is written alone.
+template <Zahlenschreiber::Form F, int Stellen, bool EinZeichen>
+void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
+                                std::string_view vor, std::string_view nach) {
+    constexpr std::uint64_t Zehner = zahl_kurz::Zehner<Stellen>;
+    const ZahlFormat& f = format.format_;
+    const std::uint64_t mal = format.mal_;
+    const std::uint64_t passt = Passgrenze<F>(f);
+    const std::size_t breite = static_cast<std::size_t>(f.breite_);
+    const bool punkt = Stellen > 0 || f.punkt_;
+    const std::size_t schritt = vor.size() + breite + nach.size();
+    const std::size_t stueck = std::max<std::size_t>(ReiheRaum / std::max<std::size_t>(schritt, 1), 1);
+    std::size_t i = 0;
+    while (i < anzahl) {
+        const std::size_t bis = i + std::min(anzahl - i, stueck);
+        char* z = Platz((bis - i) * schritt);
+        std::uint64_t q = 0;
+        for (; i < bis; ++i) {
+            q = static_cast<std::uint32_t>(roh[i]) * mal;
+            const std::uint64_t ganz = q / Zehner;
+            if (ganz >= passt) break;
+            if (EinZeichen) *z++ = vor[0];
+            else z = Kopiert(z, vor);
+            z += breite;
+            Passend<F, Stellen>(z, ganz, q - ganz * Zehner, punkt);
+            if (!EinZeichen) z = Kopiert(z, nach);
+        }
+        frei_ = z;
+        if (i == bis) continue;
+        Text(vor);
+        Gezaehlt(f, q, F);
+        Text(nach);
+        ++i;
+    }
+}
+
+// In the German form ZahlDeutsch's thousands point takes the last leading blank.
+void Zahlenschreiber::Gezaehlt(const ZahlFormat& format, std::uint64_t q, Form form) {
+    const std::size_t stellen = static_cast<std::size_t>(format.stellen_);  // 0 .. 3 on the short way
+    const std::uint64_t zehner = Zehnerpotenzen[stellen];
+    const std::uint64_t ganz = q / zehner;
+    const bool punkt = format.punkt_;
+    const std::size_t breite = static_cast<std::size_t>(format.breite_);
+    const std::size_t ganzStellen = zahl_kurz::Stellenzahl(ganz);
+    const std::size_t zahl = ganzStellen + (punkt ? 1 : 0) + stellen;
+    const std::size_t laenge = zahl < breite ? breite : zahl;
+    char* z = zahl_kurz::ZiffernVor(Platz(laenge) + laenge, q - ganz * zehner, stellen);
+    if (punkt) *--z = Trenner(form);
+    if (form == Form::Deutsch && zahl < breite && ganzStellen > 3) {
+        z = zahl_kurz::ZiffernVor(z, ganz % 1000, 3);
+        *--z = '.';
+        zahl_kurz::ZiffernVor(z, ganz / 1000, ganzStellen - 3);
+    } else {
+        zahl_kurz::ZiffernVor(z, ganz, ganzStellen);
+    }
+    frei_ += laenge;
+}
+
+void Zahlenschreiber::ReiheAnhaengen(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
+                                     std::string_view vor, std::string_view nach) {
+    Reihe<Form::Punkt>(format, roh, anzahl, vor, nach);
+}
+
+void Zahlenschreiber::ReiheMitKommaAnhaengen(const Rohwertformat& format, const std::int32_t* roh,
+                                             std::size_t anzahl, std::string_view vor, std::string_view nach) {
+    Reihe<Form::Komma>(format, roh, anzahl, vor, nach);
 }
 
 void Zahlenschreiber::Allgemein(const ZahlFormat& format, double wert, Form form) {

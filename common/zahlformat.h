@@ -62,6 +62,10 @@ namespace zahl_kurz {
 // Positive doubles order as their bits; the sign bit, NaN and infinity lie above 2^53.
 inline constexpr std::uint64_t Grenze = 0x4340000000000000;  // the bits of 2^53
 
+// 10^Stellen for the decimals of the short way.
+template <int Stellen>
+inline constexpr std::uint64_t Zehner = Stellen == 0 ? 1 : Stellen == 1 ? 10 : Stellen == 2 ? 100 : 1000;
+
 // "00" "01" .. "99": two digits per lookup.
 inline constexpr std::array<char, 200> ZifferPaare = [] {
     std::array<char, 200> paare{};
@@ -102,6 +106,23 @@ inline char* ZiffernVor(char* ende, std::uint64_t v, std::size_t n) {
     return ende;
 }
 
+// Writes the digits of v (no zeros in front) so that they end just before `ende`;
+// returns where they begin. The caller has made the room.
+inline char* ZiffernRueckwaerts(char* ende, std::uint64_t v) {
+    for (; v >= 100; v /= 100) {
+        const std::size_t paar = static_cast<std::size_t>(v % 100) * 2;
+        *--ende = ZifferPaare[paar + 1];
+        *--ende = ZifferPaare[paar];
+    }
+    if (v < 10) {
+        *--ende = static_cast<char>('0' + v);
+        return ende;
+    }
+    *--ende = ZifferPaare[2 * v + 1];
+    *--ende = ZifferPaare[2 * v];
+    return ende;
+}
+
 }  // namespace zahl_kurz
 
 // A format for one floating value, taken apart once and used for many values: the
@@ -121,6 +142,7 @@ public:
 
 private:
     friend class Zahlenschreiber;
+    friend class Rohwertformat;
     enum class Form { Punkt, Komma, Deutsch };
     // The text of any value and format, in the given form.
     void AllgemeinAnhaengen(std::string& aus, double wert, Form form) const;
@@ -135,6 +157,53 @@ private:
     int breite_ = 0;
     int stellen_ = 6;
     bool punkt_ = true;    // a decimal point is written
+    // The short way: integer parts below this fill the width without moving it (0: none).
+    std::uint64_t passt_ = 0;
+};
+
+// Raw device counts times a scale factor, the values of the tables and printouts: the text
+// of a count is exactly the ZahlFormat's text of the double count * faktor. When faktor is
+// 10^-k (k = 0..3) and the format takes the short way, the text comes from the count's
+// digits alone, without the floating product.
+//
+// Why that is the same text: the literal 10^-k in the source is one of the two doubles next
+// to 10^-k, so f = 10^-k (1 + e) with |e| <= 2^-52; the count c < 2^32 is exact as a double,
+// and the product p of c and f, rounded to double, to the x87 extended form or first to the
+// one and then the other, is x (1 + d) with x = c * 10^-k exact and |d| < 2^-50. D <= 3 on
+// the short way. With D decimals:
+// - D >= k: x has at most D decimals, and |p - x| < x * 2^-50 < 2^32 * 2^-50 = 2^-18, far
+//   below half a unit of the D-th decimal (0.0005 or more): p rounds to x, whose digits are
+//   those of c * 10^(D-k).
+// - D < k, m = 10^(k-D), c = a m + r: x * 10^D = a + r / m lies 1 / (2m) or more from every
+//   tie unless 2r = m, and |p - x| * 10^D < (c / m) 2^-50 < 1 / (2m) since c < 2^49: p rounds
+//   as x does, to a + (2r > m). A count with 2r = m takes the general way, whose double
+//   product lies on one side of the tie or the other.
+// Any other factor or format takes the general way for every count.
+class Rohwertformat {
+public:
+    Rohwertformat(std::string_view format, double faktor);
+    // The text of count * faktor, as ZahlFormat::Text(count * faktor) gives it.
+    std::string Text(std::uint32_t roh) const;
+
+private:
+    friend class Zahlenschreiber;
+    // The count times 10^D, rounded as the product would be; false: the general way.
+    bool Gerundet(std::uint32_t roh, std::uint64_t& q) const {
+        if (teiler_ == 1) {
+            q = roh * mal_;
+            return true;
+        }
+        if (teiler_ == 0) return false;
+        const std::uint64_t rest = roh % teiler_;
+        if (2 * rest == teiler_) return false;  // the exact value is a tie
+        q = roh / teiler_ + (2 * rest > teiler_ ? 1 : 0);
+        return true;
+    }
+
+    ZahlFormat format_;
+    double faktor_;
+    std::uint64_t mal_ = 1;     // 10^(D-k) when D >= k
+    std::uint64_t teiler_ = 0;  // 1 when D >= k, 10^(k-D) when D < k; 0: the general way
 };
 
 // Writes many values and short texts onto the end of one string, as a table or a row
@@ -155,6 +224,21 @@ public:
     void Anhaengen(const ZahlFormat& format, double wert) { Schreiben<ZahlFormat::Form::Punkt>(format, wert); }
     void MitKommaAnhaengen(const ZahlFormat& format, double wert) { Schreiben<ZahlFormat::Form::Komma>(format, wert); }
     void DeutschAnhaengen(const ZahlFormat& format, double wert) { Schreiben<ZahlFormat::Form::Deutsch>(format, wert); }
+    // The same for a raw count: the texts of the count times the format's factor.
+    void Anhaengen(const Rohwertformat& format, std::uint32_t roh) { RohSchreiben<ZahlFormat::Form::Punkt>(format, roh); }
+    void MitKommaAnhaengen(const Rohwertformat& format, std::uint32_t roh) {
+        RohSchreiben<ZahlFormat::Form::Komma>(format, roh);
+    }
+    void DeutschAnhaengen(const Rohwertformat& format, std::uint32_t roh) {
+        RohSchreiben<ZahlFormat::Form::Deutsch>(format, roh);
+    }
+    // A run of counts as the day lists keep them (int32_t, read as unsigned counts), each
+    // between `vor` and `nach`: the texts of Text(vor), Anhaengen(format, count), Text(nach)
+    // one count after the other.
+    void ReiheAnhaengen(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
+                        std::string_view vor, std::string_view nach);
+    void ReiheMitKommaAnhaengen(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
+                                std::string_view vor, std::string_view nach);
     void Text(std::string_view text) {
         char* z = Platz(text.size());
         for (const char c : text) *z++ = c;
@@ -196,28 +280,75 @@ private:
         }
     }
 
-    // The short way: the digits of Gerundet, written from the back right-aligned in the
-    // width; in the German form ZahlDeutsch's thousands point takes the last leading blank.
+    template <Form F>
+    void RohSchreiben(const Rohwertformat& format, std::uint32_t roh) {
+        std::uint64_t q = 0;
+        if (!format.Gerundet(roh, q)) {
+            Schreiben<F>(format.format_, roh * format.faktor_);
+            return;
+        }
+        switch (format.format_.stellen_) {  // Gerundet holds only for the short way's formats
+        case 0: KurzGerundet<F, 0>(format.format_, q); return;
+        case 1: KurzGerundet<F, 1>(format.format_, q); return;
+        case 2: KurzGerundet<F, 2>(format.format_, q); return;
+        default: KurzGerundet<F, 3>(format.format_, q); return;
+        }
+    }
+
+    // The run writers (zahlformat.cpp): the short way's runs by form, decimals and texts.
+    template <Form F>
+    void Reihe(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl, std::string_view vor,
+               std::string_view nach);
+    template <Form F, bool EinZeichen>
+    void ReiheStellen(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl, std::string_view vor,
+                      std::string_view nach);
+    template <Form F, int Stellen, bool EinZeichen>
+    void ReiheKurz(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl, std::string_view vor,
+                   std::string_view nach);
+
+    // The short way for the bits of a value 0 <= v < 2^53.
     template <Form F, int Stellen>
     void Kurz(const ZahlFormat& format, std::uint64_t bits) {
-        constexpr std::uint64_t Zehner = Stellen == 0 ? 1 : Stellen == 1 ? 10 : Stellen == 2 ? 100 : 1000;
-        const std::uint64_t q = zahl_kurz::Gerundet(bits, Zehner);
-        const std::uint64_t ganz = q / Zehner;
-        const std::size_t ganzStellen = zahl_kurz::Stellenzahl(ganz);
-        const std::size_t zahl = ganzStellen + (format.punkt_ ? 1 : 0) + Stellen;
-        const std::size_t breite = static_cast<std::size_t>(format.breite_);
-        const std::size_t laenge = zahl < breite ? breite : zahl;
-        char* z = zahl_kurz::ZiffernVor(Platz(laenge) + laenge, q - ganz * Zehner, Stellen);
-        if (format.punkt_) *--z = F == Form::Punkt ? '.' : ',';
-        if (F == Form::Deutsch && zahl < breite && ganzStellen > 3) {
-            z = zahl_kurz::ZiffernVor(z, ganz % 1000, 3);
-            *--z = '.';
-            zahl_kurz::ZiffernVor(z, ganz / 1000, ganzStellen - 3);
-        } else {
-            zahl_kurz::ZiffernVor(z, ganz, ganzStellen);
-        }
-        frei_ += laenge;
+        KurzGerundet<F, Stellen>(format, zahl_kurz::Gerundet(bits, zahl_kurz::Zehner<Stellen>));
     }
+
+    static constexpr char Trenner(Form f) { return f == Form::Punkt ? '.' : ','; }
+
+    // Integer parts below this fill the width exactly: in the German form only those
+    // below 1000, which take no thousands point.
+    template <Form F>
+    static std::uint64_t Passgrenze(const ZahlFormat& format) {
+        return F == Form::Deutsch && format.passt_ > 1000 ? 1000 : format.passt_;
+    }
+
+    // A value whose integer part is below Passgrenze, written so that it ends at `ende`:
+    // the digits, the point and the decimals; the blanks in front are there already.
+    template <Form F, int Stellen>
+    static void Passend(char* ende, std::uint64_t ganz, std::uint64_t bruch, bool punkt) {
+        char* z = zahl_kurz::ZiffernVor(ende, bruch, Stellen);
+        if (punkt) *--z = Trenner(F);
+        zahl_kurz::ZiffernRueckwaerts(z, ganz);
+    }
+
+    // The text of q = value * 10^Stellen rounded, right-aligned in the width.
+    template <Form F, int Stellen>
+    void KurzGerundet(const ZahlFormat& format, std::uint64_t q) {
+        const std::uint64_t ganz = q / zahl_kurz::Zehner<Stellen>;
+        if (ganz >= Passgrenze<F>(format)) {
+            Gezaehlt(format, q, F);
+            return;
+        }
+        // Mostly the number fits its width: then it ends there, and its digits need no count.
+        const bool punkt = Stellen > 0 || format.punkt_;  // read before any digit is written
+        const std::size_t breite = static_cast<std::size_t>(format.breite_);
+        char* ende = Platz(breite) + breite;
+        frei_ = ende;
+        Passend<F, Stellen>(ende, ganz, q - ganz * zahl_kurz::Zehner<Stellen>, punkt);
+    }
+
+    // The same for a number as wide as its width or wider, or one with a thousands point:
+    // its digits are counted first. Out of line: few values take it.
+    void Gezaehlt(const ZahlFormat& format, std::uint64_t q, Form form);
 
     // The text written ends at frei_; the spare room behind it runs to grenze_, the end
     // of aus_. Only Erweitern, Allgemein and Ende change aus_ and set both anew.

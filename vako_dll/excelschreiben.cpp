@@ -74,25 +74,23 @@ void ExcelZeitenSchreiben(std::string& tabelle) {
     tabelle += "\r\n";
 }
 
-void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
-    const Telegrammdaten& t = gTelegramm;
+// The row of one day with the table's value format (Wertformat5 and Faktor).
+static void TagZeileSchreiben(Zahlenschreiber& zeile, const LastprofilTag& tag, const Rohwertformat& format) {
     if (tag.WertAnzahl < 2) return;
-    const ZahlFormat format(t.Wertformat5);
-    tabelle += DatumLang(tag.Datum);
+    zeile.Text(DatumLang(tag.Datum));
     // A cell per period: the day's values as far as it has them, blanks behind.
-    const int mpProTag = t.MpProTag;
+    const int mpProTag = gTelegramm.MpProTag;
     const int mitWert = std::min({mpProTag, tag.WertAnzahl, tag.Laenge()});
-    const double faktor = t.Faktor;
     const int32_t* werte = tag.Werte.data();  // slots 1 .. Laenge() exist
-    Zahlenschreiber zeile(tabelle);  // a row of many values
-    for (int i = 1; i <= mitWert; ++i) {
-        zeile.Zeichen('\t');
-        double wert = static_cast<double>(static_cast<uint32_t>(werte[i])) * faktor;
-        zeile.MitKommaAnhaengen(format, wert);  // the value's own first point, as MitKomma does
-    }
+    // Each after a tab, with the value's own first point made ',', as MitKomma does.
+    if (mitWert > 0) zeile.ReiheMitKommaAnhaengen(format, werte + 1, static_cast<std::size_t>(mitWert), "\t", "");
     for (int i = std::max(mitWert, 0) + 1; i <= mpProTag; ++i) zeile.Text("\t     ");
     zeile.Text("\r\n");
-    zeile.Ende();
+}
+
+void ExcelTagSchreiben(std::string& tabelle, const LastprofilTag& tag) {
+    Zahlenschreiber zeile(tabelle);
+    TagZeileSchreiben(zeile, tag, Rohwertformat(gTelegramm.Wertformat5, gTelegramm.Faktor));
 }
 
 // The table text; false when the list holds fewer days than AnzahlTage (the rows
@@ -106,10 +104,12 @@ static bool TabelleBilden(std::string& tabelle) {
     ExcelKopfSchreiben(tabelle);
     ExcelAbschluesseSchreiben(tabelle, LastprofilListe);
     ExcelZeitenSchreiben(tabelle);
+    const Rohwertformat format(gTelegramm.Wertformat5, gTelegramm.Faktor);  // taken apart once for all rows
+    Zahlenschreiber zeilen(tabelle);  // all day rows, many values each
     const LastprofilTag* tag = LastprofilListe;
     for (int k = 1; k <= gTelegramm.AnzahlTage; ++k, tag = tag->Naechster()) {
         if (!tag) return false;
-        ExcelTagSchreiben(tabelle, *tag);
+        TagZeileSchreiben(zeilen, *tag, format);
     }
     return true;
 }

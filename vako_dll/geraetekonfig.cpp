@@ -4,7 +4,6 @@
 #include "geraetekonfig.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "auftrag.h"
 #include "iec_leser.h"
+#include "iec_rahmen.h"
 #include "plattform.h"
 #include "telegrammdaten.h"
 
@@ -22,7 +22,7 @@ namespace {
 // A configuration line comes in pieces of at most 127 characters.
 constexpr std::size_t KonfigZeileMax = 127;
 // Telegram lines are compared in pieces of at most 1199 characters.
-constexpr int TelegrammzeileMax = 1199;
+constexpr std::size_t TelegrammzeileMax = 1199;
 // Positions of the device type in a section line.
 constexpr std::size_t TypPosition = 2;
 constexpr std::size_t TypBreite = 3;
@@ -159,14 +159,16 @@ bool EintragLesen(std::string_view eintrag, Eintrag& e) {
 // line counts, a last one without line feed too; a NUL in a line ends its text. One pass
 // for all entries: a block the telegram lacks would otherwise cost a pass of its own.
 void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
-    std::FILE* quelle = gIecLeser.Quelldatei;
-    if (!quelle || eintraege.empty()) return;
-    std::rewind(quelle);
-    std::string zeile(TelegrammzeileMax + 1, '\0');
+    if (!gIecLeser.Quelldatei || eintraege.empty()) return;
+    Zeilenblock& block = TelegrammBlock();
+    Zurueckspulen(block);
+    std::string puffer;
+    std::string_view zeile;
     std::size_t offen = eintraege.size();
-    while (offen > 0 && std::fgets(zeile.data(), TelegrammzeileMax + 1, quelle)) {
+    // As the code holds no NUL, a piece begins with it exactly when its text up to a NUL does.
+    while (offen > 0 && StueckZeigen(block, puffer, zeile, TelegrammzeileMax) > 0) {
         for (Eintrag& e : eintraege) {
-            if (e.imTelegramm || std::strncmp(zeile.c_str(), e.code.c_str(), e.code.size()) != 0) continue;
+            if (e.imTelegramm || !zeile.starts_with(e.code)) continue;
             e.imTelegramm = true;
             --offen;
         }
@@ -197,7 +199,7 @@ void GeraeteKonfigLesen() {
         // In the order of the file, so that the lists fill as the section names them.
         for (const Eintrag& e : eintraege)
             if (e.imTelegramm) ListenErgaenzen(e.code, e.name);
-        if (eintragszeilen && gIecLeser.Quelldatei) std::rewind(gIecLeser.Quelldatei);
+        if (eintragszeilen && gIecLeser.Quelldatei) Zurueckspulen(TelegrammBlock());
     }
     std::fclose(datei);
 }

@@ -85,12 +85,8 @@ bool KopfFeld(std::string& aus) {
     return false;
 }
 
-// A new day line into the line buffer with the cursor at its start; false at the end.
-bool TageszeileHolen() {
-    if (ZeileLesen(gIecLeser.Quelldatei, gIecLeser.Zeilenpuffer, TageszeileMax) == 0) return false;
-    gIecLeser.Zeiger = Lesezeiger(gIecLeser.Zeilenpuffer);
-    return true;
-}
+// A new day line with the cursor at its start; false at the end.
+bool TageszeileHolen() { return TelegrammzeileLesen(TageszeileMax) > 0; }
 
 // One day line: its date, then the words from the last period of the day to the first.
 bool TagLesen() {
@@ -102,7 +98,7 @@ bool TagLesen() {
     }
     const int mpProTag = gTelegramm.MpProTag;
     // A day value may stand as six characters of which the first two are not part of it.
-    const std::string& zeile = gIecLeser.Zeilenpuffer;
+    const std::string_view zeile = z.zeile;
     if (mpProTag == 1 && zeile.size() > 14 && zeile[14] == '\r') z.pos += 2;
     LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag);
     gTelegramm.AnzahlTage += 1;

@@ -5,18 +5,29 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "feldleser.h"
+#include "iec_rahmen.h"
 
 namespace vako::dll {
 
 struct IecLeser {
     std::FILE* Quelldatei = nullptr;
-    std::string Zeilenpuffer;  // the line in work, with its line end
-    Lesezeiger Zeiger;         // behind the matched pattern, over Zeilenpuffer
+    Zeilenblock Block;         // the bytes of Quelldatei read ahead
+    std::string Zeilenpuffer;  // the line in work when it does not lie whole in the block
+    Lesezeiger Zeiger;         // over the line in work, behind the matched pattern
     int GelesenMaske = 0;
 };
 extern IecLeser gIecLeser;
+
+// The block of the telegram file; a fresh one when Quelldatei is no longer the file it was
+// read from. Whoever opens another file as Quelldatei drops the block too (Block = {}),
+// as a new file may get the address of a closed one.
+Zeilenblock& TelegrammBlock();
+// The next line of the telegram (pieces of at most max + 1 characters, as ZeileLesen takes
+// them) with the cursor at its start; its length, 0 at the end of the file.
+int TelegrammzeileLesen(int max);
 
 // Header-value handlers.
 void NameLesen();

@@ -97,34 +97,76 @@ static int32_t SechsZiffern(const char* p) {
     return ziffern ? static_cast<int32_t>(zahl) : -1;
 }
 
-// The same as SechsZiffern, with the six characters taken as one word: one test for all six
-// and three steps of arithmetic instead of six steps. Eight bytes at `p` must be readable,
-// and the machine little-endian: the first character is the lowest byte. Bytes 6 and 7
-// only reach bytes above those that the test and the result look at.
-static int32_t SechsZiffernWort(const char* p) {
-    constexpr uint64_t hoheHaelften = 0x0000F0F0F0F0F0F0;
-    constexpr uint64_t nullen = 0x0000303030303030;  // "000000"
+// ---- six digits taken by words: eight characters at a time, the first the lowest byte ----
+
+constexpr uint64_t Einsen = 0x0101010101010101;
+constexpr uint64_t HoheBits = 0x80 * Einsen;
+
+static uint64_t Wort(const char* p) {
     uint64_t wort = 0;
     std::memcpy(&wort, p, sizeof wort);
-    // A digit is 0x30 to 0x39: its high half is 3, and still 3 after adding 6.
-    if ((wort & hoheHaelften) != nullen || ((wort + 0x0000060606060606) & hoheHaelften) != nullen) return -1;
-    wort -= nullen;  // bytes 0 to 5: the digit values, none above 9
-    // Byte i becomes 10 * digit i + digit i + 1 (at most 99, no carry); bytes 0, 2, 4 are
-    // the three pairs of digits.
-    wort = (wort * 10 + (wort >> 8)) & 0x000000FF00FF00FF;
-    return static_cast<int32_t>((wort & 0xFF) * 10000 + ((wort >> 16) & 0xFF) * 100 + (wort >> 32));
+    return wort;
+}
+
+// The digit values of the characters of `wort` (bytes of 0 to 9 where they are digits).
+// `falsch` collects the high bit of a byte whose character is no digit: a character below
+// '0' or from 0xB0 on sets it in the difference, one from ':' to 0xB9 in the sum. Only
+// a byte above a non-digit can get a carry, so the lowest non-digit always shows.
+static uint64_t Ziffernwerte(uint64_t wort, uint64_t& falsch) {
+    const uint64_t werte = wort - 0x30 * Einsen;
+    falsch |= werte | (wort + 0x46 * Einsen);
+    return werte;
+}
+
+// Digit values to pairs: the low byte of each 16-bit lane becomes 10 * its digit + the
+// next digit (at most 99). The product puts 10 * byte i + byte i + 1 into byte i + 1, so
+// no byte carries while the bytes are digit values.
+static uint64_t Paare(uint64_t werte) { return ((werte * 0x0A01) >> 8) & 0x00FF00FF00FF00FF; }
+
+// Pairs to fours: lane k + 1 becomes 100 * pair k + pair k + 1 (at most 9999, no lane
+// carries), lane 0 keeps pair 0.
+static uint64_t Vierer(uint64_t paare) { return paare * 0x640001; }
+
+// The same as SechsZiffern: the six characters as one word. Eight bytes at `p` must be
+// readable; bytes 6 and 7 only reach bytes above those the test and the result look at.
+static int32_t SechsZiffernWort(const char* p) {
+    uint64_t falsch = 0;
+    const uint64_t paare = Paare(Ziffernwerte(Wort(p), falsch));
+    if ((falsch & HoheBits & 0x0000FFFFFFFFFFFF) != 0) return -1;
+    return static_cast<int32_t>((paare & 0xFF) * 10000 + ((Vierer(paare) >> 32) & 0xFFFF));
+}
+
+// Four values of six digits from the 24 characters at `p` into `ziel`; false (nothing
+// stored) when one of the characters is no digit. Three words hold the twelve pairs,
+// value k the pairs 3k to 3k + 2.
+static bool VierWerte(const char* p, int32_t* ziel) {
+    uint64_t falsch = 0;
+    const uint64_t a = Paare(Ziffernwerte(Wort(p), falsch));       // pairs 0 to 3
+    const uint64_t b = Paare(Ziffernwerte(Wort(p + 8), falsch));   // pairs 4 to 7
+    const uint64_t c = Paare(Ziffernwerte(Wort(p + 16), falsch));  // pairs 8 to 11
+    if ((falsch & HoheBits) != 0) return false;
+    const uint64_t va = Vierer(a);
+    const uint64_t vb = Vierer(b);
+    const uint64_t vc = Vierer(c);
+    ziel[0] = static_cast<int32_t>((a & 0xFF) * 10000 + ((va >> 32) & 0xFFFF));
+    ziel[1] = static_cast<int32_t>((a >> 48) * 10000 + ((vb >> 16) & 0xFFFF));
+    ziel[2] = static_cast<int32_t>((vb >> 48) * 100 + (c & 0xFF));
+    ziel[3] = static_cast<int32_t>(((c >> 16) & 0xFF) * 10000 + (vc >> 48));
+    return true;
 }
 
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
 // first of the rest being no six digits. `rest`: the characters readable from `p` on, at
-// least 6 * n. By words while eight bytes are readable, the last ones one by one.
+// least 6 * n. Four at a time while 24 characters are readable, then one by one by words
+// while eight are, the last ones character by character.
 static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // The values with two more readable bytes behind them.
-        const std::size_t platz = rest < 8 ? 0 : (rest - 2) / 6;
-        const int woerter = static_cast<int>(std::min(static_cast<std::size_t>(n), platz));
-        for (; i < woerter; ++i, p += 6) {
+        // A group with a non-digit is read on one by one, to stop at its value.
+        const int gruppen = static_cast<int>(std::min(static_cast<std::size_t>(n / 4), rest / 24));
+        for (int g = 0; g < gruppen; ++g, i += 4, p += 24)
+            if (!VierWerte(p, ziel + i)) break;
+        for (; i < n && rest - static_cast<std::size_t>(i) * 6 >= 8; ++i, p += 6) {
             const int32_t wert = SechsZiffernWort(p);
             if (wert < 0) return i;
             ziel[i] = wert;

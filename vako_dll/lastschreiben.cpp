@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "auftrag.h"
@@ -50,21 +51,48 @@ static std::string Kopfzeile(const std::vector<const LastprofilTag*>& tage) {
     return zeile;
 }
 
+namespace {
+
+// What every block of one printout takes: the value formats and the period end times,
+// made once for all of its pages.
+struct Druckhilfen {
+    Druckhilfen() {
+        const Telegrammdaten& tg = gTelegramm;
+        const int n = std::min(tg.MpProTag, 240);
+        for (int p = 1; p <= n; ++p) zeiten.push_back(MpZeitText(p, tg.Tageswechsel, tg.Messperiode));
+    }
+    // MpZeitText of period p; valid until the next call.
+    std::string_view Zeit(int p) const {
+        if (p >= 1 && static_cast<std::size_t>(p) <= zeiten.size()) return zeiten[static_cast<std::size_t>(p - 1)];
+        andere = MpZeitText(p, gTelegramm.Tageswechsel, gTelegramm.Messperiode);
+        return andere;
+    }
+
+    const Werttexte werte;
+    std::vector<std::string> zeiten;  // periods 1 .. MpProTag (at most the 240 of 6 minutes)
+    mutable std::string andere;       // the text of a period outside them
+};
+
+}  // namespace
+
 // The rows of the periods a..b, with the dashed line in front of the first period after
 // midnight, into `block`, which goes to the file at once.
 static void PeriodenzeilenBilden(std::string& block, const std::vector<const LastprofilTag*>& tage, int a, int b,
-                                 int mitternacht, const Werttexte& werte) {
+                                 int mitternacht, const Druckhilfen& hilfen) {
     static const std::string Strich(Seitenbreite, '-');
-    const Telegrammdaten& tg = gTelegramm;
-    // Room for all rows at once: a page holds at most 50 and the midnight line.
+    const Werttexte& werte = hilfen.werte;
+    // Room for all rows at once (a page holds at most 50 and the midnight line), filled with
+    // the writer's blanks in steps of about 1 KB as the rows come.
     const std::size_t zeilen = b >= a ? std::min(static_cast<std::size_t>(b - a) + 2, std::size_t{64}) : 0;
-    Zahlenschreiber text(block, zeilen * (8 + tage.size() * LeereZelle.size()));
+    const std::size_t platz = zeilen * (8 + tage.size() * LeereZelle.size());
+    block.reserve(platz);
+    Zahlenschreiber text(block, std::min<std::size_t>(platz, 1000));
     for (int p = a; p <= b; ++p) {
         if (p > a && p == mitternacht) {
             text.Text(Strich);
             text.Text("\r\n");
         }
-        text.Text(MpZeitText(p, tg.Tageswechsel, tg.Messperiode));
+        text.Text(hilfen.Zeit(p));
         for (const LastprofilTag* t : tage) {
             if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
             else text.Text(LeereZelle);
@@ -92,19 +120,23 @@ static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage, co
     return zeile;
 }
 
-void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b) const {
+// The block of days d.. of month m with the periods a..b.
+static void BlockSchreiben(const MonatsSatz& m, Druckdatei& datei, int d, int a, int b, const Druckhilfen& hilfen) {
     const int n = gTelegramm.MpProTag;
     // The first period that ends after midnight; none without a day-change hour.
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
-    std::vector<const LastprofilTag*> tage = BlockTage(*this, d);
+    std::vector<const LastprofilTag*> tage = BlockTage(m, d);
     datei.Zeile(Kopfzeile(tage));
-    const Werttexte werte;
     std::string block;
-    PeriodenzeilenBilden(block, tage, a, b, mitternacht, werte);
+    PeriodenzeilenBilden(block, tage, a, b, mitternacht, hilfen);
     datei.Text(block);
     if (b < n) return;
     datei.Strichlinie();
-    datei.Zeile(Summenzeile(tage, werte));
+    datei.Zeile(Summenzeile(tage, hilfen.werte));
+}
+
+void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b) const {
+    BlockSchreiben(*this, datei, d, a, b, Druckhilfen());
 }
 
 // Lines that a block of 24 periods takes with the empty line in front of it.
@@ -112,19 +144,19 @@ static constexpr int LeerBlock24 = 28;
 
 // The pages of one month: a page per block of days, two weeks to a page with 24
 // periods a day, and the further period ranges of more than 48 on pages of their own.
-static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf) {
+static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf, const Druckhilfen& hilfen) {
     const int n = gTelegramm.MpProTag;
     const int r = LastprofilZeilenProSeite(n);
     const MonatsSatz& m = MonatsSaetze[static_cast<std::size_t>(monat)];
     int seite = 0;
     for (int d = 1; d <= m.TageAnzahl; d += TageProBlock) {
         kopf.Schreiben(monat, ++seite);
-        m.LastprofilBlockSchreiben(Ausgabedatei, d, 1, r);
+        BlockSchreiben(m, Ausgabedatei, d, 1, r, hilfen);
         if (n == 24) {
             d += TageProBlock;
             if (d <= m.TageAnzahl) {
                 Ausgabedatei.Zeile();
-                m.LastprofilBlockSchreiben(Ausgabedatei, d, 1, 24);
+                BlockSchreiben(m, Ausgabedatei, d, 1, 24, hilfen);
             } else {
                 Ausgabedatei.Zeilenenden(LeerBlock24);
             }
@@ -132,7 +164,7 @@ static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf) {
         for (int a = r + 1; n > 48 && a < n; a += r) {
             SeitenFussSchreiben(seite);
             kopf.Schreiben(monat, ++seite);
-            m.LastprofilBlockSchreiben(Ausgabedatei, d, a, std::min(a + r - 1, n));
+            BlockSchreiben(m, Ausgabedatei, d, a, std::min(a + r - 1, n), hilfen);
         }
         SeitenFussSchreiben(seite);
     }
@@ -150,7 +182,8 @@ void LastSchreiben() {
     MonateBilden();
     if (!AusgabeOeffnen()) return;
     const Seitenkopf kopf("Lastprofil");
-    for (int i = 0; i < gTelegramm.AnzahlMonate && i < MonatsSatzAnzahl; ++i) MonatSeitenSchreiben(i, kopf);
+    const Druckhilfen hilfen;
+    for (int i = 0; i < gTelegramm.AnzahlMonate && i < MonatsSatzAnzahl; ++i) MonatSeitenSchreiben(i, kopf, hilfen);
     Ausgabedatei.Schliessen();
 }
 

@@ -50,23 +50,22 @@ void LpExportKopfSchreiben(std::string& satz, const LastprofilTag& ersterTag) {
     satz += Format("1;%d;", {t.Messperiode});
 }
 
-void LpExportWerteSchreiben(std::string& satz, const LastprofilTag& tag) {
+// The values of one day in the record's value format (Wertformat5 and Faktor).
+static void TagWerteSchreiben(std::string& satz, const LastprofilTag& tag, const Rohwertformat& format) {
     const Telegrammdaten& t = gTelegramm;
     // What follows each value: ';', the status and ';'.
     const std::string_view status = FCodeGesetzt(t.FCode) ? ";00100;" : ";00000;";
-    const ZahlFormat format(t.Wertformat5);
     int ende = t.MpProTag;
     if (tag.WertAnzahl < ende) ende = tag.WertAnzahl;
     if (tag.Laenge() < ende) ende = tag.Laenge();
-    const double faktor = t.Faktor;
     const int32_t* roh = tag.Werte.data();  // slots 1 .. Laenge() exist
     Zahlenschreiber werte(satz);  // a day of many values
-    for (int i = 1; i <= ende; ++i) {
-        double wert = static_cast<double>(static_cast<uint32_t>(roh[i])) * faktor;
-        werte.Anhaengen(format, wert);
-        werte.Text(status);
-    }
+    if (ende > 0) werte.ReiheAnhaengen(format, roh + 1, static_cast<std::size_t>(ende), "", status);
     werte.Ende();
+}
+
+void LpExportWerteSchreiben(std::string& satz, const LastprofilTag& tag) {
+    TagWerteSchreiben(satz, tag, Rohwertformat(gTelegramm.Wertformat5, gTelegramm.Faktor));
 }
 
 // True when the list holds at least `anzahl` days.
@@ -98,7 +97,8 @@ void LpExportSchreiben() {
     std::string satz;
     LpExportKopfSchreiben(satz, *LastprofilListe);
     const LastprofilTag* tag = LastprofilListe;
-    for (int k = 1; k <= anzahl; ++k, tag = tag->Naechster()) LpExportWerteSchreiben(satz, *tag);
+    const Rohwertformat format(gTelegramm.Wertformat5, gTelegramm.Faktor);  // taken apart once for all days
+    for (int k = 1; k <= anzahl; ++k, tag = tag->Naechster()) TagWerteSchreiben(satz, *tag, format);
 
     bool gut = std::fwrite(satz.data(), 1, satz.size(), datei) == satz.size();
     if (std::fclose(datei) != 0) gut = false;

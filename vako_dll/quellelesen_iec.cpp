@@ -64,14 +64,28 @@ void TelegrammkopfVorbelegen() {
 
 // Reads up to the identification line; true with the cursor on its "/QJX".
 bool KennungSuchen() {
-    while (ZeileLesen(gIecLeser.Quelldatei, gIecLeser.Zeilenpuffer, DatenzeileMax) > 0) {
-        const std::size_t p = BisNul(gIecLeser.Zeilenpuffer).find(Kennung);
+    while (TelegrammzeileLesen(DatenzeileMax) > 0) {
+        const std::size_t p = BisNul(gIecLeser.Zeiger.zeile).find(Kennung);
         if (p != std::string_view::npos) {
-            gIecLeser.Zeiger = Lesezeiger(gIecLeser.Zeilenpuffer, p);
+            gIecLeser.Zeiger.pos = p;
             return true;
         }
     }
     return false;
+}
+
+// The pattern of a code-table entry for the chosen variant. A pattern without ';' that fits
+// an element is its own element for every variant: no copy (the usual entry).
+std::string_view MusterWaehlen(const std::string& liste, std::string& element) {
+    if (liste.size() <= ListenElementBreite && liste.find(';') == std::string::npos) return liste;
+    element = ListenElement(liste, GewaehlteVariante);
+    return element;
+}
+
+// False when the line cannot begin with the pattern by its first character, as MusterPruefen
+// would find; a quick test before the whole one.
+bool ErstesZeichenPasst(std::string_view zeile, std::string_view muster) {
+    return muster[0] == '?' || (!zeile.empty() && zeile[0] == muster[0]);
 }
 
 // The required codes, then the month-change entries that both streams filled; without a
@@ -129,12 +143,27 @@ std::array<Kennziffer, KennzifferAnzahl> KennzifferTabelle = {{
 
 void KennzifferTabelleZuruecksetzen() { KennzifferTabelle[0].Muster = DatenblockStandard; }
 
+Zeilenblock& TelegrammBlock() {
+    Zeilenblock& block = gIecLeser.Block;
+    if (block.Datei != gIecLeser.Quelldatei) block = Zeilenblock(gIecLeser.Quelldatei);
+    return block;
+}
+
+int TelegrammzeileLesen(int max) {
+    std::string_view zeile;
+    const int laenge = vako::ZeileZeigen(TelegrammBlock(), gIecLeser.Zeilenpuffer, zeile, max);
+    gIecLeser.Zeiger = Lesezeiger(zeile);
+    return laenge;
+}
+
 void ZeileAuswerten(std::string_view zeile) {
+    std::string element;
     for (std::size_t i = 0; i < KennzifferTabelle.size(); ++i) {
         const Kennziffer& eintrag = KennzifferTabelle[i];
-        const std::string muster = ListenElement(eintrag.Muster, GewaehlteVariante);
+        const std::string_view muster = MusterWaehlen(eintrag.Muster, element);
         // An empty data-block code would take every line for a block head.
         if (muster.empty()) continue;
+        if (!ErstesZeichenPasst(zeile, muster)) continue;
         const auto hinter = MusterPruefen(zeile, muster);
         if (!hinter) continue;
         gIecLeser.Zeiger = Lesezeiger(zeile, *hinter);
@@ -155,6 +184,7 @@ void GeraeteKennungLesen() {
 
 void QuelleLesenIEC(std::FILE* quelldatei) {
     gIecLeser.Quelldatei = quelldatei;
+    gIecLeser.Block = Zeilenblock(quelldatei);
     TelegrammkopfVorbelegen();
     if (KennungSuchen()) {
         GeraeteKennungLesen();
@@ -163,12 +193,13 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
     const std::string_view liste = TextFeld(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr);
     if (!liste.empty()) KennzifferTabelle[0].Muster = std::string(liste);
 
-    while (ZeileLesen(gIecLeser.Quelldatei, gIecLeser.Zeilenpuffer, DatenzeileMax) > 0) {
-        ZeileAuswerten(gIecLeser.Zeilenpuffer);
+    while (TelegrammzeileLesen(DatenzeileMax) > 0) {
+        ZeileAuswerten(gIecLeser.Zeiger.zeile);
         if (gAuftrag.Fehler != 0) break;
     }
     if (gAuftrag.Fehler == 0) LesungPruefen();
     gIecLeser.Zeiger = Lesezeiger();
+    gIecLeser.Block = Zeilenblock();
     gIecLeser.Quelldatei = nullptr;
 }
 

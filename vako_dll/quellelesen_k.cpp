@@ -80,11 +80,13 @@ static bool BlockFuellen(KBlock& block) {
     if (block.Bytes.empty()) block.Bytes.resize(KBlockGroesse);
     block.Pos = 0;
     block.Ende = std::fread(block.Bytes.data(), 1, block.Bytes.size(), block.Datei);
+    block.NulGesucht = false;
     return block.Ende > 0;
 }
 
-int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
+int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max) {
     puffer.clear();
+    zeile = {};
     const std::size_t grenze = static_cast<std::size_t>(max < 0 ? 0 : max) + 1;
     for (;;) {
         if (block.Pos >= block.Ende && !BlockFuellen(block)) {
@@ -107,16 +109,30 @@ int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
         if (!cr) {
             puffer.append(anfang, vorrat);
             block.Pos += vorrat;
-            if (puffer.size() >= grenze) return static_cast<int>(puffer.size());
-            continue;
+            if (puffer.size() < grenze) continue;
+            zeile = puffer;
+            return static_cast<int>(puffer.size());
         }
-        puffer.append(anfang, bisCr + 1);
         block.Pos += bisCr + 1;
         // The LF behind the CR would be dropped by the next call; taken here, it costs no
         // further pass of that call.
         if (block.Pos < block.Ende && block.Bytes[block.Pos] == '\n') ++block.Pos;
+        // The usual line stands whole in the block: shown there, not copied.
+        if (puffer.empty()) {
+            zeile = std::string_view(anfang, bisCr + 1);
+            return static_cast<int>(zeile.size());
+        }
+        puffer.append(anfang, bisCr + 1);
+        zeile = puffer;
         return static_cast<int>(puffer.size());
     }
+}
+
+int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
+    std::string_view zeile;
+    const int laenge = ZeileZeigen(block, puffer, zeile, max);
+    if (puffer.empty()) puffer.assign(zeile);
+    return laenge;
 }
 
 int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
@@ -127,6 +143,27 @@ int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
     return ZeileLesenCR(block, puffer, max);
 }
 
+// The position of the first NUL of the block at or behind `von` (its Ende when none).
+// Searched again only when `von` lies outside the stretch the last search covered.
+static std::size_t NulAb(KBlock& block, std::size_t von) {
+    if (!block.NulGesucht || von < block.NulVon || von > block.Nul) {
+        const char* anfang = block.Bytes.data() + von;
+        const char* nul = static_cast<const char*>(std::memchr(anfang, '\0', block.Ende - von));
+        block.Nul = nul ? von + static_cast<std::size_t>(nul - anfang) : block.Ende;
+        block.NulVon = von;
+        block.NulGesucht = true;
+    }
+    return block.Nul;
+}
+
+// `zeile` up to its first NUL; `imBlock`: it is shown in the block's bytes, whose NUL
+// search then answers.
+static std::string_view BisNul(KBlock& block, std::string_view zeile, bool imBlock) {
+    if (!imBlock) return zeile.substr(0, zeile.find('\0'));
+    const std::size_t von = static_cast<std::size_t>(zeile.data() - block.Bytes.data());
+    return zeile.substr(0, NulAb(block, von) - von);
+}
+
 int KNaechsteZeile() {
     KLeser& l = gKLeser;
     // Bytes read ahead from another file are none of this one.
@@ -134,9 +171,12 @@ int KNaechsteZeile() {
         l.Block = KBlock{};
         l.Block.Datei = l.Quelldatei;
     }
-    int laenge = ZeileLesenCR(l.Block, l.Zeilenpuffer, KZeilenMax);
+    std::string_view zeile;
+    int laenge = ZeileZeigen(l.Block, l.Zeilenpuffer, zeile, KZeilenMax);
     ++l.ZeilenGelesen;
-    l.Zeiger = Lesezeiger(l.Zeile(), 0);
+    // ZeileZeigen leaves the buffer empty when it shows a line in the block.
+    l.Sicht = BisNul(l.Block, zeile, !zeile.empty() && l.Zeilenpuffer.empty());
+    l.Zeiger = Lesezeiger(l.Sicht, 0);
     return laenge;
 }
 

@@ -27,20 +27,27 @@ struct KBlock {
     std::string Bytes;           // its size is the size of one read
     std::size_t Pos = 0;         // the first byte not taken yet
     std::size_t Ende = 0;        // the bytes the last read brought
+    // The first NUL at or behind NulVon (Ende when none), valid while NulGesucht: a NUL
+    // is rare, so one search serves many lines of the block.
+    bool NulGesucht = false;
+    std::size_t NulVon = 0;
+    std::size_t Nul = 0;
 };
 
 struct KLeser {
     std::FILE* Quelldatei = nullptr;
     KBlock Block;              // the bytes of Quelldatei read ahead
-    std::string Zeilenpuffer;  // the line in work, its CR included, LF dropped
-    Lesezeiger Zeiger;         // over Zeilenpuffer; behind the code for a handler
+    std::string Zeilenpuffer;  // the line in work when it does not stand whole in Block
+    std::string_view Sicht;    // the line in work up to its end or first NUL, in Block or Zeilenpuffer
+    Lesezeiger Zeiger;         // over Sicht; behind the code for a handler
     int GelesenMaske = 0;
     long ZeilenGelesen = 0;    // lines read so far; a block that reads on moves it
     bool ZeileVorgelesen = false;  // a K15/K16 block left the next line in the buffer
     bool K18Gelesen = false;       // the blocks take their day count from this telegram only
 
-    // The line in the buffer up to its end (or an embedded NUL).
-    std::string_view Zeile() const { return std::string_view(Zeilenpuffer.c_str()); }
+    // The line in work up to its end (or an embedded NUL), its CR included, LF dropped.
+    // Only KNaechsteZeile changes it.
+    std::string_view Zeile() const { return Sicht; }
 };
 extern KLeser gKLeser;
 
@@ -55,8 +62,12 @@ void QuelleLesenK(std::FILE* quelldatei);
 int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max);
 // The same from the bytes of `block`, which it refills from block.Datei as they run out.
 int ZeileLesenCR(KBlock& block, std::string& puffer, int max);
-// Reads the next line of the telegram into gKLeser.Zeilenpuffer and sets the cursor to
-// its first character; 0 at the end of the file.
+// The same line shown by `zeile` (all its characters, NULs too): where it stands in the
+// block when the block holds it whole (no copy), else in `puffer`. `zeile` is valid until
+// the next read from the block or change of `puffer`.
+int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max);
+// Reads the next line of the telegram (gKLeser.Sicht) and sets the cursor to its first
+// character; 0 at the end of the file.
 int KNaechsteZeile();
 
 // Scans the fields of the line in the buffer.

@@ -132,7 +132,8 @@ std::string Tagessummentext11(int32_t tagessumme) { return Wert11(tagessumme * g
 std::string Tagessummentext9(int32_t tagessumme) { return Wert9(tagessumme * gTelegramm.Faktor); }
 std::string Periodenwerttext9(int32_t rohwert) { return Wert9(Periodenwert(rohwert)); }
 
-Werttexte::Werttexte() : format9_(Format9()), format11_(Format11()), faktor_(gTelegramm.Faktor) {}
+Werttexte::Werttexte()
+    : format9_(Format9()), format11_(Format11()), faktor_(gTelegramm.Faktor), periode9_(Format9(), faktor_) {}
 
 std::string Werttexte::Wert11(double wert) const { return DeutschText(format11_, wert); }
 std::string Werttexte::Wert9(double wert) const { return DeutschText(format9_, wert); }

@@ -119,13 +119,14 @@ public:
     std::string Periodenwert9(int32_t rohwert) const;
     // Inline: the load-profile printout appends every period value through it.
     void Periodenwert9Anhaengen(Zahlenschreiber& zeile, int32_t rohwert) const {
-        zeile.DeutschAnhaengen(format9_, static_cast<uint32_t>(rohwert) * faktor_);  // raw counts are unsigned
+        zeile.DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));  // raw counts are unsigned
     }
 
 private:
     ZahlFormat format9_;
     ZahlFormat format11_;
-    double faktor_;  // Faktor of the telegram
+    double faktor_;          // Faktor of the telegram
+    Rohwertformat periode9_;  // Wertformat9 for raw counts times Faktor
 };
 
 // Page header: form feed when (monat != 0 and Geraeteklasse != 2) or seite > 1, the

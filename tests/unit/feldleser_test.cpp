@@ -113,14 +113,31 @@ TEST(Feldleser, ZeichenLesenNimmtGenauDieAnzahl) {
         {"x", 1, Gelesen, "x", 1},
         {"24-03", 8, Fehlgeschlagen, "24-03", 6},
         {"", 1, Fehlgeschlagen, "", 1},
+        // A NUL inside the characters ends the line there; one just behind them does not.
+        {std::string_view("24-0\0-01", 8), 8, Fehlgeschlagen, "24-0", 5},
+        {std::string_view("\0" "4-03-01", 8), 8, Fehlgeschlagen, "", 1},
+        {std::string_view("24-03-0\0", 8), 8, Fehlgeschlagen, "24-03-0", 8},
+        {std::string_view("24-03-01\0", 9), 8, Gelesen, "24-03-01", 8},
+        {"abc", 0, Gelesen, "", 0},
+        {"abc", -2, Gelesen, "", 0},
     };
     for (const Fall& f : faelle) {
         Lesezeiger z(f.zeile);
-        std::string aus;
+        std::string aus = "alt";
         EXPECT_EQ(ZeichenLesen(z, aus, f.anzahl), f.ergebnis) << f.zeile;
         EXPECT_EQ(aus, f.text) << f.zeile;
         EXPECT_EQ(z.pos, f.pos) << f.zeile;
     }
+    // From a cursor inside the line, and one behind its end.
+    Lesezeiger mitten("P.01(24-03-01)", 5);
+    std::string aus;
+    EXPECT_EQ(ZeichenLesen(mitten, aus, 8), Gelesen);
+    EXPECT_EQ(aus, "24-03-01");
+    EXPECT_EQ(mitten.pos, 13u);
+    Lesezeiger dahinter("abc", 5);
+    EXPECT_EQ(ZeichenLesen(dahinter, aus, 2), Fehlgeschlagen);
+    EXPECT_EQ(aus, "");
+    EXPECT_EQ(dahinter.pos, 6u);
 }
 
 TEST(Feldleser, ZahlLesenBisZumErstenAnderenZeichen) {
@@ -212,26 +229,57 @@ TEST(Feldleser, HexWorteLesenWieWortFuerWort) {
     }
 }
 
+// The whole-day reading of three words takes exactly the words that the word reader
+// takes, with the same values; `was` names the case.
+static void WieDerWortleser(const std::string& zeile, const std::string& was) {
+    Lesezeiger einzeln(zeile);
+    int erwartet[3] = {0, 0, 0};
+    bool alle = true;
+    for (int& w : erwartet) alle = alle && HexWortLesen(einzeln, &w) == Gelesen;
+    Lesezeiger z(zeile);
+    int32_t ziel[3] = {-9, -9, -9};
+    ASSERT_EQ(HexWorteLesen(z, ziel, 3), alle) << was;
+    if (!alle) return;
+    ASSERT_EQ(ziel[2], erwartet[0]) << was;
+    ASSERT_EQ(ziel[1], erwartet[1]) << was;
+    ASSERT_EQ(ziel[0], erwartet[2]) << was;
+}
+
 TEST(Feldleser, HexWorteLesenJedesZeichenAnJederStelle) {
-    // Every byte value at every place of a word: the whole-day reading takes exactly the
-    // words that the word reader takes, with the same value.
     for (int stelle = 0; stelle < 4; ++stelle) {
         for (int b = 0; b < 256; ++b) {
             std::string zeile = "0a0F" "7E9c" "B1d2";
             zeile[static_cast<std::size_t>(4 + stelle)] = static_cast<char>(b);
-            Lesezeiger einzeln(zeile);
-            int erwartet[3] = {0, 0, 0};
-            bool alle = true;
-            for (int& w : erwartet) alle = alle && HexWortLesen(einzeln, &w) == Gelesen;
-            Lesezeiger z(zeile);
-            int32_t ziel[3] = {-9, -9, -9};
-            ASSERT_EQ(HexWorteLesen(z, ziel, 3), alle) << stelle << " " << b;
-            if (alle) {
-                EXPECT_EQ(ziel[2], erwartet[0]);
-                EXPECT_EQ(ziel[1], erwartet[1]) << stelle << " " << b;
-                EXPECT_EQ(ziel[0], erwartet[2]);
+            WieDerWortleser(zeile, std::to_string(stelle) + " " + std::to_string(b));
+        }
+    }
+}
+
+TEST(Feldleser, HexWorteLesenJedesZeichenpaarAnJederStelle) {
+    // Every pair of bytes as the first and as the second pair of the middle word.
+    for (int paar = 0; paar < 2; ++paar) {
+        for (int a = 0; a < 256; ++a) {
+            for (int b = 0; b < 256; ++b) {
+                std::string zeile = "0a0F" "7E9c" "B1d2";
+                zeile[static_cast<std::size_t>(4 + 2 * paar)] = static_cast<char>(a);
+                zeile[static_cast<std::size_t>(5 + 2 * paar)] = static_cast<char>(b);
+                WieDerWortleser(zeile, std::to_string(paar) + " " + std::to_string(a) + " " + std::to_string(b));
+                if (::testing::Test::HasFatalFailure()) return;
             }
         }
+    }
+}
+
+TEST(Feldleser, HexWorteLesenWorteMitGesetztemHoechstemBit) {
+    // The words of a day line behind its date, one to five of them, the highest bit set in some.
+    const std::string zeile = "24-03-15" "0001" "FFFF" "8000" "00ff" "a5A5";
+    const int32_t alle[] = {0x0001, 0xFFFF, 0x8000, 0x00FF, 0xA5A5};
+    for (std::size_t n = 1; n <= 5; ++n) {
+        Lesezeiger z(zeile, 8);
+        std::vector<int32_t> ziel(n, -9);
+        ASSERT_TRUE(HexWorteLesen(z, ziel.data(), n)) << n;
+        for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(ziel[n - 1 - i], alle[i]) << n << " " << i;
+        EXPECT_EQ(z.pos, 8 + 4 * n);
     }
 }
 

@@ -212,6 +212,39 @@ TEST(GeraeteKonfigLesen, AuchDieLetzteTelegrammzeileOhneZeilenendeZaehlt) {
     EXPECT_EQ(lauf.position, 0);
 }
 
+TEST(GeraeteKonfigLesen, StueckeVon1199ZeichenBeginnenAuchMittenInDerZeile) {
+    // A line is compared in pieces of 1199 characters: a code right behind the first piece
+    // begins one, a code one character earlier does not.
+    std::string telegramm = "/QJX5QEB_V1.05\r\n";
+    telegramm += std::string(1199, 'x') + "P.01(1;m3;24;0;)\r\n";
+    telegramm += std::string(1198, 'y') + "P.02(1;bar;24;0;)\r\n";
+    const std::string konfig = "G,QEB,3\r\nK1,1,P.01(,Volumen,x\r\nK2,1,P.02(,Druck,x\r\n";
+    const Lauf lauf = Nachschlagen(&konfig, telegramm, "QEB");
+    EXPECT_EQ(lauf.codes, "P.01(");
+    EXPECT_EQ(lauf.namen, "Volumen");
+    EXPECT_EQ(lauf.position, 0);
+}
+
+TEST(GeraeteKonfigLesen, BlockkopfUeberDemEndeDerErsten64KB) {
+    // The line of the block head begins two bytes before the end of the first 64 KB of the
+    // telegram, and the next one right at it.
+    std::string telegramm = "/QJX5QEB_V1.05\r\n";
+    while (telegramm.size() + 1002 < 65534) telegramm += std::string(1000, 'x') + "\r\n";
+    telegramm += std::string(65534 - telegramm.size() - 2, 'z') + "\r\n";
+    ASSERT_EQ(telegramm.size(), 65534u);
+    telegramm += "P.02(1;bar;24;0;)\r\n";
+    const std::string konfig = "G,QEB,3\r\nK1,1,P.01(,Volumen,x\r\nK2,1,P.02(,Druck,x\r\n";
+    const Lauf lauf = Nachschlagen(&konfig, telegramm, "QEB");
+    EXPECT_EQ(lauf.codes, "P.02(");
+    EXPECT_EQ(lauf.namen, "Druck");
+
+    std::string genau = telegramm.substr(0, 65534) + "\r\nP.01(1;m3;24;0;)\r\n";
+    ASSERT_EQ(genau.find("P.01("), 65536u);
+    const Lauf amAnfang = Nachschlagen(&konfig, genau, "QEB");
+    EXPECT_EQ(amAnfang.codes, "P.01(");
+    EXPECT_EQ(amAnfang.namen, "Volumen");
+}
+
 TEST(GeraeteKonfigLesen, PfadUnterDemProgrammdatenOrdner) {
     const testdateien::Umgebungswert programmdaten("PROGRAMDATA", "/tmp/pd");
     EXPECT_EQ(vako::dll::Geraetekonfiguration(), "/tmp/pd/QDX/Global/VAKO_GER.CFG");

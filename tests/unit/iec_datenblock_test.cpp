@@ -62,6 +62,8 @@ protected:
     void Schliessen() {
         if (gIecLeser.Quelldatei) std::fclose(gIecLeser.Quelldatei);
         gIecLeser.Quelldatei = nullptr;
+        // What was read ahead of the closed file is none of the next one.
+        gIecLeser.Block = Zeilenblock();
     }
 
     // Hands `zeile` to the handler with the cursor behind its code (up to the first
@@ -77,9 +79,13 @@ protected:
         handler();
     }
 
-    // The rest of the telegram behind the handler's last line.
+    // The rest of the telegram behind the handler's last line: what the reader read ahead,
+    // then the file.
     std::string Restdatei() {
+        const Zeilenblock& block = gIecLeser.Block;
         std::string rest;
+        if (block.Datei == gIecLeser.Quelldatei && block.Pos < block.Ende)
+            rest.assign(block.Bytes.get() + block.Pos, block.Ende - block.Pos);
         for (int c; (c = std::fgetc(gIecLeser.Quelldatei)) != EOF;) rest += static_cast<char>(c);
         return rest;
     }

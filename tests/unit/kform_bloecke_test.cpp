@@ -109,40 +109,58 @@ TEST_F(KBloecke, WerteLesenNachDerStandardwandlung) {
     EXPECT_EQ(Werte(*LastprofilListe), erwartet);
 }
 
-// Six characters that are nearly six digits, at the places of a day where a value stands
-// with a field behind it, at the start of a continuation line and last in a line before
-// its CR: each gives the number of its leading digits, as the standard conversion does.
+// Six characters that are nearly six digits, at every place of the groups of four values
+// that a line is read in, at the places read one by one, where a value stands with a
+// field behind it, at the start of a continuation line and last in a line before its CR:
+// each gives the number of its leading digits, as the standard conversion does.
 TEST_F(KBloecke, FastZiffernLesenSichWieDieStandardwandlung) {
     struct Fall {
         const char* text;
         int wert;
     };
     const Fall faelle[] = {
-        {"000000", 0},      {"999999", 999999}, {"012345", 12345},  {"/99999", 0},     {"9/9999", 9},
-        {"99999/", 99999},  {":00000", 0},      {"12:456", 12},     {"1234?6", 1234},  {"00@000", 0},
-        {"5555p5", 5555},   {"1°2345", 1},      {"¹12345", 0},      {"4444¹4", 4444},  {"   123", 123},
-        {"-12345", -12345}, {"+00012", 12},     {" 1 2 3", 1},      {"00000 ", 0},     {"77777\t", 77777},
+        {"000000", 0},          {"999999", 999999}, {"012345", 12345},  {"/99999", 0},      {"9/9999", 9},
+        {"99999/", 99999},      {":00000", 0},      {"12:456", 12},     {"1234?6", 1234},   {"00@000", 0},
+        {"5555p5", 5555},       {"1°2345", 1},      {"¹12345", 0},      {"4444¹4", 4444},   {"   123", 123},
+        {"-12345", -12345},     {"+00012", 12},     {" 1 2 3", 1},      {"00000 ", 0},      {"77777\t", 77777},
+        {"12345º", 12345},      {"ÿ99999", 0},      {"8888\x7f" "8", 8888}, {"0\xa0" "0000", 0}, {"99999\x80", 99999},
     };
-    // 48 values over two lines: the first with K23 behind its 24 values, the second ended by CR.
-    const int stellen[] = {0, 11, 23, 24, 35, 46, 47};
+    // 96 values over four lines: 24 behind the day and 26 with K23 behind them, 24 more
+    // with K23, the last 22 ended by CR.
+    const std::size_t proZeile[] = {24, 26, 24, 22};
+    const int stellen[] = {0, 1, 2, 3, 5, 22, 23, 24, 25, 26, 27, 47, 48, 49, 50, 73, 74, 75, 76, 77, 93, 94, 95};
     for (const Fall& f : faelle) {
         for (int stelle : stellen) {
             ZustandZuruecksetzen();
-            std::vector<std::string> texte(48, "000007");
+            std::vector<std::string> texte(96, "000007");
             texte[static_cast<std::size_t>(stelle)] = f.text;
             std::string block = "K15000010324";
-            for (int j = 0; j < 24; ++j) block += texte[static_cast<std::size_t>(j)];
-            block += K23() + "\r";
-            for (int j = 24; j < 48; ++j) block += texte[static_cast<std::size_t>(j)];
-            block += "\r";
-            kform_test::Lesen(Kopfzeile(" 00480001") + block);
+            std::size_t j = 0;
+            for (std::size_t z = 0; z < 4; ++z) {
+                for (std::size_t k = 0; k < proZeile[z]; ++k) block += texte[j++];
+                block += (z < 3 ? K23() : std::string()) + "\r";
+            }
+            kform_test::Lesen(Kopfzeile(" 00960001") + block);
             ASSERT_EQ(gAuftrag.Fehler, 0) << f.text << " at " << stelle << ": " << Fehlertext();
             ASSERT_NE(LastprofilListe, nullptr);
-            std::vector<int> erwartet(48, 7);
+            std::vector<int> erwartet(96, 7);
             erwartet[static_cast<std::size_t>(stelle)] = f.wert;
             EXPECT_EQ(Werte(*LastprofilListe), erwartet) << f.text << " at " << stelle;
         }
     }
+}
+
+// Values of all ten digits at every place of a group of four, and groups that follow each
+// other without a break: each value whole.
+TEST_F(KBloecke, ZiffernGruppenGebenJedenWertGanz) {
+    const std::vector<int> muster = {123456, 987654, 100000, 1, 909090, 654321, 10, 999999,
+                                     500005, 43210,  876543, 0,  246813, 135792, 70707, 888888};
+    std::vector<int> werte;
+    for (int r = 0; r < 6; ++r) werte.insert(werte.end(), muster.begin(), muster.end());
+    kform_test::Lesen(Kopfzeile(" 00960001") + K15Tag("010324", werte));
+    ASSERT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    ASSERT_NE(LastprofilListe, nullptr);
+    EXPECT_EQ(Werte(*LastprofilListe), werte);
 }
 
 TEST_F(KBloecke, LastprofilFehlerMeldenSich) {

@@ -335,6 +335,52 @@ TEST_F(IecLeserTest, NachDemNachschlagenBeginntDasLesenVonVorn) {
     EXPECT_EQ(Namen(), "");
 }
 
+// The hex word of a value, its letters in upper or lower case.
+std::string Hexwort(unsigned wert, bool klein) {
+    const char* ziffern = klein ? "0123456789abcdef" : "0123456789ABCDEF";
+    std::string wort;
+    for (int stelle = 3; stelle >= 0; --stelle) wort += ziffern[(wert >> (4 * stelle)) & 0xF];
+    return wort;
+}
+
+// The value of period p of day d in the large telegram below.
+int Wert(int d, int p) { return (d * 977 + p * 131) & 0xFFFF; }
+
+TEST_F(IecLeserTest, GrossesTelegrammUeberVieleBloecke) {
+    // 336 days of 240 six-minute values, some 330 KB: day lines run across the ends of the
+    // blocks the file is read in. Newest day first; a line holds period 240 first.
+    constexpr int Tage = 336;
+    std::string telegramm = "/QJX5QEB_V1.05\r\n" + Kopfwerte + "P.01(1;m3;240;" + std::to_string(Tage) + ";)\r\n";
+    std::vector<std::string> daten;
+    for (int d = Tage - 1; d >= 0; --d) {
+        std::string datum = "23-00-00";
+        datum[3] = static_cast<char>('0' + (1 + d / 28) / 10);
+        datum[4] = static_cast<char>('0' + (1 + d / 28) % 10);
+        datum[6] = static_cast<char>('0' + (1 + d % 28) / 10);
+        datum[7] = static_cast<char>('0' + (1 + d % 28) % 10);
+        std::string zeile = datum;
+        for (int p = 240; p >= 1; --p) zeile += Hexwort(static_cast<unsigned>(Wert(d, p)), (d + p) % 3 == 0);
+        telegramm += zeile + "\r\n";
+        daten.push_back(datum);
+    }
+    telegramm += "!\r\n";
+    // Read once with the lookup scanning the whole telegram and rewinding it, once without.
+    for (const std::string* konfig : {&KonfigQeb, static_cast<const std::string*>(nullptr)}) {
+        Lesen({telegramm, konfig, "P.01("});
+        ASSERT_EQ(Meldung(), OhneFehler);
+        EXPECT_EQ(gTelegramm.MpProTag, 240);
+        EXPECT_EQ(gTelegramm.AnzahlTage, Tage);
+        // The list holds the oldest day first.
+        int d = 0;
+        for (const vako::dll::LastprofilTag* t = LastprofilListe; t; t = t->Naechster(), ++d) {
+            ASSERT_LT(d, Tage);
+            EXPECT_EQ(t->Datum, daten[static_cast<std::size_t>(Tage - 1 - d)]);
+            for (int p = 1; p <= 240; ++p) ASSERT_EQ(t->Wert(p), Wert(d, p)) << d << " " << p;
+        }
+        EXPECT_EQ(d, Tage);
+    }
+}
+
 TEST_F(IecLeserTest, StartwerteJedesLesens) {
     Lesen({"/QJX5QEB_V1.05\r\n0.2.(V9;)\r\n34.(50 %;26-01-01)\r\n\x02" "F(01)\r\n" + Kopfwerte +
            Block("Par", "m3", "24-03-14")});

@@ -56,13 +56,19 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
         {"LF am Zeilenanfang", "A\r\n\nB\r\n\n", {"A\r", "B\r"}},
         {"CR LF hinter 176 Zeichen", std::string(176, 'z') + "\r\nC\r", {std::string(176, 'z'), "\r", "C\r"}},
     };
-    // The reader without read-ahead, and the block reader with blocks of 3 bytes (CR and
-    // LF fall on block boundaries) and of its own size.
+    // The reader without read-ahead, the block reader with blocks of 3 bytes (CR and LF
+    // fall on block boundaries) and of its own size, and the same showing the line where
+    // it stands (in the block when it lies there whole).
     struct Leser {
         const char* name;
         std::size_t blockgroesse;  // 0: no block
+        bool zeigen;
     };
-    const Leser leser[] = {{"ohne Block", 0}, {"Block von 3 Bytes", 3}, {"eigener Block", 64 * 1024}};
+    const Leser leser[] = {{"ohne Block", 0, false},
+                           {"Block von 3 Bytes", 3, false},
+                           {"eigener Block", 64 * 1024, false},
+                           {"gezeigt, Block von 3 Bytes", 3, true},
+                           {"gezeigt, eigener Block", 64 * 1024, true}};
     for (const Fall& f : faelle) {
         for (const Leser& l : leser) {
             std::filesystem::path pfad = kform_test::TempDatei(f.inhalt);
@@ -71,9 +77,14 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
             KBlock block;
             block.Datei = datei;
             block.Bytes.resize(l.blockgroesse);
+            std::string intern;
             auto lesen = [&](std::string& puffer) {
-                return l.blockgroesse == 0 ? ZeileLesenCR(datei, puffer, KZeilenMax)
-                                           : ZeileLesenCR(block, puffer, KZeilenMax);
+                if (l.blockgroesse == 0) return ZeileLesenCR(datei, puffer, KZeilenMax);
+                if (!l.zeigen) return ZeileLesenCR(block, puffer, KZeilenMax);
+                std::string_view zeile = "alt";
+                const int laenge = ZeileZeigen(block, intern, zeile, KZeilenMax);
+                puffer = std::string(zeile);
+                return laenge;
             };
             std::string puffer = "alt";
             for (const std::string& erwartet : f.zeilen) {
@@ -88,6 +99,34 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
             std::filesystem::remove(pfad);
         }
     }
+}
+
+// The line in work ends at its first NUL, wherever the line stands: whole in a block,
+// over block boundaries, after an LF inside it, in the second piece of a long line.
+TEST_F(KLesen, ZeileInArbeitEndetAmErstenNul) {
+    const std::string inhalt = std::string("A\0B\rCD\r\0\rEF\0G\0\rH\nI\0J\rKL\r", 24) + std::string(178, 'x') +
+                               std::string("\0y\r\r", 4) + "MN\r";
+    const std::vector<std::string> zeilen = {"A", "CD\r", "", "EF", "HI", "KL\r", std::string(176, 'x'), "xx",
+                                             "\r", "MN\r"};
+    std::filesystem::path pfad = kform_test::TempDatei(inhalt);
+    for (std::size_t groesse : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{64 * 1024}}) {
+        ZustandZuruecksetzen();
+        std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+        ASSERT_NE(datei, nullptr);
+        gKLeser.Quelldatei = datei;
+        gKLeser.Block.Datei = datei;
+        gKLeser.Block.Bytes.resize(groesse);
+        for (const std::string& erwartet : zeilen) {
+            EXPECT_GT(KNaechsteZeile(), 0) << groesse;
+            EXPECT_EQ(gKLeser.Zeile(), erwartet) << groesse;
+            EXPECT_EQ(gKLeser.Zeiger.Rest(), erwartet) << groesse;
+        }
+        EXPECT_EQ(KNaechsteZeile(), 0) << groesse;
+        EXPECT_EQ(gKLeser.Zeile(), "") << groesse;
+        std::fclose(datei);
+        gKLeser = KLeser{};
+    }
+    std::filesystem::remove(pfad);
 }
 
 // ---- field grid ----

@@ -1,12 +1,18 @@
 // The locale-free number formatter: fixed-point values with their ties, integers,
-// texts, characters, flags and widths; the short way of the plain values and the writer
-// of many values against the general way.
+// texts, characters, flags and widths; the short way of the plain values, raw counts
+// times a factor and the writer of many values against the general way.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "zahlformat.h"
 #include "zahltext.h"
@@ -343,4 +349,215 @@ TEST(Zahlformat, ZahlenschreiberReihtWerteUndTexteAneinander) {
         EXPECT_EQ(zeile, erwartet);
     }
     EXPECT_EQ(zeile, erwartet);  // the writer's end leaves the text as it is
+}
+
+namespace {
+
+// A raw count times a factor in the three forms. The texts are those of the exact value
+// of the double product, ties away from zero, worked out apart from the library.
+struct RohFall {
+    const char* format;
+    double faktor;
+    std::uint32_t roh;
+    const char* punkt;
+    const char* komma;
+    const char* deutsch;
+};
+
+// Factors 10^-k with k decimals or more, with fewer (ties of the exact value included,
+// where the double product lies on either side), other factors, widths too small, counts
+// up to 2^32 - 1, negative and zero factors, NaN and infinity.
+const RohFall RohFaelle[] = {
+    {"%5.1lf", 0.1, 0u, "  0.0", "  0,0", "  0,0"},
+    {"%5.1lf", 0.1, 8u, "  0.8", "  0,8", "  0,8"},
+    {"%5.1lf", 0.1, 10u, "  1.0", "  1,0", "  1,0"},
+    {"%5.1lf", 0.1, 9999u, "999.9", "999,9", "999,9"},
+    {"%5.1lf", 0.1, 12345u, "1234.5", "1234,5", "1234,5"},
+    {"%5.1lf", 0.1, 99999u, "9999.9", "9999,9", "9999,9"},
+    {"%5.1lf", 0.1, 4294967295u, "429496729.5", "429496729,5", "429496729,5"},
+    {"%5.2lf", 0.01, 0u, " 0.00", " 0,00", " 0,00"},
+    {"%5.2lf", 0.01, 5u, " 0.05", " 0,05", " 0,05"},
+    {"%5.2lf", 0.01, 99u, " 0.99", " 0,99", " 0,99"},
+    {"%5.2lf", 0.01, 999u, " 9.99", " 9,99", " 9,99"},
+    {"%5.2lf", 0.01, 9999u, "99.99", "99,99", "99,99"},
+    {"%5.2lf", 0.01, 99999u, "999.99", "999,99", "999,99"},
+    {"%5.2lf", 0.01, 4294967295u, "42949672.95", "42949672,95", "42949672,95"},
+    {"%5.2lf", 0.1, 8u, " 0.80", " 0,80", " 0,80"},
+    {"%5.2lf", 0.1, 999u, "99.90", "99,90", "99,90"},
+    {"%5.2lf", 0.1, 1000u, "100.00", "100,00", "100,00"},
+    {"%5.2lf", 0.1, 4294967295u, "429496729.50", "429496729,50", "429496729,50"},
+    {"%8.3lf", 0.001, 1u, "   0.001", "   0,001", "   0,001"},
+    {"%8.3lf", 0.001, 999u, "   0.999", "   0,999", "   0,999"},
+    {"%8.3lf", 0.001, 1000u, "   1.000", "   1,000", "   1,000"},
+    {"%8.3lf", 0.001, 9999999u, "9999.999", "9999,999", "9999,999"},
+    {"%8.3lf", 0.001, 4294967295u, "4294967.295", "4294967,295", "4294967,295"},
+    {"%5.0lf", 1.0, 0u, "    0", "    0", "    0"},
+    {"%5.0lf", 1.0, 7u, "    7", "    7", "    7"},
+    {"%5.0lf", 1.0, 12345u, "12345", "12345", "12345"},
+    {"%5.0lf", 1.0, 123456u, "123456", "123456", "123456"},
+    {"%5.0lf", 1.0, 4294967295u, "4294967295", "4294967295", "4294967295"},
+    {"%#5.0lf", 1.0, 7u, "   7.", "   7,", "   7,"},
+    {"%9.1lf", 0.1, 9999u, "    999.9", "    999,9", "    999,9"},
+    {"%9.1lf", 0.1, 10000u, "   1000.0", "   1000,0", "  1.000,0"},
+    {"%9.1lf", 0.1, 12345u, "   1234.5", "   1234,5", "  1.234,5"},
+    {"%9.1lf", 0.1, 99999999u, "9999999.9", "9999999,9", "9999999,9"},
+    {"%9.1lf", 0.1, 123456789u, "12345678.9", "12345678,9", "12345678,9"},
+    {"%9.1lf", 0.1, 4294967295u, "429496729.5", "429496729,5", "429496729,5"},
+    {"%11.2lf", 0.01, 123456u, "    1234.56", "    1234,56", "   1.234,56"},
+    {"%11.2lf", 0.01, 12345678u, "  123456.78", "  123456,78", " 123.456,78"},
+    {"%11.2lf", 0.01, 123456789u, " 1234567.89", " 1234567,89", "1234.567,89"},
+    {"%11.2lf", 0.01, 4294967295u, "42949672.95", "42949672,95", "42949672,95"},
+    {"%9.0lf", 1.0, 999u, "      999", "      999", "      999"},
+    {"%9.0lf", 1.0, 1000u, "     1000", "     1000", "    1.000"},
+    {"%9.0lf", 1.0, 123456789u, "123456789", "123456789", "123456789"},
+    {"%9.0lf", 1.0, 1234567890u, "1234567890", "1234567890", "1234567890"},
+    {"%.1lf", 0.1, 0u, "0.0", "0,0", "0,0"},
+    {"%.1lf", 0.1, 12345u, "1234.5", "1234,5", "1234,5"},
+    {"%1.1lf", 0.1, 7u, "0.7", "0,7", "0,7"},
+    {"%1.1lf", 0.1, 12345u, "1234.5", "1234,5", "1234,5"},
+    {"%5.2lf", 0.001, 1u, " 0.00", " 0,00", " 0,00"},
+    {"%5.2lf", 0.001, 4u, " 0.00", " 0,00", " 0,00"},
+    {"%5.2lf", 0.001, 5u, " 0.01", " 0,01", " 0,01"},
+    {"%5.2lf", 0.001, 6u, " 0.01", " 0,01", " 0,01"},
+    {"%5.2lf", 0.001, 14u, " 0.01", " 0,01", " 0,01"},
+    {"%5.2lf", 0.001, 15u, " 0.01", " 0,01", " 0,01"},
+    {"%5.2lf", 0.001, 16u, " 0.02", " 0,02", " 0,02"},
+    {"%5.2lf", 0.001, 25u, " 0.03", " 0,03", " 0,03"},
+    {"%5.2lf", 0.001, 35u, " 0.04", " 0,04", " 0,04"},
+    {"%5.2lf", 0.001, 45u, " 0.04", " 0,04", " 0,04"},
+    {"%5.2lf", 0.001, 995u, " 0.99", " 0,99", " 0,99"},
+    {"%5.2lf", 0.001, 1005u, " 1.01", " 1,01", " 1,01"},
+    {"%5.2lf", 0.001, 1015u, " 1.02", " 1,02", " 1,02"},
+    {"%5.2lf", 0.001, 4294967285u, "4294967.29", "4294967,29", "4294967,29"},
+    {"%5.2lf", 0.001, 4294967294u, "4294967.29", "4294967,29", "4294967,29"},
+    {"%5.2lf", 0.001, 4294967295u, "4294967.29", "4294967,29", "4294967,29"},
+    {"%5.0lf", 0.1, 4u, "    0", "    0", "    0"},
+    {"%5.0lf", 0.1, 5u, "    1", "    1", "    1"},
+    {"%5.0lf", 0.1, 6u, "    1", "    1", "    1"},
+    {"%5.0lf", 0.1, 15u, "    2", "    2", "    2"},
+    {"%5.0lf", 0.1, 25u, "    3", "    3", "    3"},
+    {"%5.0lf", 0.1, 35u, "    4", "    4", "    4"},
+    {"%5.0lf", 0.1, 4294967295u, "429496730", "429496730", "429496730"},
+    {"%5.0lf", 0.01, 49u, "    0", "    0", "    0"},
+    {"%5.0lf", 0.01, 50u, "    1", "    1", "    1"},
+    {"%5.0lf", 0.01, 51u, "    1", "    1", "    1"},
+    {"%5.0lf", 0.01, 150u, "    2", "    2", "    2"},
+    {"%5.0lf", 0.01, 250u, "    3", "    3", "    3"},
+    {"%5.0lf", 0.01, 4294967250u, "42949673", "42949673", "42949673"},
+    {"%5.1lf", 0.001, 49u, "  0.0", "  0,0", "  0,0"},
+    {"%5.1lf", 0.001, 50u, "  0.1", "  0,1", "  0,1"},
+    {"%5.1lf", 0.001, 51u, "  0.1", "  0,1", "  0,1"},
+    {"%5.1lf", 0.001, 150u, "  0.1", "  0,1", "  0,1"},
+    {"%5.1lf", 0.001, 250u, "  0.3", "  0,3", "  0,3"},
+    {"%5.1lf", 0.001, 4294967250u, "4294967.3", "4294967,3", "4294967,3"},
+    {"%5.1lf", 0.5, 1u, "  0.5", "  0,5", "  0,5"},
+    {"%5.1lf", 0.5, 3u, "  1.5", "  1,5", "  1,5"},
+    {"%5.1lf", 0.5, 4294967295u, "2147483647.5", "2147483647,5", "2147483647,5"},
+    {"%5.0lf", 0.5, 1u, "    1", "    1", "    1"},
+    {"%5.0lf", 0.5, 3u, "    2", "    2", "    2"},
+    {"%5.0lf", 0.5, 5u, "    3", "    3", "    3"},
+    {"%5.2lf", 0.015, 1u, " 0.01", " 0,01", " 0,01"},
+    {"%5.2lf", 0.015, 3u, " 0.04", " 0,04", " 0,04"},
+    {"%5.2lf", 0.015, 100u, " 1.50", " 1,50", " 1,50"},
+    {"%5.1lf", 10.0, 1u, " 10.0", " 10,0", " 10,0"},
+    {"%5.1lf", 10.0, 12345u, "123450.0", "123450,0", "123450,0"},
+    {"%5.1lf", 0.1000000000000000194, 5u, "  0.5", "  0,5", "  0,5"},
+    {"%5.1lf", 0.1000000000000000194, 25u, "  2.5", "  2,5", "  2,5"},
+    {"%5.1lf", -0.1, 0u, " -0.0", " -0,0", " -0.0"},
+    {"%5.1lf", -0.1, 5u, " -0.5", " -0,5", " -0.5"},
+    {"%5.1lf", -0.1, 12345u, "-1234.5", "-1234,5", "-1234.5"},
+    {"%5.1lf", 0.0, 0u, "  0.0", "  0,0", "  0,0"},
+    {"%5.1lf", 0.0, 4294967295u, "  0.0", "  0,0", "  0,0"},
+    {"%5.1lf", Nan, 1u, "  nan", "  nan", "  nan"},
+    {"%5.1lf", Unendlich, 1u, "  inf", "  inf", "  inf"},
+    {"%5.1lf", Unendlich, 0u, "  nan", "  nan", "  nan"},  // 0 * inf
+    {"%-6.1lf", 0.1, 12u, "1.2   ", "1,2   ", "1,2   "},
+    {"%06.1lf", 0.1, 12u, "0001.2", "0001,2", "0001,2"},
+    {"%+5.1lf", 0.1, 12u, " +1.2", " +1,2", " +1.2"},
+    {"%5.4lf", 0.1, 12u, "1.2000", "1,2000", "1,2000"},
+    {"Wert %.1lf", 0.1, 12u, "Wert 1.2", "Wert 1,2", "Wert 1.2"},
+};
+
+std::string RohText(const RohFall& f, int form) {
+    const vako::Rohwertformat format(f.format, f.faktor);
+    std::string text = "|";
+    vako::Zahlenschreiber schreiber(text);
+    if (form == 0) schreiber.Anhaengen(format, f.roh);
+    if (form == 1) schreiber.MitKommaAnhaengen(format, f.roh);
+    if (form == 2) schreiber.DeutschAnhaengen(format, f.roh);
+    schreiber.Ende();
+    return text.substr(1);
+}
+
+}  // namespace
+
+TEST(Zahlformat, RohwerteSchreibenWieIhrProdukt) {
+    for (const RohFall& f : RohFaelle) {
+        const double produkt = static_cast<double>(f.roh) * f.faktor;
+        const vako::ZahlFormat allgemein(f.format);
+        std::string punkt, komma, deutsch;
+        allgemein.Anhaengen(punkt, produkt);
+        allgemein.MitKommaAnhaengen(komma, produkt);
+        allgemein.DeutschAnhaengen(deutsch, produkt);
+        EXPECT_EQ(punkt, f.punkt) << f.format << " " << f.faktor << " " << f.roh;
+        EXPECT_EQ(komma, f.komma) << f.format << " " << f.faktor << " " << f.roh;
+        EXPECT_EQ(deutsch, f.deutsch) << f.format << " " << f.faktor << " " << f.roh;
+        EXPECT_EQ(vako::Rohwertformat(f.format, f.faktor).Text(f.roh), f.punkt) << f.format << " " << f.roh;
+        EXPECT_EQ(RohText(f, 0), f.punkt) << f.format << " " << f.faktor << " " << f.roh;
+        EXPECT_EQ(RohText(f, 1), f.komma) << f.format << " " << f.faktor << " " << f.roh;
+        EXPECT_EQ(RohText(f, 2), f.deutsch) << f.format << " " << f.faktor << " " << f.roh;
+    }
+}
+
+// A run of counts between two texts is each count's text in turn, whatever the texts, and
+// also across many rooms' worth of values with wide ones among them.
+TEST(Zahlformat, RohwertreihenSchreibenJedenWertWieAllein) {
+    const std::pair<std::string_view, std::string_view> texte[] = {{"\t", ""}, {"", ";00000;"}, {"", ""}, {"ab", "c"}};
+    for (std::size_t a = 0; a < std::size(RohFaelle);) {
+        std::size_t e = a;
+        while (e < std::size(RohFaelle) && std::string_view(RohFaelle[e].format) == RohFaelle[a].format &&
+               std::bit_cast<std::uint64_t>(RohFaelle[e].faktor) == std::bit_cast<std::uint64_t>(RohFaelle[a].faktor))
+            ++e;
+        const vako::Rohwertformat format(RohFaelle[a].format, RohFaelle[a].faktor);
+        for (const int runden : {1, 400}) {
+            std::vector<std::int32_t> roh;
+            for (int r = 0; r < runden; ++r)
+                for (std::size_t i = a; i < e; ++i) roh.push_back(static_cast<std::int32_t>(RohFaelle[i].roh));
+            for (const auto& [vor, nach] : texte) {
+                std::string punkt = "Kopf", komma = "Kopf";
+                std::string erwartetPunkt = punkt, erwartetKomma = komma;
+                for (int r = 0; r < runden; ++r) {
+                    for (std::size_t i = a; i < e; ++i) {
+                        erwartetPunkt += std::string(vor) + RohFaelle[i].punkt + std::string(nach);
+                        erwartetKomma += std::string(vor) + RohFaelle[i].komma + std::string(nach);
+                    }
+                }
+                {
+                    vako::Zahlenschreiber schreiber(punkt);
+                    schreiber.ReiheAnhaengen(format, roh.data(), roh.size(), vor, nach);
+                    schreiber.Text("\r\n");
+                }
+                vako::Zahlenschreiber schreiber(komma);
+                schreiber.ReiheMitKommaAnhaengen(format, roh.data(), roh.size(), vor, nach);
+                schreiber.Text("\r\n");
+                schreiber.Ende();
+                EXPECT_EQ(punkt, erwartetPunkt + "\r\n") << RohFaelle[a].format << " " << RohFaelle[a].faktor;
+                EXPECT_EQ(komma, erwartetKomma + "\r\n") << RohFaelle[a].format << " " << RohFaelle[a].faktor;
+            }
+        }
+        a = e;
+    }
+}
+
+// Widths beyond those of the tables take each value alone; the texts stay the same.
+TEST(Zahlformat, RohwertreihenMitBreitenSpalten) {
+    const vako::Rohwertformat format("%70.1lf", 0.1);
+    const std::int32_t roh[] = {1, 12345, -1};  // -1: the count 2^32 - 1
+    std::string text;
+    vako::Zahlenschreiber schreiber(text);
+    schreiber.ReiheMitKommaAnhaengen(format, roh, std::size(roh), "\t", "");
+    schreiber.DeutschAnhaengen(format, 12345u);
+    schreiber.Ende();
+    EXPECT_EQ(text, "\t" + std::string(67, ' ') + "0,1" + "\t" + std::string(64, ' ') + "1234,5" + "\t" +
+                        std::string(59, ' ') + "429496729,5" + std::string(63, ' ') + "1.234,5");
 }
