@@ -24,18 +24,6 @@ Element ElementAb(std::string_view liste, std::size_t anfang) {
     return {anfang, liste.size()};
 }
 
-// Reads the next bytes into the block; false at the end of the file.
-bool BlockFuellen(Zeilenblock& block) {
-    block.Pos = 0;
-    block.Ende = 0;
-    if (!block.Datei) return false;
-    if (block.Groesse == 0) block.Groesse = 1;
-    // Not cleared first: only the bytes read are ever looked at.
-    if (!block.Bytes) block.Bytes.reset(new char[block.Groesse]);
-    block.Ende = std::fread(block.Bytes.get(), 1, block.Groesse, block.Datei);
-    return block.Ende > 0;
-}
-
 // Takes from the block's bytes up to the next line feed, at most `hoechstens` bytes; the
 // number taken, and whether a line feed ended them.
 std::size_t BisZeilenvorschub(Zeilenblock& block, std::size_t hoechstens, bool& vorschub) {
@@ -49,6 +37,17 @@ std::size_t BisZeilenvorschub(Zeilenblock& block, std::size_t hoechstens, bool& 
 }
 
 }  // namespace
+
+bool BlockFuellen(Zeilenblock& block) {
+    block.Pos = 0;
+    block.Ende = 0;
+    if (!block.Datei) return false;
+    if (block.Groesse == 0) block.Groesse = 1;
+    // Not cleared first: only the bytes read are ever looked at.
+    if (!block.Bytes) block.Bytes.reset(new char[block.Groesse]);
+    block.Ende = std::fread(block.Bytes.get(), 1, block.Groesse, block.Datei);
+    return block.Ende > 0;
+}
 
 int ZeileLesen(std::FILE* datei, std::string& puffer, int max) {
     puffer.clear();

@@ -33,6 +33,8 @@ struct Zeilenblock {
         : Datei(datei), Groesse(groesse > 0 ? groesse : 1) {}
 };
 
+// Reads the next bytes of the file into the block (Pos 0); false at the end of the file.
+bool BlockFuellen(Zeilenblock& block);
 // The file back to its start, the bytes read ahead dropped.
 void Zurueckspulen(Zeilenblock& block);
 // The next piece of the file: its bytes up to and including the next line feed, at most

@@ -71,17 +71,10 @@ int32_t KZahl(std::string_view text) {
 
 // ---- lines and fields ----
 
-// One read of the K-form reader: the telegram of a year is a few hundred kilobytes.
-static constexpr std::size_t KBlockGroesse = 64 * 1024;
-
 // Reads the next bytes into the block; false at the end of the file.
 static bool BlockFuellen(KBlock& block) {
-    if (!block.Datei) return false;
-    if (block.Bytes.empty()) block.Bytes.resize(KBlockGroesse);
-    block.Pos = 0;
-    block.Ende = std::fread(block.Bytes.data(), 1, block.Bytes.size(), block.Datei);
     block.NulGesucht = false;
-    return block.Ende > 0;
+    return vako::BlockFuellen(block);
 }
 
 int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max) {
@@ -95,7 +88,7 @@ int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int
         }
         // At most the characters the piece still takes. Up to its first CR or LF, found by
         // two scans: an LF inside a telegram line is rare.
-        const char* anfang = block.Bytes.data() + block.Pos;
+        const char* anfang = block.Bytes.get() + block.Pos;
         const std::size_t vorrat = std::min(block.Ende - block.Pos, grenze - puffer.size());
         const char* cr = static_cast<const char*>(std::memchr(anfang, '\r', vorrat));
         const std::size_t bisCr = cr ? static_cast<std::size_t>(cr - anfang) : vorrat;
@@ -139,7 +132,7 @@ int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
     // A block of one byte: nothing behind the line is taken from the file.
     KBlock block;
     block.Datei = datei;
-    block.Bytes.resize(1);
+    block.Groesse = 1;
     return ZeileLesenCR(block, puffer, max);
 }
 
@@ -147,7 +140,7 @@ int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
 // Searched again only when `von` lies outside the stretch the last search covered.
 static std::size_t NulAb(KBlock& block, std::size_t von) {
     if (!block.NulGesucht || von < block.NulVon || von > block.Nul) {
-        const char* anfang = block.Bytes.data() + von;
+        const char* anfang = block.Bytes.get() + von;
         const char* nul = static_cast<const char*>(std::memchr(anfang, '\0', block.Ende - von));
         block.Nul = nul ? von + static_cast<std::size_t>(nul - anfang) : block.Ende;
         block.NulVon = von;
@@ -160,7 +153,7 @@ static std::size_t NulAb(KBlock& block, std::size_t von) {
 // search then answers.
 static std::string_view BisNul(KBlock& block, std::string_view zeile, bool imBlock) {
     if (!imBlock) return zeile.substr(0, zeile.find('\0'));
-    const std::size_t von = static_cast<std::size_t>(zeile.data() - block.Bytes.data());
+    const std::size_t von = static_cast<std::size_t>(zeile.data() - block.Bytes.get());
     return zeile.substr(0, NulAb(block, von) - von);
 }
 

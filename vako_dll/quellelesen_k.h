@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "feldleser.h"
+#include "iec_rahmen.h"
 
 namespace vako::dll {
 
@@ -20,13 +21,10 @@ inline constexpr std::size_t KFeldBreite = 12;
 // K01, K41, K02, K42, K11, K10, K18 and one of the blocks K15 / K16.
 inline constexpr int KPflichtMaske = 0xFF0;
 
-// Bytes of a telegram read ahead in blocks; the lines are taken from here, so the file
-// is not read byte by byte. Only the reading that owns it may read its file meanwhile.
-struct KBlock {
-    std::FILE* Datei = nullptr;  // the file the bytes come from
-    std::string Bytes;           // its size is the size of one read
-    std::size_t Pos = 0;         // the first byte not taken yet
-    std::size_t Ende = 0;        // the bytes the last read brought
+// Bytes of a telegram read ahead in blocks (64 KB unless Groesse says otherwise); the lines
+// are taken from here, so the file is not read byte by byte. Only the reading that owns it
+// may read its file meanwhile.
+struct KBlock : Zeilenblock {
     // The first NUL at or behind NulVon (Ende when none), valid while NulGesucht: a NUL
     // is rare, so one search serves many lines of the block.
     bool NulGesucht = false;

@@ -76,7 +76,7 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
             ASSERT_NE(datei, nullptr);
             KBlock block;
             block.Datei = datei;
-            block.Bytes.resize(l.blockgroesse);
+            block.Groesse = l.blockgroesse;
             std::string intern;
             auto lesen = [&](std::string& puffer) {
                 if (l.blockgroesse == 0) return ZeileLesenCR(datei, puffer, KZeilenMax);
@@ -115,7 +115,7 @@ TEST_F(KLesen, ZeileInArbeitEndetAmErstenNul) {
         ASSERT_NE(datei, nullptr);
         gKLeser.Quelldatei = datei;
         gKLeser.Block.Datei = datei;
-        gKLeser.Block.Bytes.resize(groesse);
+        gKLeser.Block.Groesse = groesse;
         for (const std::string& erwartet : zeilen) {
             EXPECT_GT(KNaechsteZeile(), 0) << groesse;
             EXPECT_EQ(gKLeser.Zeile(), erwartet) << groesse;
