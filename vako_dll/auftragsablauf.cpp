@@ -3,7 +3,7 @@
 #include "auftragsablauf.h"
 
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include "datum.h"
 #include "einlesungabschliessen.h"
@@ -69,14 +69,16 @@ static void LesungVorbereiten() {
 void QuelleLesen() {
     // A year of values is some hundred kilobytes: read in large blocks, not 4 KB ones.
     // The C library takes the size only with a buffer of our own; it outlives the stream.
-    std::vector<char> lesepuffer(std::size_t{1} << 16);
+    // Left uncleared: the stream only ever hands out bytes it has read into it.
+    constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
+    const std::unique_ptr<char[]> lesepuffer(new char[Puffergroesse]);
     std::FILE* datei = std::fopen(gAuftrag.Quelle, "rb");
     if (!datei) {
         FehlerSetzen(meldung::QuelleNichtOffen);
         KopfTexteLeeren();
         return;
     }
-    std::setvbuf(datei, lesepuffer.data(), _IOFBF, lesepuffer.size());
+    std::setvbuf(datei, lesepuffer.get(), _IOFBF, Puffergroesse);
     LesungVorbereiten();
     DateizeitText zeit = DateiZeit(datei);
     gTelegramm.PcZeit = zeit.text;
