@@ -50,20 +50,46 @@ struct Tageswerte {
 constexpr int32_t Gekippt(uint32_t v) { return static_cast<int32_t>(v ^ 0x80000000u); }
 constexpr uint32_t Zurueck(int32_t g) { return static_cast<uint32_t>(g) ^ 0x80000000u; }
 
-// Sum, largest and smallest value (the smallest counting only below 0xFFFF) of n values;
-// without branches, since a day's values rise and fall unpredictably, and as one plain
-// loop, which the optimiser turns into vector code.
-Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
-    uint32_t summe = 0;
+// Largest and smallest of n values as unsigned numbers, the smallest counting only below
+// 0xFFFF; without branches, since a day's values rise and fall unpredictably, and as one
+// plain loop, which the optimiser turns into vector code.
+void Extreme(const int32_t* w, std::size_t n, Tageswerte& t) {
     int32_t groesster = Gekippt(0), kleinster = Gekippt(0xFFFF);
     for (std::size_t i = 0; i < n; ++i) {
-        const uint32_t v = static_cast<uint32_t>(w[i]);
-        const int32_t g = Gekippt(v);
-        summe += v;  // signed 32-bit sum, wrapping as the device counter does
+        const int32_t g = Gekippt(static_cast<uint32_t>(w[i]));
         groesster = g > groesster ? g : groesster;
         kleinster = g < kleinster ? g : kleinster;
     }
-    return {summe, Zurueck(groesster), Zurueck(kleinster)};
+    t.maximum = Zurueck(groesster);
+    t.minimum = Zurueck(kleinster);
+}
+
+// The same when every value lies in 0..0x7FFF, as period counts mostly do: in 16 bits,
+// twice the values per vector step.
+void KleineExtreme(const int32_t* w, std::size_t n, Tageswerte& t) {
+    int16_t groesster = 0, kleinster = 0x7FFF;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int16_t v = static_cast<int16_t>(w[i]);
+        groesster = v > groesster ? v : groesster;
+        kleinster = v < kleinster ? v : kleinster;
+    }
+    t.maximum = static_cast<uint32_t>(groesster);
+    // 0x7FFF itself is below 0xFFFF and counts; with no value there is none.
+    t.minimum = n > 0 ? static_cast<uint32_t>(kleinster) : 0xFFFF;
+}
+
+// Sum, largest and smallest value (the smallest counting only below 0xFFFF) of n values.
+Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
+    Tageswerte t;
+    uint32_t bits = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t v = static_cast<uint32_t>(w[i]);
+        t.summe += v;  // signed 32-bit sum, wrapping as the device counter does
+        bits |= v;
+    }
+    if (bits <= 0x7FFF) KleineExtreme(w, n, t);
+    else Extreme(w, n, t);
+    return t;
 }
 
 constexpr std::size_t Block = 8;

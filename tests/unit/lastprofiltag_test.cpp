@@ -102,6 +102,10 @@ TEST(LastprofilTag, StatistikLangerTageFindetDenErstenTreffer) {
         {"vorzeichenlos: -1 ist der groesste", 100, {{13, -1}, {14, 70000}}, 21, 13, 1, 71899},
         {"ab 65535 kein Minimum", 65535, {{11, 70000}}, 21, 11, 0, 1380700},
         {"alles null: kein Maximum", 0, {}, 21, 0, 1, 0},
+        // on both sides of the largest value of 15 bits
+        {"bis 0x7FFF", 100, {{5, 0x7FFF}, {17, 0x7FFF}, {9, 99}}, 21, 5, 9, 67433},
+        {"ab 0x8000", 100, {{6, 0x8000}, {3, 7}}, 21, 6, 3, 34675},
+        {"0x7FFF ueberall", 0x7FFF, {}, 21, 1, 1, 688107},
     };
     for (const Fall& f : faelle) {
         std::vector<int32_t> werte(21, f.grund);
