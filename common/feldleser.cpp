@@ -145,32 +145,42 @@ namespace {
 
 // The value of two hex digits by the pair of bytes (the first byte in the low half of the
 // index); a pair that is not two hex digits gets a flag far above the value. Two lookups per
-// word instead of four; the table is built at compile time.
+// word instead of four; the tables are built at compile time. The first pair of a word looks
+// up its own table, whose values already stand in the word's high byte: no shift per word.
 constexpr std::size_t PaarAnzahl = 256 * 256;
 // Above the 16 bits of a word both where the first pair of a word lands and the second.
 constexpr std::uint32_t PaarFehler = 0x00800000;
 constexpr std::uint32_t WortFehler = PaarFehler << 8 | PaarFehler;
 
-constexpr std::array<std::uint32_t, PaarAnzahl> PaarTabelleBauen() {
+// The table of a pair at the place of a word that `verschiebung` bits above its low end.
+constexpr std::array<std::uint32_t, PaarAnzahl> PaarTabelleBauen(int verschiebung) {
     std::array<std::uint32_t, PaarAnzahl> t{};
-    for (auto& e : t) e = PaarFehler;
+    for (auto& e : t) e = PaarFehler << verschiebung;
     for (std::size_t erstes = 0; erstes < 256; ++erstes) {
         const int hoch = HexTabelle[erstes];
         if (hoch < 0) continue;
         for (std::size_t zweites = 0; zweites < 256; ++zweites) {
             const int tief = HexTabelle[zweites];
-            if (tief >= 0) t[erstes | (zweites << 8)] = static_cast<std::uint32_t>(hoch << 4 | tief);
+            if (tief >= 0) t[erstes | (zweites << 8)] = static_cast<std::uint32_t>(hoch << 4 | tief) << verschiebung;
         }
     }
     return t;
 }
-constexpr std::array<std::uint32_t, PaarAnzahl> HexPaare = PaarTabelleBauen();
+constexpr std::array<std::uint32_t, PaarAnzahl> HexPaareHoch = PaarTabelleBauen(8);
+constexpr std::array<std::uint32_t, PaarAnzahl> HexPaareTief = PaarTabelleBauen(0);
 
 // The index of the pair of bytes at p.
 std::size_t Paar(const unsigned char* p) { return static_cast<std::size_t>(p[0]) | static_cast<std::size_t>(p[1]) << 8; }
 
 // The word of the four bytes at p, with the flag of a failing pair above its 16 bits.
-std::uint32_t PaarWort(const unsigned char* p) { return HexPaare[Paar(p)] << 8 | HexPaare[Paar(p + 2)]; }
+std::uint32_t PaarWort(const unsigned char* p) { return HexPaareHoch[Paar(p)] | HexPaareTief[Paar(p + 2)]; }
+
+// Stores the word of the four bytes at p and returns it with its flags.
+std::uint32_t WortSetzen(const unsigned char* p, int32_t* ziel) {
+    const std::uint32_t w = PaarWort(p);
+    *ziel = static_cast<int32_t>(w);
+    return w;
+}
 
 }  // namespace
 
@@ -178,11 +188,21 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < anzahl) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(z.zeile.data() + z.pos);
     std::uint32_t alle = 0;  // the flags of any failing pair
-    for (std::size_t k = anzahl; k-- > 0; p += 4) {
-        const std::uint32_t w = PaarWort(p);
-        alle |= w;
-        ziel[k] = static_cast<int32_t>(w);
+    std::size_t k = anzahl;
+    // Eight words per step (a day is mostly 24, 96 or 240 of them), then the rest one by one.
+    // Each word is stored before the next is looked up: four stores in a row would be
+    // gathered into one vector store whose packing costs more than it saves.
+    for (; k >= 8; k -= 8, p += 32) {
+        alle |= WortSetzen(p, ziel + k - 1);
+        alle |= WortSetzen(p + 4, ziel + k - 2);
+        alle |= WortSetzen(p + 8, ziel + k - 3);
+        alle |= WortSetzen(p + 12, ziel + k - 4);
+        alle |= WortSetzen(p + 16, ziel + k - 5);
+        alle |= WortSetzen(p + 20, ziel + k - 6);
+        alle |= WortSetzen(p + 24, ziel + k - 7);
+        alle |= WortSetzen(p + 28, ziel + k - 8);
     }
+    for (; k > 0; --k, p += 4) alle |= WortSetzen(p, ziel + k - 1);
     // Only when no pair failed is every word stored a value.
     if (alle & WortFehler) return false;
     z.pos += 4 * anzahl;

@@ -4,6 +4,7 @@
 #include "iec_rahmen.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace vako {
@@ -36,12 +37,85 @@ std::size_t BisZeilenvorschub(Zeilenblock& block, std::size_t hoechstens, bool& 
     return genommen;
 }
 
+// A kept block whose file stands at its start goes behind its bytes before it reads on.
+bool DateiNachBlock(Zeilenblock& block) {
+    if (!block.DateiVorn) return true;
+    block.DateiVorn = false;
+    return std::fseek(block.Datei, static_cast<long>(block.Ende), SEEK_SET) == 0;
+}
+
+// A kept block that has no room left reads on as any other block, its bytes still shown.
+void NichtMehrBehalten(Zeilenblock& block) {
+    block.Behalten = false;
+    block.Vorschuebe = {};
+    block.GesuchtBis = 0;
+    block.VorschubNr = 0;
+}
+
+// Reads behind the kept bytes until `grenze` of them lie behind Pos or the file ends; a block
+// whose room is full stops keeping.
+void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
+    while (block.Ende - block.Pos < grenze && !block.AmDateiende) {
+        if (!block.Datei || !DateiNachBlock(block)) {
+            block.AmDateiende = true;
+            return;
+        }
+        if (block.Ende == block.Platz) {
+            NichtMehrBehalten(block);
+            return;
+        }
+        // In reads of the block's size, as the other blocks read: the C library then reads
+        // straight into the block instead of through its own buffer.
+        const std::size_t frei = std::min(block.Platz - block.Ende, block.Groesse);
+        const std::size_t gelesen = std::fread(block.Bytes.get() + block.Ende, 1, frei, block.Datei);
+        block.Ende += gelesen;
+        if (gelesen < frei) block.AmDateiende = true;
+    }
+}
+
+// The first line feed in the n bytes from Pos on (as an index of Bytes), or n + Pos when there
+// is none. The part searched before is looked up; a new part is searched once and noted.
+std::size_t ErsterVorschub(Zeilenblock& block, std::size_t n) {
+    const std::size_t bis = block.Pos + n;
+    std::size_t von = block.Pos;
+    if (von < block.GesuchtBis) {
+        const std::vector<std::size_t>& lf = block.Vorschuebe;
+        std::size_t& nr = block.VorschubNr;
+        if (nr > 0 && lf[nr - 1] >= von) nr = 0;
+        while (nr < lf.size() && lf[nr] < von) ++nr;
+        if (nr < lf.size() && lf[nr] < bis) return lf[nr];
+        if (bis <= block.GesuchtBis) return bis;
+        von = block.GesuchtBis;
+    }
+    const char* bytes = block.Bytes.get();
+    const void* gefunden = std::memchr(bytes + von, '\n', bis - von);
+    const std::size_t ende = gefunden ? static_cast<std::size_t>(static_cast<const char*>(gefunden) - bytes) : bis;
+    // Noted only where it joins the part searched before, so that no line feed is missing there.
+    if (von == block.GesuchtBis) {
+        if (gefunden) block.Vorschuebe.push_back(ende);
+        block.GesuchtBis = gefunden ? ende + 1 : bis;
+    }
+    return ende;
+}
+
+// The next piece of a kept block, where it lies in the block: all of it is read in first.
+std::size_t BehaltenesStueck(Zeilenblock& block, std::string_view& stueck, std::size_t grenze) {
+    const std::size_t n = std::min(block.Ende - block.Pos, grenze);
+    if (n == 0) return 0;
+    const std::size_t lf = ErsterVorschub(block, n);
+    const std::size_t laenge = lf < block.Pos + n ? lf + 1 - block.Pos : n;
+    stueck = std::string_view(block.Bytes.get() + block.Pos, laenge);
+    block.Pos += laenge;
+    return laenge;
+}
+
 }  // namespace
 
 bool BlockFuellen(Zeilenblock& block) {
     block.Pos = 0;
     block.Ende = 0;
     if (!block.Datei) return false;
+    if (!DateiNachBlock(block)) return false;
     if (block.Groesse == 0) block.Groesse = 1;
     // Not cleared first: only the bytes read are ever looked at.
     if (!block.Bytes) block.Bytes.reset(new char[block.Groesse]);
@@ -78,13 +152,37 @@ int ZeileLesen(std::FILE* datei, std::string& puffer, int max) {
 void Zurueckspulen(Zeilenblock& block) {
     if (block.Datei) std::rewind(block.Datei);
     block.Pos = 0;
+    block.AmDateiende = false;
+    block.VorschubNr = 0;
+    if (block.Behalten) {
+        block.DateiVorn = block.Ende > 0;
+        return;
+    }
+    block.DateiVorn = false;
     block.Ende = 0;
+}
+
+void BehaltendZurueckspulen(Zeilenblock& block) {
+    long groesse = -1;
+    if (block.Datei && std::fseek(block.Datei, 0, SEEK_END) == 0) groesse = std::ftell(block.Datei);
+    NichtMehrBehalten(block);
+    Zurueckspulen(block);
+    if (groesse < 0 || static_cast<unsigned long>(groesse) >= BehaltenHoechstens) return;
+    // Whole reads of the block's size with room behind the file's bytes: the read that finds
+    // the end needs no second one.
+    block.Platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
+    block.Bytes.reset(new char[block.Platz]);
+    block.Behalten = true;
 }
 
 std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_view& stueck, std::size_t grenze) {
     puffer.clear();
     stueck = {};
     if (grenze == 0) grenze = 1;
+    if (block.Behalten) {
+        BehaltenNachlesen(block, grenze);
+        if (block.Behalten) return BehaltenesStueck(block, stueck, grenze);
+    }
     if (block.Pos >= block.Ende && !BlockFuellen(block)) return 0;
     // The usual piece lies whole in the block: shown where it stands, no copy.
     const char* anfang = block.Bytes.get() + block.Pos;

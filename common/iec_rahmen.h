@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vako {
 
@@ -17,8 +18,9 @@ namespace vako {
 int ZeileLesen(std::FILE* datei, std::string& puffer, int max);
 
 // Bytes of a file read ahead in large blocks, for a reader that takes many lines from
-// it. The file's own position stands behind the block: whoever seeks the file goes
-// through Zurueckspulen, or drops the block, so that no byte read ahead is taken again.
+// it. The file's own position stands behind the block (or at the file's start, for a block
+// that keeps its bytes after Zurueckspulen): whoever seeks the file goes through
+// Zurueckspulen, or drops the block, so that no byte read ahead is taken again.
 struct Zeilenblock {
     static constexpr std::size_t StandardGroesse = 64 * 1024;  // a year of values is some 100 KB
 
@@ -28,6 +30,17 @@ struct Zeilenblock {
     std::size_t Pos = 0;                    // next byte of Bytes not yet taken
     std::size_t Ende = 0;                   // bytes of Bytes read from the file
 
+    // A block that keeps its bytes (BehaltendZurueckspulen) holds the file from its start in
+    // Bytes (Platz bytes of room) and knows the line feeds it has searched: read again after
+    // Zurueckspulen, it needs neither the file nor a search for those bytes.
+    bool Behalten = false;
+    std::size_t Platz = 0;
+    bool DateiVorn = false;    // the file stands at its start, not behind Bytes: seek before reading
+    bool AmDateiende = false;  // a read of this pass found the end of the file
+    std::vector<std::size_t> Vorschuebe;  // every line feed in [0, GesuchtBis), ascending
+    std::size_t GesuchtBis = 0;
+    std::size_t VorschubNr = 0;           // the first entry of Vorschuebe not before Pos
+
     Zeilenblock() = default;
     explicit Zeilenblock(std::FILE* datei, std::size_t groesse = StandardGroesse)
         : Datei(datei), Groesse(groesse > 0 ? groesse : 1) {}
@@ -35,8 +48,16 @@ struct Zeilenblock {
 
 // Reads the next bytes of the file into the block (Pos 0); false at the end of the file.
 bool BlockFuellen(Zeilenblock& block);
-// The file back to its start, the bytes read ahead dropped.
+// The file back to its start, the bytes read ahead dropped; a block that keeps its bytes keeps
+// them and gives them again from its start (the file stays at its start until the block
+// reads on behind them).
 void Zurueckspulen(Zeilenblock& block);
+// Zurueckspulen, and from here on the block keeps every byte it reads, for a reader that reads
+// the file twice. The file's size is asked first, so that the room is made once; a file that
+// is larger than BehaltenHoechstens, or whose size is unknown, is read as before. One who reads
+// the file itself meanwhile goes through Zurueckspulen first, as with every block.
+inline constexpr std::size_t BehaltenHoechstens = std::size_t{16} << 20;
+void BehaltendZurueckspulen(Zeilenblock& block);
 // The next piece of the file: its bytes up to and including the next line feed, at most
 // `grenze` of them (0 counts as 1), as fgets reads them with a size of grenze + 1; at the end of
 // the file the bytes before it. Returns the piece's length, 0 only at the end of the file.

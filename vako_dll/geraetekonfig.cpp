@@ -161,7 +161,8 @@ bool EintragLesen(std::string_view eintrag, Eintrag& e) {
 void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
     if (!gIecLeser.Quelldatei || eintraege.empty()) return;
     Zeilenblock& block = TelegrammBlock();
-    Zurueckspulen(block);
+    // The reader reads the telegram again after the rewind that follows: from what the scan kept.
+    BehaltendZurueckspulen(block);
     std::string puffer;
     std::string_view zeile;
     std::size_t offen = eintraege.size();

@@ -198,11 +198,69 @@ static int ZiffernWerteLesen(LastprofilTag& tag, int j, int letzter) {
     return j + gelesen;
 }
 
+// Values j, j + 1, ... up to `letzter` from the start of the line behind the one in work,
+// read from the block before that line is shown; returns how many. They are the values the
+// general reading takes first from that line: the line is all of the piece in the block
+// up to its first CR or LF, and six digits hold neither. So the search for its end may
+// start behind them.
+static int VorausLesen(LastprofilTag& tag, int j, int letzter) {
+    const KLeser& l = gKLeser;
+    const KBlock& block = l.Block;
+    // Bytes of another file would be dropped by the next read.
+    if (block.Datei != l.Quelldatei || block.Pos >= block.Ende) return 0;
+    const std::size_t rest = block.Ende - block.Pos;
+    const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
+    const int offen = std::min(letzter, tag.Laenge()) - j + 1;
+    const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(stueck / 6)));
+    if (n <= 0) return 0;
+    return ZiffernLauf(block.Bytes.get() + block.Pos, rest, tag.Werte.data() + j, n);
+}
+
+// True when the 12 bytes at `p` are all from 0x0E to 0x7F, as the characters of a field
+// are: then none is CR or LF. By two words (bytes 0-7 and 4-11): a byte below 0x0E is the
+// lowest to borrow in w - 0x0E * Einsen and so shows its high bit, one from 0x80 on shows
+// its own. Any byte order.
+static bool FeldOhneZeilenende(const char* p) {
+    const uint64_t vorn = Wort(p);
+    const uint64_t hinten = Wort(p + 4);
+    return (((vorn - 0x0E * Einsen) | vorn | (hinten - 0x0E * Einsen) | hinten) & HoheBits) == 0;
+}
+
+// The bytes from the start of the next line in the block on that hold no CR or LF: the
+// `vorab` values read ahead, and the 12 bytes behind them where the checksum field stands.
+static std::size_t OhneZeilenende(int vorab) {
+    const KBlock& block = gKLeser.Block;
+    const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
+    if (vorab == 0 || block.Ende - block.Pos < werte + KFeldBreite) return werte;
+    return FeldOhneZeilenende(block.Bytes.get() + block.Pos + werte) ? werte + KFeldBreite : werte;
+}
+
+// Behind the checksum field that ends the line in work: the next line, and the values at
+// its start read on the way. Returns the first value not read; 0 at the end of the file.
+static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
+    const int vorab = VorausLesen(tag, j, letzter);
+    if (KNaechsteZeile(OhneZeilenende(vorab)) == 0) {
+        // No line came, so the general reading never reached them: they keep the 0 of a
+        // new day.
+        if (vorab > 0) std::fill_n(tag.Werte.begin() + j, vorab, 0);
+        return 0;
+    }
+    gKLeser.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
+    return j + vorab;
+}
+
 static bool LastprofilWerteLesen(LastprofilTag& tag) {
     const int anzahl = gTelegramm.MpProTag;
+    Lesezeiger& z = gKLeser.Zeiger;
     std::string_view text;
     for (int j = 1; j <= anzahl;) {
-        if (!UeberZeilenende()) return false;
+        // As UeberZeilenende, with the values at the start of each new line read ahead.
+        if (z.Zeichen() == 'K') {
+            if (!z.Rest().starts_with("K23")) return false;
+            j = FolgezeileLesen(tag, j, anzahl);
+            if (j == 0) return false;
+            continue;
+        }
         // The usual values of the line in one run; it stops before a 'K' field, so the
         // loop looks at the line end again behind them.
         const int weiter = ZiffernWerteLesen(tag, j, anzahl);

@@ -77,10 +77,37 @@ static bool BlockFuellen(KBlock& block) {
     return vako::BlockFuellen(block);
 }
 
-int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max) {
-    puffer.clear();
+// The `laenge` bytes at the block's position, their CR last, as the line; the LF behind
+// the CR would be dropped by the next read and is taken here, which spares that read a pass.
+static std::string_view ZeileNehmen(KBlock& block, std::size_t laenge) {
+    const char* anfang = block.Bytes.get() + block.Pos;
+    block.Pos += laenge;
+    if (block.Pos < block.Ende && block.Bytes[block.Pos] == '\n') ++block.Pos;
+    return std::string_view(anfang, laenge);
+}
+
+// The usual line: a CR within the piece, no LF before it, the whole line in the block.
+// Shown there as the first pass of ZeileStueckweise shows it; false, with nothing
+// changed, for any other line. The first `ohneZeilenende` bytes hold no CR or LF.
+static bool ZeileImBlock(KBlock& block, std::size_t grenze, std::size_t ohneZeilenende, std::string_view& zeile) {
+    if (block.Pos >= block.Ende) return false;
+    const char* anfang = block.Bytes.get() + block.Pos;
+    const std::size_t vorrat = std::min(block.Ende - block.Pos, grenze);
+    const std::size_t ab = std::min(ohneZeilenende, vorrat);
+    // A caller that knows the line up to its end leaves no scan to do.
+    const char* cr = ab < vorrat && anfang[ab] == '\r'
+                         ? anfang + ab
+                         : static_cast<const char*>(std::memchr(anfang + ab, '\r', vorrat - ab));
+    if (!cr) return false;
+    const std::size_t bisCr = static_cast<std::size_t>(cr - anfang);
+    if (bisCr > ab && std::memchr(anfang + ab, '\n', bisCr - ab)) return false;
+    zeile = ZeileNehmen(block, bisCr + 1);
+    return true;
+}
+
+// The line piece by piece from an empty `puffer` on, for any line.
+static int ZeileStueckweise(KBlock& block, std::string& puffer, std::string_view& zeile, std::size_t grenze) {
     zeile = {};
-    const std::size_t grenze = static_cast<std::size_t>(max < 0 ? 0 : max) + 1;
     for (;;) {
         if (block.Pos >= block.Ende && !BlockFuellen(block)) {
             puffer.clear();
@@ -107,10 +134,8 @@ int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int
             return static_cast<int>(puffer.size());
         }
         block.Pos += bisCr + 1;
-        // The LF behind the CR would be dropped by the next call; taken here, it costs no
-        // further pass of that call.
         if (block.Pos < block.Ende && block.Bytes[block.Pos] == '\n') ++block.Pos;
-        // The usual line stands whole in the block: shown there, not copied.
+        // A line that stands whole in the block: shown there, not copied.
         if (puffer.empty()) {
             zeile = std::string_view(anfang, bisCr + 1);
             return static_cast<int>(zeile.size());
@@ -119,6 +144,14 @@ int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int
         zeile = puffer;
         return static_cast<int>(puffer.size());
     }
+}
+
+static std::size_t Grenze(int max) { return static_cast<std::size_t>(max < 0 ? 0 : max) + 1; }
+
+int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max, std::size_t ohneZeilenende) {
+    puffer.clear();
+    if (ZeileImBlock(block, Grenze(max), ohneZeilenende, zeile)) return static_cast<int>(zeile.size());
+    return ZeileStueckweise(block, puffer, zeile, Grenze(max));
 }
 
 int ZeileLesenCR(KBlock& block, std::string& puffer, int max) {
@@ -157,7 +190,15 @@ static std::string_view BisNul(KBlock& block, std::string_view zeile, bool imBlo
     return zeile.substr(0, NulAb(block, von) - von);
 }
 
-int KNaechsteZeile() {
+// The line in work from the line or piece `zeile`.
+static int Uebernehmen(KLeser& l, std::string_view zeile, bool imBlock) {
+    ++l.ZeilenGelesen;
+    l.Sicht = BisNul(l.Block, zeile, imBlock);
+    l.Zeiger = Lesezeiger(l.Sicht, 0);
+    return static_cast<int>(zeile.size());
+}
+
+int KZeileSuchen(std::size_t ohneZeilenende) {
     KLeser& l = gKLeser;
     // Bytes read ahead from another file are none of this one.
     if (l.Block.Datei != l.Quelldatei) {
@@ -165,12 +206,34 @@ int KNaechsteZeile() {
         l.Block.Datei = l.Quelldatei;
     }
     std::string_view zeile;
-    int laenge = ZeileZeigen(l.Block, l.Zeilenpuffer, zeile, KZeilenMax);
-    ++l.ZeilenGelesen;
-    // ZeileZeigen leaves the buffer empty when it shows a line in the block.
-    l.Sicht = BisNul(l.Block, zeile, !zeile.empty() && l.Zeilenpuffer.empty());
-    l.Zeiger = Lesezeiger(l.Sicht, 0);
-    return laenge;
+    l.Zeilenpuffer.clear();
+    bool imBlock = ZeileImBlock(l.Block, Grenze(KZeilenMax), ohneZeilenende, zeile);
+    if (!imBlock) {
+        ZeileStueckweise(l.Block, l.Zeilenpuffer, zeile, Grenze(KZeilenMax));
+        // The buffer stays empty when the line is shown in the block.
+        imBlock = !zeile.empty() && l.Zeilenpuffer.empty();
+    }
+    return Uebernehmen(l, zeile, imBlock);
+}
+
+int KNaechsteZeile(std::size_t ohneZeilenende) {
+    KLeser& l = gKLeser;
+    KBlock& b = l.Block;
+    // The CR right behind the bytes the caller knows, within the piece, and the NUL search
+    // of the block valid from the line on: the line in work as KZeileSuchen sets it, with
+    // no scan. No call, so the usual line costs no more than these tests.
+    const std::size_t laenge = ohneZeilenende + 1;
+    if (b.Datei == l.Quelldatei && b.Pos < b.Ende && ohneZeilenende < std::min(b.Ende - b.Pos, Grenze(KZeilenMax)) &&
+        b.Bytes[b.Pos + ohneZeilenende] == '\r' && b.NulGesucht && b.Pos >= b.NulVon && b.Pos <= b.Nul) {
+        l.Zeilenpuffer.clear();
+        const std::size_t bisNul = b.Nul - b.Pos;
+        const std::string_view zeile = ZeileNehmen(b, laenge);
+        ++l.ZeilenGelesen;
+        l.Sicht = zeile.substr(0, bisNul);
+        l.Zeiger = Lesezeiger(l.Sicht, 0);
+        return static_cast<int>(laenge);
+    }
+    return KZeileSuchen(ohneZeilenende);
 }
 
 void KFeldAuswerten(std::size_t offset) {

@@ -63,10 +63,18 @@ int ZeileLesenCR(KBlock& block, std::string& puffer, int max);
 // The same line shown by `zeile` (all its characters, NULs too): where it stands in the
 // block when the block holds it whole (no copy), else in `puffer`. `zeile` is valid until
 // the next read from the block or change of `puffer`.
-int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max);
+// `ohneZeilenende`: bytes from block.Pos on, within those the block holds, that the caller
+// knows to be neither CR nor LF; the search for the line end starts behind them. The
+// line is the same.
+int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max,
+                std::size_t ohneZeilenende = 0);
 // Reads the next line of the telegram (gKLeser.Sicht) and sets the cursor to its first
-// character; 0 at the end of the file.
-int KNaechsteZeile();
+// character; 0 at the end of the file. `ohneZeilenende` as for ZeileZeigen, over the
+// bytes of gKLeser.Block.
+int KNaechsteZeile(std::size_t ohneZeilenende = 0);
+// The same by the general search, which KNaechsteZeile leaves every line to but the one
+// whose CR stands right behind the `ohneZeilenende` bytes.
+int KZeileSuchen(std::size_t ohneZeilenende = 0);
 
 // Scans the fields of the line in the buffer.
 void KZeileAuswerten();

@@ -139,7 +139,11 @@ std::string Werttexte::Wert11(double wert) const { return DeutschText(format11_,
 std::string Werttexte::Wert9(double wert) const { return DeutschText(format9_, wert); }
 std::string Werttexte::Tagessumme11(int32_t tagessumme) const { return Wert11(tagessumme * faktor_); }
 std::string Werttexte::Tagessumme9(int32_t tagessumme) const { return Wert9(tagessumme * faktor_); }
-std::string Werttexte::Periodenwert9(int32_t rohwert) const { return Wert9(static_cast<uint32_t>(rohwert) * faktor_); }
+std::string Werttexte::Periodenwert9(int32_t rohwert) const {
+    std::string text;
+    Zahlenschreiber(text).DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));
+    return text;
+}
 
 static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }
 

@@ -283,6 +283,34 @@ TEST(Feldleser, HexWorteLesenWorteMitGesetztemHoechstemBit) {
     }
 }
 
+TEST(Feldleser, HexWorteLesenJedeAnzahlMitFehlerInJedemWort) {
+    // Counts around the steps of eight words; a day of n words, word i (first read) holding
+    // 0x1000 * (i % 16) + i, stored last word first. A bad character in any one word fails the
+    // whole reading with the cursor untouched.
+    const char ziffern[] = "0123456789ABCDEF";
+    for (std::size_t n = 1; n <= 19; ++n) {
+        std::string zeile = "24-03-15";
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned w = 0x1000u * (i % 16) + static_cast<unsigned>(i);
+            for (int s = 12; s >= 0; s -= 4) zeile += ziffern[(w >> s) & 0xF];
+        }
+        Lesezeiger z(zeile, 8);
+        std::vector<int32_t> ziel(n, -9);
+        ASSERT_TRUE(HexWorteLesen(z, ziel.data(), n)) << n;
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_EQ(ziel[n - 1 - i], static_cast<int32_t>(0x1000 * (i % 16) + i)) << n << " " << i;
+        EXPECT_EQ(z.pos, 8 + 4 * n);
+        for (std::size_t falsch = 0; falsch < 4 * n; ++falsch) {
+            std::string kaputt = zeile;
+            kaputt[8 + falsch] = 'g';
+            Lesezeiger k(kaputt, 8);
+            std::vector<int32_t> ziel2(n, -9);
+            EXPECT_FALSE(HexWorteLesen(k, ziel2.data(), n)) << n << " " << falsch;
+            EXPECT_EQ(k.pos, 8u) << n << " " << falsch;
+        }
+    }
+}
+
 TEST(Feldleser, LeserNacheinanderAufEinerZeile) {
     // An IEC value line and a K-form line taken apart field by field.
     Lesezeiger iec("7.8.1(0012345.6*m3)(24-03-01 06:00)");

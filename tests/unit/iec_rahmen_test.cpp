@@ -52,10 +52,8 @@ std::vector<std::string> AlleZeilenImBlock(const std::string& inhalt, int max, s
     return zeilen;
 }
 
-// Every piece StueckZeigen gives for the content.
-std::vector<std::string> AlleStuecke(const std::string& inhalt, std::size_t grenze, std::size_t groesse) {
-    std::FILE* datei = DateiMit(inhalt);
-    vako::Zeilenblock block(datei, groesse);
+// Every piece StueckZeigen gives from here on.
+std::vector<std::string> RestlicheStuecke(vako::Zeilenblock& block, std::size_t grenze) {
     std::vector<std::string> stuecke;
     std::string puffer;
     std::string_view stueck;
@@ -63,6 +61,14 @@ std::vector<std::string> AlleStuecke(const std::string& inhalt, std::size_t gren
         EXPECT_EQ(n, stueck.size());
         stuecke.emplace_back(stueck);
     }
+    return stuecke;
+}
+
+// Every piece StueckZeigen gives for the content.
+std::vector<std::string> AlleStuecke(const std::string& inhalt, std::size_t grenze, std::size_t groesse) {
+    std::FILE* datei = DateiMit(inhalt);
+    vako::Zeilenblock block(datei, groesse);
+    std::vector<std::string> stuecke = RestlicheStuecke(block, grenze);
     std::fclose(datei);
     return stuecke;
 }
@@ -144,23 +150,103 @@ struct StueckFall {
     std::vector<std::string> stuecke;
 };
 
+// Pieces as fgets gives them, with the rest at the end of the file.
+const std::vector<StueckFall> StueckFaelle = {
+    {"zeilen", "P.01(\r\nabc\r\n", 1199, {"P.01(\r\n", "abc\r\n"}},
+    // The bytes behind the last line feed are a piece of their own.
+    {"rest_ohne_lf", "a\r\nP.02(", 1199, {"a\r\n", "P.02("}},
+    {"leer", "", 1199, {}},
+    {"nur_lf", "\n\n", 1199, {"\n", "\n"}},
+    {"cr_ohne_lf", "a\rb\r", 1199, {"a\rb\r"}},
+    {"grenze", "abcdefg\n", 3, {"abc", "def", "g\n"}},
+    {"grenze_vor_lf", "abc\n", 3, {"abc", "\n"}},
+    {"grenze_am_ende", "abcdef", 3, {"abc", "def"}},
+    {"nul", std::string("a\0b\nc\0", 6), 1199, {std::string("a\0b\n", 4), std::string("c\0", 2)}},
+    {"grenze_null_wie_eins", "ab", 0, {"a", "b"}},
+};
+
 TEST(StueckZeigen, StueckeWieFgetsMitDemRestAmEnde) {
-    const std::vector<StueckFall> faelle = {
-        {"zeilen", "P.01(\r\nabc\r\n", 1199, {"P.01(\r\n", "abc\r\n"}},
-        // The bytes behind the last line feed are a piece of their own.
-        {"rest_ohne_lf", "a\r\nP.02(", 1199, {"a\r\n", "P.02("}},
-        {"leer", "", 1199, {}},
-        {"nur_lf", "\n\n", 1199, {"\n", "\n"}},
-        {"cr_ohne_lf", "a\rb\r", 1199, {"a\rb\r"}},
-        {"grenze", "abcdefg\n", 3, {"abc", "def", "g\n"}},
-        {"grenze_vor_lf", "abc\n", 3, {"abc", "\n"}},
-        {"grenze_am_ende", "abcdef", 3, {"abc", "def"}},
-        {"nul", std::string("a\0b\nc\0", 6), 1199, {std::string("a\0b\n", 4), std::string("c\0", 2)}},
-        {"grenze_null_wie_eins", "ab", 0, {"a", "b"}},
-    };
-    for (const StueckFall& f : faelle)
+    for (const StueckFall& f : StueckFaelle)
         for (std::size_t groesse : Blockgroessen)
             EXPECT_EQ(AlleStuecke(f.inhalt, f.grenze, groesse), f.stuecke) << f.name << " block " << groesse;
+}
+
+TEST(BehaltendZurueckspulen, GibtDieStueckeBeimZweitenMalWieBeimErsten) {
+    // Read once through a block that keeps its bytes, rewound, read again: both times the
+    // pieces of the file, and the file stands at its start after the rewind.
+    for (const StueckFall& f : StueckFaelle) {
+        for (std::size_t groesse : Blockgroessen) {
+            std::FILE* datei = DateiMit(f.inhalt);
+            vako::Zeilenblock block(datei, groesse);
+            vako::BehaltendZurueckspulen(block);
+            EXPECT_EQ(std::ftell(datei), 0) << f.name << " block " << groesse;
+            EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << f.name << " block " << groesse;
+            vako::Zurueckspulen(block);
+            EXPECT_EQ(std::ftell(datei), 0) << f.name << " block " << groesse;
+            EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << f.name << " block " << groesse;
+            // Read to its end, the file stands there as after any block.
+            EXPECT_EQ(std::ftell(datei), static_cast<long>(f.inhalt.size())) << f.name << " block " << groesse;
+            std::fclose(datei);
+        }
+    }
+}
+
+TEST(BehaltendZurueckspulen, ZweitesLesenMitAndererGrenzeOderNachHalbemErsten) {
+    const std::string inhalt = "abcdefg\nxy\nlang-ohne-lf";
+    const std::vector<std::string> kurz = {"abc", "def", "g\n", "xy\n", "lan", "g-o", "hne", "-lf"};
+    const std::vector<std::string> lang = {"abcdefg\n", "xy\n", "lang-ohne-lf"};
+    struct Fall { std::size_t erste; std::size_t zweite; std::size_t ersteStuecke; const std::vector<std::string>* erwartet; };
+    const Fall faelle[] = {
+        {3, 1199, 99, &lang},  // the line feeds noted in short pieces serve the long ones
+        {1199, 3, 99, &kurz},
+        {3, 1199, 1, &lang},   // the first reading stopped after one piece
+        {1199, 1199, 0, &lang},
+        {8, 7, 99, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        for (std::size_t groesse : Blockgroessen) {
+            std::FILE* datei = DateiMit(inhalt);
+            vako::Zeilenblock block(datei, groesse);
+            vako::BehaltendZurueckspulen(block);
+            std::string puffer;
+            std::string_view stueck;
+            for (std::size_t i = 0; i < f.ersteStuecke && vako::StueckZeigen(block, puffer, stueck, f.erste) > 0; ++i) {
+            }
+            vako::Zurueckspulen(block);
+            EXPECT_EQ(std::ftell(datei), 0);
+            if (f.zweite == 7) {
+                // Pieces of 7: the first line's line feed stands just behind the limit.
+                EXPECT_EQ(RestlicheStuecke(block, 7), (std::vector<std::string>{"abcdefg", "\n", "xy\n", "lang-oh", "ne-lf"}))
+                    << groesse;
+            } else {
+                EXPECT_EQ(RestlicheStuecke(block, f.zweite), *f.erwartet) << f.erste << " " << f.zweite << " block " << groesse;
+            }
+            std::fclose(datei);
+        }
+    }
+}
+
+TEST(BehaltendZurueckspulen, EineGewachseneDateiWirdWeitergelesen) {
+    // Bytes added behind the size the block made room for are read as by any block.
+    for (std::size_t groesse : Blockgroessen) {
+        const auto ordner = testdateien::FrischerOrdner("iec_rahmen_wachsen");
+        const auto pfad = ordner / "zeilen.txt";
+        testdateien::Schreiben(pfad, "eins\nzwei\n");
+        std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+        ASSERT_NE(datei, nullptr);
+        vako::Zeilenblock block(datei, groesse);
+        vako::BehaltendZurueckspulen(block);
+        std::FILE* anhang = std::fopen(pfad.string().c_str(), "ab");
+        ASSERT_NE(anhang, nullptr);
+        const std::string mehr = std::string(70000, 'x') + "\ndrei\n";
+        std::fwrite(mehr.data(), 1, mehr.size(), anhang);
+        std::fclose(anhang);
+        const std::vector<std::string> erwartet = {"eins\n", "zwei\n", std::string(70000, 'x') + "\n", "drei\n"};
+        EXPECT_EQ(RestlicheStuecke(block, 100000), erwartet) << groesse;
+        vako::Zurueckspulen(block);
+        EXPECT_EQ(RestlicheStuecke(block, 100000), erwartet) << groesse;
+        std::fclose(datei);
+    }
 }
 
 TEST(Zurueckspulen, LiestVonVornUndVergisstDasVorausGelesene) {

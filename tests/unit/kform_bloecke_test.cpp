@@ -200,6 +200,96 @@ TEST_F(KBloecke, LastprofilFehlerMeldenSich) {
     }
 }
 
+// Continuation lines whose values are read before the line is found: the values and
+// messages are those of the line as it stands, whatever follows the values.
+TEST_F(KBloecke, FolgezeilenMitUngewoehnlichemEnde) {
+    struct Fall {
+        const char* name;
+        std::string folgezeilen;  // behind the day line of 24 values
+        std::vector<int> werte;   // the day's 48 values afterwards
+        const char* meldung;      // "" for none
+    };
+    const std::string werte24 = [] {
+        std::string t;
+        for (int j = 25; j <= 48; ++j) t += Wert6(j);
+        return t;
+    }();
+    std::vector<int> halb = Folge(0, 24);
+    halb.resize(48, 0);
+    const Fall faelle[] = {
+        {"CR LF", werte24 + K23() + "\r\n", Folge(0, 48), ""},
+        {"LF in den Werten", werte24.substr(0, 100) + "\n" + werte24.substr(100) + K23() + "\r", Folge(0, 48), ""},
+        {"LF im Prüffeld", werte24 + "K23  00\n000 0\r", Folge(0, 48), ""},
+        {"Bytes über 127 im Prüffeld", werte24 + "K23ÿ°\x8d\x8a" "00 0\r", Folge(0, 48), ""},
+        {"NUL im Prüffeld", werte24 + std::string("K23 \0 00000\r", 13), Folge(0, 48), ""},
+        {"CR im Prüffeld", werte24 + "K23  0\r", Folge(0, 48), ""},
+        {"Zeile endet hinter den Werten", werte24 + "\r", Folge(0, 48), ""},
+        {"zwei Zeilen zu zwölf Werten", werte24.substr(0, 72) + K23() + "\r" + werte24.substr(72) + K23() + "\r",
+         Folge(0, 48), ""},
+        {"mehr Werte als der Tag", werte24 + Wert6(49) + Wert6(50) + K23() + "\r", Folge(0, 48), ""},
+        {"CR in den Werten", werte24.substr(0, 99) + "\r" + werte24.substr(99) + K23() + "\r",
+         [] {
+             std::vector<int> v = Folge(0, 40);
+             v.resize(48, 0);
+             return v;
+         }(),
+         "Lastprofil-Werte unvollständig"},
+        {"NUL in den Werten", werte24.substr(0, 99) + std::string(1, '\0') + werte24.substr(100) + K23() + "\r",
+         [] {
+             std::vector<int> v = Folge(0, 40);
+             v.resize(48, 0);
+             return v;
+         }(),
+         "Lastprofil-Werte unvollständig"},
+        {"Werte ohne CR am Dateiende", werte24 + K23(), halb, "Lastprofil-Werte unvollständig"},
+        {"Zeile über 176 Zeichen", std::string(30 * 6, '1') + K23() + "\r",
+         [] {
+             std::vector<int> v = Folge(0, 24);
+             v.resize(53, 111111);
+             v.resize(48);
+             return v;
+         }(),
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        ZustandZuruecksetzen();
+        std::string tag1 = "K15000010324";
+        for (int j = 1; j <= 24; ++j) tag1 += Wert6(j);
+        kform_test::Lesen(Kopfzeile(" 00480001") + tag1 + K23() + "\r" + f.folgezeilen);
+        EXPECT_EQ(Fehlertext(), f.meldung) << f.name;
+        ASSERT_NE(LastprofilListe, nullptr) << f.name;
+        EXPECT_EQ(Werte(*LastprofilListe), f.werte) << f.name;
+    }
+}
+
+// A continuation line at every place around the end of the 64 KB the reader takes at a
+// time, its CR LF split by it too: each value whole.
+TEST_F(KBloecke, FolgezeileAnDerBlockgrenze) {
+    const std::string kopf = Kopfzeile(" 00480001");
+    std::string tag1 = "K15000010324";
+    for (int j = 1; j <= 24; ++j) tag1 += Wert6(j);
+    tag1 += K23() + "\r\n";
+    std::string folge;
+    for (int j = 25; j <= 48; ++j) folge += Wert6(j);
+    folge += K23() + "\r\n";
+    const std::size_t block = 64 * 1024;
+    for (std::size_t vorBlockende : {0, 1, 2, 5, 6, 7, 8, 12, 23, 24, 25, 48, 143, 144, 150, 155, 156, 157, 160, 167,
+                                     168, 169, 170, 171, 175}) {
+        ZustandZuruecksetzen();
+        // Lines of blanks, which hold no field, move the continuation line to its place.
+        const std::size_t fuellung = block - vorBlockende - kopf.size() - tag1.size();
+        std::string fueller;
+        while (fueller.size() + 101 < fuellung) fueller += std::string(100, ' ') + "\r";
+        fueller += std::string(fuellung - fueller.size() - 1, ' ') + "\r";
+        ASSERT_EQ(kopf.size() + fueller.size() + tag1.size() + vorBlockende, block);
+        kform_test::Lesen(kopf + fueller + tag1 + folge + Zeile({Feld("K85", " 0012    ")}));
+        EXPECT_EQ(Fehlertext(), "") << vorBlockende;
+        ASSERT_NE(LastprofilListe, nullptr) << vorBlockende;
+        EXPECT_EQ(Werte(*LastprofilListe), Folge(0, 48)) << vorBlockende;
+        EXPECT_EQ(gAuftrag.KanNr, 2) << vorBlockende;  // the line behind the block is read whole
+    }
+}
+
 TEST_F(KBloecke, OhneAngekuendigteTageBleibtDieListeLeer) {
     kform_test::Lesen(Kopfzeile(" 00240000") + K15Tag("010324", Folge(0, 24)));
     EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();

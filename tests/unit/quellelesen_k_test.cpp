@@ -2,6 +2,7 @@
 // their messages, the required fields and the defaults of a reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,16 @@ TEST_F(KLesen, ZeilenEndenMitCrUndLfGehoertNieDazu) {
     }
 }
 
+// A fresh reader on the file, with blocks of `groesse` bytes; null when it cannot be opened.
+static std::FILE* LeserAufDatei(const std::filesystem::path& pfad, std::size_t groesse) {
+    ZustandZuruecksetzen();
+    std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+    gKLeser.Quelldatei = datei;
+    gKLeser.Block.Datei = datei;
+    gKLeser.Block.Groesse = groesse;
+    return datei;
+}
+
 // The line in work ends at its first NUL, wherever the line stands: whole in a block,
 // over block boundaries, after an LF inside it, in the second piece of a long line.
 TEST_F(KLesen, ZeileInArbeitEndetAmErstenNul) {
@@ -110,12 +121,8 @@ TEST_F(KLesen, ZeileInArbeitEndetAmErstenNul) {
                                              "\r", "MN\r"};
     std::filesystem::path pfad = kform_test::TempDatei(inhalt);
     for (std::size_t groesse : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{64 * 1024}}) {
-        ZustandZuruecksetzen();
-        std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+        std::FILE* datei = LeserAufDatei(pfad, groesse);
         ASSERT_NE(datei, nullptr);
-        gKLeser.Quelldatei = datei;
-        gKLeser.Block.Datei = datei;
-        gKLeser.Block.Groesse = groesse;
         for (const std::string& erwartet : zeilen) {
             EXPECT_GT(KNaechsteZeile(), 0) << groesse;
             EXPECT_EQ(gKLeser.Zeile(), erwartet) << groesse;
@@ -125,6 +132,87 @@ TEST_F(KLesen, ZeileInArbeitEndetAmErstenNul) {
         EXPECT_EQ(gKLeser.Zeile(), "") << groesse;
         std::fclose(datei);
         gKLeser = KLeser{};
+    }
+    std::filesystem::remove(pfad);
+}
+
+// A caller that knows bytes at the block's position to be no CR or LF lets the search for
+// the line end start behind them; the lines are the same for every such count, when the
+// CR stands right behind the known bytes, when LF, NUL or the piece limit lie behind
+// them, and over block boundaries.
+TEST_F(KLesen, BekannteBytesAendernDieZeilenNicht) {
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::string> zeilen;  // the line in work of each read, up to its first NUL
+    };
+    const Fall faelle[] = {
+        {"Ziffern und K23", "000001000002K23  00000 0\r\n000003K23  00000 0\r\n",
+         {"000001000002K23  00000 0\r", "000003K23  00000 0\r"}},
+        {"LF hinter den bekannten Bytes", "000001\n000002\r\nAB\r", {"000001000002\r", "AB\r"}},
+        {"LF vor dem CR", "0000\n01\r", {"000001\r"}},
+        {"NUL hinter den bekannten Bytes", std::string("000001\0K23\r\0\r", 13), {"000001", ""}},
+        {"NUL in der zweiten Zeile", std::string("A\rBC\0D\rE\r", 9), {"A\r", "BC", "E\r"}},
+        {"nur CR", "\r\r\n\r", {"\r", "\r", "\r"}},
+        {"200 Zeichen", std::string(200, '7') + "\r", {std::string(176, '7'), std::string(24, '7') + "\r"}},
+        {"CR als 177. Zeichen", std::string(176, '5') + "\r\n9\r", {std::string(176, '5'), "\r", "9\r"}},
+        {"CR als 176. Zeichen", std::string(175, '5') + "\r9\r", {std::string(175, '5') + "\r", "9\r"}},
+        {"ohne CR am Ende", "AB\r000001", {"AB\r"}},
+        {"Bytes über 127", "ÿ°\x8d\x8a\r", {"ÿ°\x8d\x8a\r"}},
+    };
+    for (const Fall& f : faelle) {
+        // A line before the case: the block then holds the case's first line when it is read.
+        std::filesystem::path pfad = kform_test::TempDatei("X\r" + f.inhalt);
+        std::vector<std::string> zeilen = {"X\r"};
+        zeilen.insert(zeilen.end(), f.zeilen.begin(), f.zeilen.end());
+        for (std::size_t groesse : {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{64 * 1024}}) {
+            // Every count from none to all the block shows of the line before its first CR or LF.
+            for (std::size_t wunsch = 0; wunsch <= 180; ++wunsch) {
+                std::FILE* datei = LeserAufDatei(pfad, groesse);
+                ASSERT_NE(datei, nullptr);
+                for (const std::string& erwartet : zeilen) {
+                    const KBlock& b = gKLeser.Block;
+                    std::size_t frei = 0;
+                    while (b.Pos + frei < b.Ende && b.Bytes[b.Pos + frei] != '\r' && b.Bytes[b.Pos + frei] != '\n') ++frei;
+                    EXPECT_GT(KNaechsteZeile(std::min(wunsch, frei)), 0) << f.name << ", " << groesse << ", " << wunsch;
+                    EXPECT_EQ(gKLeser.Zeile(), erwartet) << f.name << ", " << groesse << ", " << wunsch;
+                    EXPECT_EQ(gKLeser.Zeiger.Rest(), erwartet) << f.name << ", " << groesse << ", " << wunsch;
+                }
+                EXPECT_EQ(KNaechsteZeile(), 0) << f.name << ", " << groesse << ", " << wunsch;
+                std::fclose(datei);
+                gKLeser = KLeser{};
+            }
+        }
+        std::filesystem::remove(pfad);
+    }
+}
+
+// The same for ZeileZeigen, which takes the count for the bytes of its own block.
+TEST_F(KLesen, ZeileZeigenMitBekanntenBytes) {
+    const std::string inhalt = "000001000002K23  00000 0\r\n0000\n03\r" + std::string(180, '1') + "\r";
+    const std::vector<std::string> zeilen = {"000001000002K23  00000 0\r", "000003\r", std::string(176, '1'),
+                                             "1111\r"};
+    std::filesystem::path pfad = kform_test::TempDatei(inhalt);
+    for (std::size_t wunsch = 0; wunsch <= 180; ++wunsch) {
+        std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+        ASSERT_NE(datei, nullptr);
+        KBlock block;
+        block.Datei = datei;
+        std::string puffer;
+        for (const std::string& erwartet : zeilen) {
+            std::size_t frei = 0;
+            while (block.Pos + frei < block.Ende && block.Bytes[block.Pos + frei] != '\r' &&
+                   block.Bytes[block.Pos + frei] != '\n')
+                ++frei;
+            std::string_view zeile;
+            EXPECT_EQ(ZeileZeigen(block, puffer, zeile, KZeilenMax, std::min(wunsch, frei)),
+                      static_cast<int>(erwartet.size()))
+                << wunsch;
+            EXPECT_EQ(zeile, erwartet) << wunsch;
+        }
+        std::string_view zeile;
+        EXPECT_EQ(ZeileZeigen(block, puffer, zeile, KZeilenMax), 0);
+        std::fclose(datei);
     }
     std::filesystem::remove(pfad);
 }
