@@ -3,7 +3,6 @@
 #include "auftragsablauf.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "datum.h"
 #include "einlesungabschliessen.h"
@@ -67,18 +66,14 @@ static void LesungVorbereiten() {
 }
 
 void QuelleLesen() {
-    // A year of values is some hundred kilobytes: read in large blocks, not 4 KB ones.
-    // The C library takes the size only with a buffer of our own; it outlives the stream.
-    // Left uncleared: the stream only ever hands out bytes it has read into it.
-    constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
-    const std::unique_ptr<char[]> lesepuffer(new char[Puffergroesse]);
+    // The readers take the telegram in large blocks of their own; the stream's small buffer
+    // serves only the first byte, so a larger one would only be read twice.
     std::FILE* datei = std::fopen(gAuftrag.Quelle, "rb");
     if (!datei) {
         FehlerSetzen(meldung::QuelleNichtOffen);
         KopfTexteLeeren();
         return;
     }
-    std::setvbuf(datei, lesepuffer.get(), _IOFBF, Puffergroesse);
     LesungVorbereiten();
     DateizeitText zeit = DateiZeit(datei);
     gTelegramm.PcZeit = zeit.text;

@@ -84,9 +84,8 @@ static std::string_view Tageszeile(const MonatsSatz& m, const LastprofilTag& t, 
     return z.Abschluss(51);
 }
 
-static Merktage TageszeilenSchreiben(const MonatsSatz& m, Druckdatei& datei) {
+static Merktage TageszeilenSchreiben(const MonatsSatz& m, Druckdatei& datei, const Werttexte& werte) {
     Merktage merk;
-    const Werttexte werte;
     Spaltenzeile zeile;
     const LastprofilTag* t = m.ErsterTag;
     for (int n = 1; n <= m.TageAnzahl && t; ++n, t = t->Folgetag) {
@@ -114,14 +113,14 @@ static void ZaehlerstandSchreiben(Druckdatei& datei, std::string_view bezeichnun
                 std::string(ZonenText(ZeitzoneBestimmen(e.Datum, e.Zeit))));
 }
 
-static void SummenSchreiben(const MonatsSatz& m, Druckdatei& datei) {
+static void SummenSchreiben(const MonatsSatz& m, Druckdatei& datei, const Werttexte& werte) {
     const std::string& einheit = gTelegramm.Einheit;
     std::string monat = DatumLang(m.Datum);
     datei.Strichlinie();
     datei.Zeile("Monatsauswertung " + (monat.size() > 3 ? monat.substr(3) : std::string()));
-    datei.Zeile("Summe Mo - Fr          " + Tagessummentext11(m.SummeMoFr) + " " + einheit);
-    datei.Zeile("Summe Sa - So          " + Tagessummentext11(m.SummeSaSo) + " " + einheit);
-    datei.Zeile("Monatssumme            " + Tagessummentext11(m.Monatssumme) + " " + einheit);
+    datei.Zeile("Summe Mo - Fr          " + werte.Tagessumme11(m.SummeMoFr) + " " + einheit);
+    datei.Zeile("Summe Sa - So          " + werte.Tagessumme11(m.SummeSaSo) + " " + einheit);
+    datei.Zeile("Monatssumme            " + werte.Tagessumme11(m.Monatssumme) + " " + einheit);
     ZaehlerstandSchreiben(datei, "Anfangszählerstand       ", m.AnfangIndex);
     ZaehlerstandSchreiben(datei, m.EndeIndex == 0 ? "Aktueller Zählerstand    " : "Endzählerstand           ",
                           m.EndeIndex);
@@ -129,17 +128,18 @@ static void SummenSchreiben(const MonatsSatz& m, Druckdatei& datei) {
 }
 
 static void TagessummeZeile(Druckdatei& datei, std::string_view bezeichnung, const LastprofilTag* t,
-                            std::string_view schluss) {
+                            std::string_view schluss, const Werttexte& werte) {
     datei.Text(bezeichnung);
     if (!t) {
         datei.Zeile();
         return;
     }
-    datei.Zeile(Tagessummentext11(t->Tagessumme) + " " + gTelegramm.Einheit + "  " +
+    datei.Zeile(werte.Tagessumme11(t->Tagessumme) + " " + gTelegramm.Einheit + "  " +
                 std::string(WochentagText(t->WochentagNr)) + " " + DatumLang(t->Datum) + std::string(schluss));
 }
 
-static void PeriodenwertZeile(Druckdatei& datei, std::string_view bezeichnung, const LastprofilTag* t, int index) {
+static void PeriodenwertZeile(Druckdatei& datei, std::string_view bezeichnung, const LastprofilTag* t, int index,
+                              const Werttexte& werte) {
     datei.Text(bezeichnung);
     if (!t) {
         datei.Zeile();
@@ -147,21 +147,22 @@ static void PeriodenwertZeile(Druckdatei& datei, std::string_view bezeichnung, c
     }
     std::string zeit = PeriodenZeit(index);
     double wert = static_cast<uint32_t>(t->Wert(index)) * gTelegramm.Faktor;
-    datei.Zeile(Wert11(wert) + " " + gTelegramm.Einheit + "  " + std::string(WochentagText(t->WochentagNr)) + " " +
+    datei.Zeile(werte.Wert11(wert) + " " + gTelegramm.Einheit + "  " + std::string(WochentagText(t->WochentagNr)) + " " +
                 DatumLang(t->Datum) + " " + zeit + " " +
                 std::string(ZonenText(ZeitzoneBestimmen(t->Datum, zeit))));
 }
 
 void MonatsSatz::Ausgeben(Druckdatei& datei) const {
+    const Werttexte werte;
     SpaltenkopfSchreiben(datei);
-    Merktage merk = TageszeilenSchreiben(*this, datei);
+    Merktage merk = TageszeilenSchreiben(*this, datei, werte);
     if (MittelwertEinheit()) return;
-    SummenSchreiben(*this, datei);
-    TagessummeZeile(datei, "Qmax/d (*)             ", merk.maxSumme, "");
-    TagessummeZeile(datei, "Qmin/d (&)             ", merk.minSumme, " ");
+    SummenSchreiben(*this, datei, werte);
+    TagessummeZeile(datei, "Qmax/d (*)             ", merk.maxSumme, "", werte);
+    TagessummeZeile(datei, "Qmin/d (&)             ", merk.minSumme, " ", werte);
     if (gTelegramm.MpProTag == 1) return;
-    PeriodenwertZeile(datei, "Qmax/MP (+)            ", merk.maxMp, merk.maxMp ? merk.maxMp->MaxIndex : 0);
-    PeriodenwertZeile(datei, "Qmin/MP (-)            ", merk.minMp, merk.minMp ? merk.minMp->MinIndex : 0);
+    PeriodenwertZeile(datei, "Qmax/MP (+)            ", merk.maxMp, merk.maxMp ? merk.maxMp->MaxIndex : 0, werte);
+    PeriodenwertZeile(datei, "Qmin/MP (-)            ", merk.minMp, merk.minMp ? merk.minMp->MinIndex : 0, werte);
 }
 
 void MonatSchreiben() {
