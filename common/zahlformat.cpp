@@ -17,6 +17,9 @@ namespace vako {
 
 namespace {
 
+// 10^0 .. 10^3: the decimals the short ways take.
+constexpr std::uint64_t Zehnerpotenzen[] = {1, 10, 100, 1000};
+
 // One conversion directive, taken apart.
 struct Angabe {
     bool links = false;      // '-'
@@ -216,9 +219,8 @@ int BinaereNachkommastellen(double v) {
 // digit as in the general conversion. False for any other value.
 bool FestkommaKurz(double v, int stellen, std::string& aus) {
     constexpr double Grenze = 9007199254740992.0;  // 2^53
-    constexpr std::uint64_t Zehnerpotenz[] = {1, 10, 100, 1000};
     if (stellen < 0 || stellen > 3 || !(v >= 0.0 && v < Grenze)) return false;
-    const std::uint64_t p = Zehnerpotenz[stellen];
+    const std::uint64_t p = Zehnerpotenzen[stellen];
     std::uint64_t q = 0;  // v * 10^stellen, rounded
     if (v != 0.0) {
         const Binaerform b = BinaerformVon(v);  // b.e <= 0 below 2^53
@@ -470,9 +472,8 @@ ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
     if (n > 19) passt_ = ~std::uint64_t{0};  // every integer part of 20 digits or fewer fits
 }
 
-// The doubles of the literals 1, 0.1, 0.01 and 0.001 by k, and 10^0 .. 10^3.
+// The doubles of the literals 1, 0.1, 0.01 and 0.001 by k.
 static constexpr double Zehntelpotenzen[] = {1.0, 0.1, 0.01, 0.001};
-static constexpr std::uint64_t Zehnerpotenzen[] = {1, 10, 100, 1000};
 
 Rohwertformat::Rohwertformat(std::string_view format, double faktor) : format_(format), faktor_(faktor) {
     if (!format_.kurz_) return;
@@ -498,23 +499,11 @@ std::string Rohwertformat::Text(std::uint32_t roh) const {
 namespace {
 
 // v * 10^stellen correctly rounded, an exact tie going up, for 0 <= v < 2^53 and at
-// most three decimals (see FestkommaKurz); false for any other value.
+// most three decimals (the short way's rounding, zahl_kurz::Gerundet); false for any other value.
 bool KurzGerundet(double v, int stellen, std::uint64_t& q) {
     constexpr double Grenze = 9007199254740992.0;  // 2^53
-    constexpr std::uint64_t Zehnerpotenz[] = {1, 10, 100, 1000};
     if (stellen < 0 || stellen > 3 || !(v >= 0.0 && v < Grenze)) return false;
-    q = 0;
-    if (v == 0.0) return true;
-    const Binaerform b = BinaerformVon(v);
-    const int k = -b.e;
-    const std::uint64_t z = b.m * Zehnerpotenz[stellen];
-    if (k == 0) {
-        q = z;
-    } else if (k < 64) {
-        q = z >> k;
-        const std::uint64_t rest = z & ((std::uint64_t{1} << k) - 1);
-        if (rest >= (std::uint64_t{1} << (k - 1))) ++q;
-    }
+    q = v == 0.0 ? 0 : zahl_kurz::Gerundet(std::bit_cast<std::uint64_t>(v), Zehnerpotenzen[stellen]);  // -0 too
     return true;
 }
 
@@ -526,9 +515,8 @@ void ZiffernEinsetzen(std::string& aus, std::size_t anfang, std::size_t n, std::
 // The text of a rounded value q (value * 10^stellen) laid out as Ausrichten lays it
 // out, written into room appended once.
 void ZiffernAnhaengen(std::string& aus, const Angabe& a, bool negativ, std::uint64_t q) {
-    constexpr std::uint64_t Zehnerpotenz[] = {1, 10, 100, 1000};
     const std::size_t stellen = static_cast<std::size_t>(a.genauigkeit);
-    const std::uint64_t p = Zehnerpotenz[stellen];
+    const std::uint64_t p = Zehnerpotenzen[stellen];
     const std::uint64_t ganz = q / p;
     const std::size_t ganzStellen = zahl_kurz::Stellenzahl(ganz);
     const bool punkt = stellen > 0 || a.alternativ;
