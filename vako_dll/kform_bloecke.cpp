@@ -155,10 +155,23 @@ static bool VierWerte(const char* p, int32_t* ziel) {
     return true;
 }
 
+// Two values of six digits from the 12 characters at `p` into `ziel`; false (nothing
+// stored) when one of them is no digit. By the words of bytes 0-7 and 4-11: the first
+// value is pairs 0 to 2 of the first, the second pairs 1 to 3 of the second.
+static bool ZweiWerte(const char* p, int32_t* ziel) {
+    uint64_t falsch = 0;
+    const uint64_t a = Paare(Ziffernwerte(Wort(p), falsch));
+    const uint64_t b = Paare(Ziffernwerte(Wort(p + 4), falsch));
+    if ((falsch & HoheBits) != 0) return false;
+    ziel[0] = static_cast<int32_t>((a & 0xFF) * 10000 + ((Vierer(a) >> 32) & 0xFFFF));
+    ziel[1] = static_cast<int32_t>(((b >> 16) & 0xFF) * 10000 + (Vierer(b) >> 48));
+    return true;
+}
+
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
 // first of the rest being no six digits. `rest`: the characters readable from `p` on, at
-// least 6 * n. Four at a time while 24 characters are readable, then one by one by words
-// while eight are, the last ones character by character.
+// least 6 * n. Four at a time while 24 characters are readable, two more while 12 are,
+// then one by one by words while eight are, the last ones character by character.
 static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
@@ -166,6 +179,10 @@ static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
         const int gruppen = static_cast<int>(std::min(static_cast<std::size_t>(n / 4), rest / 24));
         for (int g = 0; g < gruppen; ++g, i += 4, p += 24)
             if (!VierWerte(p, ziel + i)) break;
+        if (n - i >= 2 && rest - static_cast<std::size_t>(i) * 6 >= 12 && ZweiWerte(p, ziel + i)) {
+            i += 2;
+            p += 12;
+        }
         for (; i < n && rest - static_cast<std::size_t>(i) * 6 >= 8; ++i, p += 6) {
             const int32_t wert = SechsZiffernWort(p);
             if (wert < 0) return i;
@@ -235,10 +252,9 @@ static std::size_t OhneZeilenende(int vorab) {
     return FeldOhneZeilenende(block.Bytes.get() + block.Pos + werte) ? werte + KFeldBreite : werte;
 }
 
-// Behind the checksum field that ends the line in work: the next line, and the values at
-// its start read on the way. Returns the first value not read; 0 at the end of the file.
-static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
-    const int vorab = VorausLesen(tag, j, letzter);
+// The line behind the one in work, whose first `vorab` values (from j on) are read ahead.
+// Returns the first value not read; 0 at the end of the file.
+static int FolgezeileNehmen(LastprofilTag& tag, int j, int vorab) {
     if (KNaechsteZeile(OhneZeilenende(vorab)) == 0) {
         // No line came, so the general reading never reached them: they keep the 0 of a
         // new day.
@@ -249,6 +265,49 @@ static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
     return j + vorab;
 }
 
+// Behind the checksum field that ends the line in work: the next line, and the values at
+// its start read on the way. Returns the first value not read; 0 at the end of the file.
+static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
+    return FolgezeileNehmen(tag, j, VorausLesen(tag, j, letzter));
+}
+
+// The same for a run of lines, as long as each is the usual one: values from its start,
+// then a field of field characters and the CR, all within the piece in the block, the NUL
+// search of the block valid from it on, and "K23" starting the field. Each is taken as
+// FolgezeileLesen takes it, and the line in work is set once, for the last one. The first
+// line that is not so goes to FolgezeileNehmen with its values read ahead.
+static int FolgezeilenLesen(LastprofilTag& tag, int j, int letzter) {
+    KLeser& l = gKLeser;
+    KBlock& b = l.Block;
+    const int letzterWert = std::min(letzter, tag.Laenge());
+    if (b.Datei != l.Quelldatei || !b.NulGesucht) return FolgezeileLesen(tag, j, letzter);
+    for (;;) {
+        if (b.Pos >= b.Ende) return FolgezeileLesen(tag, j, letzter);
+        const char* anfang = b.Bytes.get() + b.Pos;
+        const std::size_t rest = b.Ende - b.Pos;
+        const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
+        const int n = static_cast<int>(std::min<long long>(letzterWert - j + 1, static_cast<long long>(stueck / 6)));
+        const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.Werte.data() + j, n) : 0;
+        const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
+        const std::size_t cr = werte + KFeldBreite;
+        if (vorab == 0 || cr >= stueck || !FeldOhneZeilenende(anfang + werte) || anfang[cr] != '\r' ||
+            b.Pos < b.NulVon || b.Pos > b.Nul)
+            return FolgezeileNehmen(tag, j, vorab);
+        // The line ends at its CR, and no NUL stands in it: all before the CR are digits
+        // or field characters.
+        b.Pos += cr + 1;
+        if (b.Pos < b.Ende && b.Bytes[b.Pos] == '\n') ++b.Pos;
+        ++l.ZeilenGelesen;
+        j += vorab;
+        if (j > letzterWert || std::string_view(anfang + werte, 3) != "K23") {
+            l.Zeilenpuffer.clear();
+            l.Sicht = std::string_view(anfang, cr + 1);
+            l.Zeiger = Lesezeiger(l.Sicht, werte);
+            return j;
+        }
+    }
+}
+
 static bool LastprofilWerteLesen(LastprofilTag& tag) {
     const int anzahl = gTelegramm.MpProTag;
     Lesezeiger& z = gKLeser.Zeiger;
@@ -257,7 +316,7 @@ static bool LastprofilWerteLesen(LastprofilTag& tag) {
         // As UeberZeilenende, with the values at the start of each new line read ahead.
         if (z.Zeichen() == 'K') {
             if (!z.Rest().starts_with("K23")) return false;
-            j = FolgezeileLesen(tag, j, anzahl);
+            j = FolgezeilenLesen(tag, j, anzahl);
             if (j == 0) return false;
             continue;
         }

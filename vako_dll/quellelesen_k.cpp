@@ -216,25 +216,6 @@ int KZeileSuchen(std::size_t ohneZeilenende) {
     return Uebernehmen(l, zeile, imBlock);
 }
 
-int KNaechsteZeile(std::size_t ohneZeilenende) {
-    KLeser& l = gKLeser;
-    KBlock& b = l.Block;
-    // The CR right behind the bytes the caller knows, within the piece, and the NUL search
-    // of the block valid from the line on: the line in work as KZeileSuchen sets it, with
-    // no scan. No call, so the usual line costs no more than these tests.
-    const std::size_t laenge = ohneZeilenende + 1;
-    if (b.Datei == l.Quelldatei && b.Pos < b.Ende && ohneZeilenende < std::min(b.Ende - b.Pos, Grenze(KZeilenMax)) &&
-        b.Bytes[b.Pos + ohneZeilenende] == '\r' && b.NulGesucht && b.Pos >= b.NulVon && b.Pos <= b.Nul) {
-        l.Zeilenpuffer.clear();
-        const std::size_t bisNul = b.Nul - b.Pos;
-        const std::string_view zeile = ZeileNehmen(b, laenge);
-        ++l.ZeilenGelesen;
-        l.Sicht = zeile.substr(0, bisNul);
-        l.Zeiger = Lesezeiger(l.Sicht, 0);
-        return static_cast<int>(laenge);
-    }
-    return KZeileSuchen(ohneZeilenende);
-}
 
 void KFeldAuswerten(std::size_t offset) {
     KLeser& l = gKLeser;

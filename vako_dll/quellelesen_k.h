@@ -68,13 +68,39 @@ int ZeileLesenCR(KBlock& block, std::string& puffer, int max);
 // line is the same.
 int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int max,
                 std::size_t ohneZeilenende = 0);
-// Reads the next line of the telegram (gKLeser.Sicht) and sets the cursor to its first
-// character; 0 at the end of the file. `ohneZeilenende` as for ZeileZeigen, over the
-// bytes of gKLeser.Block.
-int KNaechsteZeile(std::size_t ohneZeilenende = 0);
-// The same by the general search, which KNaechsteZeile leaves every line to but the one
-// whose CR stands right behind the `ohneZeilenende` bytes.
+// The next line of the telegram by the search for its end (see KNaechsteZeile).
 int KZeileSuchen(std::size_t ohneZeilenende = 0);
+
+// The line whose CR stands right behind the `ohneZeilenende` known bytes, within the piece,
+// while the NUL search of the block is valid from the line on: taken as the line in work
+// as KZeileSuchen would take it, with no scan. False, with nothing changed, for any other.
+// Inline: the load-profile blocks take every line through it.
+inline bool KZeileDirekt(std::size_t ohneZeilenende) {
+    KLeser& l = gKLeser;
+    KBlock& b = l.Block;
+    const std::size_t stueck = static_cast<std::size_t>(KZeilenMax) + 1;
+    if (b.Datei != l.Quelldatei || b.Pos >= b.Ende || ohneZeilenende >= b.Ende - b.Pos || ohneZeilenende >= stueck ||
+        b.Bytes[b.Pos + ohneZeilenende] != '\r' || !b.NulGesucht || b.Pos < b.NulVon || b.Pos > b.Nul)
+        return false;
+    l.Zeilenpuffer.clear();
+    const std::size_t laenge = ohneZeilenende + 1;
+    const char* anfang = b.Bytes.get() + b.Pos;
+    const std::size_t bisNul = b.Nul - b.Pos;
+    // The LF of CR LF is dropped.
+    b.Pos += laenge;
+    if (b.Pos < b.Ende && b.Bytes[b.Pos] == '\n') ++b.Pos;
+    ++l.ZeilenGelesen;
+    l.Sicht = std::string_view(anfang, laenge < bisNul ? laenge : bisNul);
+    l.Zeiger = Lesezeiger(l.Sicht, 0);
+    return true;
+}
+
+// Reads the next line of the telegram (gKLeser.Sicht) and sets the cursor to its first
+// character; returns the line's length, 0 at the end of the file. `ohneZeilenende` as for
+// ZeileZeigen, over the bytes of gKLeser.Block.
+inline int KNaechsteZeile(std::size_t ohneZeilenende = 0) {
+    return KZeileDirekt(ohneZeilenende) ? static_cast<int>(ohneZeilenende + 1) : KZeileSuchen(ohneZeilenende);
+}
 
 // Scans the fields of the line in the buffer.
 void KZeileAuswerten();

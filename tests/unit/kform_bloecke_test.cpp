@@ -262,6 +262,79 @@ TEST_F(KBloecke, FolgezeilenMitUngewoehnlichemEnde) {
     }
 }
 
+// A day over a run of continuation lines (24 + 26 + 26 + 20 values), the third of them
+// unusual: the lines before it are read as usual, and it as it stands.
+TEST_F(KBloecke, FolgezeilenlaufMitUngewoehnlicherLetzterZeile) {
+    struct Fall {
+        const char* name;
+        std::string letzte;      // the line of values 77 to 96
+        const char* ende2;       // what ends the two lines before it
+        int gelesen;             // values read, the rest stays 0
+        const char* meldung;     // "" for none
+    };
+    std::string werte[4];  // values 1-24, 25-50, 51-76, 77-96
+    const int grenzen[] = {0, 24, 50, 76, 96};
+    for (int z = 0; z < 4; ++z)
+        for (int j = grenzen[z] + 1; j <= grenzen[z + 1]; ++j) werte[z] += Wert6(j);
+    const std::string k23 = K23();
+    const Fall faelle[] = {
+        {"CR", werte[3] + k23 + "\r", "\r", 96, ""},
+        {"CR LF", werte[3] + k23 + "\r\n", "\r\n", 96, ""},
+        {"LF in den Werten", werte[3].substr(0, 100) + "\n" + werte[3].substr(100) + k23 + "\r", "\r", 96, ""},
+        {"NUL im Prüffeld", werte[3] + std::string("K23 \0 00000\r", 13), "\r\n", 96, ""},
+        {"Bytes über 127 im Prüffeld", werte[3] + "K23ÿ°\x8d\x8a" "00 0\r", "\r", 96, ""},
+        {"CR im Prüffeld", werte[3] + "K23  0\r", "\r", 96, ""},
+        {"Zeichen hinter dem Prüffeld", werte[3] + k23 + "\r", "9Z\r", 96, ""},
+        {"CR in den Werten", werte[3].substr(0, 99) + "\r" + werte[3].substr(99) + k23 + "\r", "\r", 92,
+         "Lastprofil-Werte unvollständig"},
+        {"NUL in den Werten", werte[3].substr(0, 99) + std::string(1, '\0') + werte[3].substr(100) + k23 + "\r", "\r",
+         92, "Lastprofil-Werte unvollständig"},
+        {"anderes Feld als K23 davor", "K85 0012    " + werte[3] + k23 + "\r", "\r", 76,
+         "Lastprofil-Werte unvollständig"},
+        {"Werte ohne CR am Dateiende", werte[3] + k23, "\r", 76, "Lastprofil-Werte unvollständig"},
+    };
+    for (const Fall& f : faelle) {
+        ZustandZuruecksetzen();
+        std::string text = "K15000010324" + werte[0] + k23 + f.ende2 + werte[1] + k23 + f.ende2 + werte[2];
+        // The field ending the line before the last one is K23 but where the case puts another.
+        text += std::string_view(f.letzte).starts_with("K85") ? f.letzte : k23 + f.ende2 + f.letzte;
+        kform_test::Lesen(Kopfzeile(" 00960001") + text);
+        EXPECT_EQ(Fehlertext(), f.meldung) << f.name;
+        ASSERT_NE(LastprofilListe, nullptr) << f.name;
+        std::vector<int> erwartet = Folge(0, f.gelesen);
+        erwartet.resize(96, 0);
+        EXPECT_EQ(Werte(*LastprofilListe), erwartet) << f.name;
+    }
+}
+
+// The same run with the end of the 64 KB block at every place of its lines: each value whole,
+// and the line behind the day read as the next one.
+TEST_F(KBloecke, FolgezeilenlaufAnDerBlockgrenze) {
+    const std::string kopf = Kopfzeile(" 00960001");
+    std::string tag = "K15000010324";
+    for (int j = 1; j <= 24; ++j) tag += Wert6(j);
+    tag += K23() + "\r\n";
+    const std::size_t vorDenFolgezeilen = tag.size();
+    for (int j = 25; j <= 96; ++j) {
+        tag += Wert6(j);
+        if (j == 50 || j == 76 || j == 96) tag += K23() + "\r\n";
+    }
+    const std::size_t block = 64 * 1024;
+    for (std::size_t imLauf = 0; imLauf + vorDenFolgezeilen <= tag.size(); imLauf += 7) {
+        ZustandZuruecksetzen();
+        // The block ends `imLauf` bytes into the continuation lines.
+        const std::size_t fuellung = block - imLauf - kopf.size() - vorDenFolgezeilen;
+        std::string fueller;
+        while (fueller.size() + 101 < fuellung) fueller += std::string(100, ' ') + "\r";
+        fueller += std::string(fuellung - fueller.size() - 1, ' ') + "\r";
+        kform_test::Lesen(kopf + fueller + tag + Zeile({Feld("K85", " 0012    ")}));
+        EXPECT_EQ(Fehlertext(), "") << imLauf;
+        ASSERT_NE(LastprofilListe, nullptr) << imLauf;
+        EXPECT_EQ(Werte(*LastprofilListe), Folge(0, 96)) << imLauf;
+        EXPECT_EQ(gAuftrag.KanNr, 2) << imLauf;
+    }
+}
+
 // A continuation line at every place around the end of the 64 KB the reader takes at a
 // time, its CR LF split by it too: each value whole.
 TEST_F(KBloecke, FolgezeileAnDerBlockgrenze) {
