@@ -248,6 +248,18 @@ public:
         *Platz(1) = c;
         ++frei_;
     }
+    // n blanks: the spare room is blanks already, so they cost no copy.
+    void Leer(std::size_t n) {
+        Platz(n);
+        frei_ += n;
+    }
+    // The characters written so far, the string's own text in front of the run included.
+    std::size_t Laenge() const { return static_cast<std::size_t>(frei_ - aus_.data()); }
+    // Room for n characters behind the text, blanks, for a caller that lays out a stretch of
+    // fixed columns itself: it writes only into these n and then takes all of them as text
+    // with Weiter(n), before any other write through the writer.
+    char* Raum(std::size_t n) { return Platz(n); }
+    void Weiter(std::size_t n) { frei_ += n; }
     // Cuts the spare room off: the string is the text written.
     void Ende();
 

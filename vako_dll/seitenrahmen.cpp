@@ -147,6 +147,13 @@ std::string Werttexte::Periodenwert9(int32_t rohwert) const {
 
 static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }
 
+// The same blanks written to the output file, without a text of their own.
+static void BlanksSchreiben(int anzahl) {
+    static const std::string Vorrat(64, ' ');
+    for (; anzahl > 0; anzahl -= static_cast<int>(Vorrat.size()))
+        Ausgabedatei.Text(std::string_view(Vorrat).substr(0, static_cast<std::size_t>(anzahl)));
+}
+
 // ---- page header and footer ----
 
 static bool SeiteNummerImKopf() { return gTelegramm.MpProTag == 24 && gTelegramm.Tageswechsel != 0; }
@@ -156,20 +163,24 @@ static void UeberschriftSchreiben(int seite) {
     int laenge = gAuftrag.LenUeberschrift < 0 ? 0 : gAuftrag.LenUeberschrift;
     if (seite != 0 && SeiteNummerImKopf()) {
         Ausgabedatei.Text(text);
-        Ausgabedatei.Text(Blanks(60 - laenge));
+        BlanksSchreiben(60 - laenge);
         Ausgabedatei.Zeile(Format("Seite:%2d", {seite}));
     } else {
-        Ausgabedatei.Text(Blanks((68 - laenge) / 2));
+        BlanksSchreiben((68 - laenge) / 2);
         Ausgabedatei.Zeile(text);
     }
     Ausgabedatei.Zeile();
 }
 
-static void TitelzeileSchreiben(std::string_view titel, int monat) {
-    std::string datum;
-    if (monat >= 0 && monat < MonatsSatzAnzahl) datum = MonatsSaetze[static_cast<std::size_t>(monat)].Datum;
+// The month's date in the title line ("" for a month outside the records).
+static std::string_view TitelDatum(int monat) {
+    if (monat >= 0 && monat < MonatsSatzAnzahl) return MonatsSaetze[static_cast<std::size_t>(monat)].Datum;
+    return {};
+}
+
+static std::string Titelzeile(std::string_view titel, std::string_view datum) {
     std::string t = std::string(titel) + " vom " + MonatsName(datum);
-    Ausgabedatei.Zeile("Gerätecode: " + gTelegramm.Geraetename + Blanks(42 - static_cast<int>(t.size())) + t);
+    return "Gerätecode: " + gTelegramm.Geraetename + Blanks(42 - static_cast<int>(t.size())) + t;
 }
 
 // The lines below are appended to `kopf`, each closed by CR LF.
@@ -210,7 +221,14 @@ Seitenkopf::Seitenkopf(std::string_view titel) : titel_(titel), festeZeilen_(Fes
 void Seitenkopf::Schreiben(int monat, int seite) const {
     if ((monat != 0 && gTelegramm.Geraeteklasse != 2) || seite > 1) Ausgabedatei.Seitenvorschub();
     UeberschriftSchreiben(seite);
-    TitelzeileSchreiben(titel_, monat);
+    // A month has many pages in the load-profile printout: its title line is made once.
+    const std::string_view datum = TitelDatum(monat);
+    if (!titelGemacht_ || datum != titelDatum_) {
+        titelDatum_ = datum;
+        titelzeile_ = Titelzeile(titel_, datum);
+        titelGemacht_ = true;
+    }
+    Ausgabedatei.Zeile(titelzeile_);
     Ausgabedatei.Text(festeZeilen_);
 }
 
@@ -219,13 +237,16 @@ void SeitenKopfSchreiben(std::string_view titel, int monat, int seite) { Seitenk
 void SeitenFussSchreiben(int seite) {
     if (seite == 0 || SeiteNummerImKopf()) return;
     Ausgabedatei.Zeile();
-    Ausgabedatei.Zeile(Blanks(60) + Format("Seite:%2d", {seite}));
+    BlanksSchreiben(60);
+    Ausgabedatei.Zeile(Format("Seite:%2d", {seite}));
 }
 
 void BatterieZeileSchreiben() {
     Ausgabedatei.Strichlinie();
-    Ausgabedatei.Zeile("Batterie- Restkapazität: " + gTelegramm.BattKap +
-                       "     Vorauss. Wechseldatum: " + DatumLang(gTelegramm.BattWechsel));
+    Ausgabedatei.Text("Batterie- Restkapazität: ");
+    Ausgabedatei.Text(gTelegramm.BattKap);
+    Ausgabedatei.Text("     Vorauss. Wechseldatum: ");
+    Ausgabedatei.Zeile(DatumLang(gTelegramm.BattWechsel));
 }
 
 // ---- zones ----

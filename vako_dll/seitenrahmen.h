@@ -108,7 +108,7 @@ std::string Periodenwerttext9(int32_t rohwert);
 std::string Tagessummentext9(int32_t tagessumme);
 
 // The value texts above with Wertformat9, Wertformat11 and Faktor read once for a run of
-// lines; Periodenwert9Anhaengen appends the text to the caller's line.
+// lines; the ...Anhaengen ones append the text to the caller's line.
 class Werttexte {
 public:
     Werttexte();
@@ -121,6 +121,11 @@ public:
     void Periodenwert9Anhaengen(Zahlenschreiber& zeile, int32_t rohwert) const {
         zeile.DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));  // raw counts are unsigned
     }
+    // The texts of Tagessumme11 and Wert11, appended to the caller's line (the month printout's day lines).
+    void Tagessumme11Anhaengen(Zahlenschreiber& zeile, int32_t tagessumme) const {
+        zeile.DeutschAnhaengen(format11_, tagessumme * faktor_);
+    }
+    void Wert11Anhaengen(Zahlenschreiber& zeile, double wert) const { zeile.DeutschAnhaengen(format11_, wert); }
 
 private:
     ZahlFormat format9_;
@@ -144,6 +149,10 @@ public:
 private:
     std::string titel_;
     std::string festeZeilen_;
+    // The title line of the month last written, and that month's date.
+    mutable bool titelGemacht_ = false;
+    mutable std::string titelDatum_;
+    mutable std::string titelzeile_;
 };
 // Page footer "Seite:%2d" at column 60, unless the header carries the number.
 void SeitenFussSchreiben(int seite);

@@ -132,6 +132,53 @@ TEST_F(Monatsausdruck, EinTagMitZuBreitenWertenSchiebtDieZeile) {
     EXPECT_EQ(zeilen[22], std::string("Qmin/MP (-)            ") + "   1000.000" + " m3    Mi 15.07.2015 20:00 MEZ");
 }
 
+TEST_F(Monatsausdruck, TageszeileMitSchmalenFormatenUndBreiterZeit) {
+    // One day, the largest and the smallest total ('&' wins): value 5 in period p, 0.2 in 3.
+    struct Fall {
+        const char* name;
+        std::function<void()> setzen;
+        int maxPeriode;
+        std::string zeile;
+    };
+    const Fall faelle[] = {
+        // formats narrower than their columns: each value is filled up with blanks behind it
+        {"schmale Formate",
+         [] {
+             gTelegramm.Wertformat11 = "%5.1lf";
+             gTelegramm.Wertformat9 = "%4.1lf";
+         },
+         8, std::string("Mi 15      ") + " 27,2      " + " &     " + " 5,0     " + " 08:00 +     " + " 0,2     " +
+                " 03:00 -"},
+        // a day-change hour of -11: period 1 ends at "-10:00", one place wider than its column
+        {"breite Zeit", [] { gTelegramm.Tageswechsel = -11; }, 1,
+         std::string("Mi 15      ") + "       27,2" + " &     " + "      5,0" + " -10:00 +     " + "      0,2" +
+             " -8:00 -"},
+        {"alles passt", [] {}, 8,
+         std::string("Mi 15      ") + "       27,2" + " &     " + "      5,0" + " 08:00 +     " + "      0,2" +
+             " 03:00 -"},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        gTelegramm.Zeitzonen.GeraeteZone = 0;
+        Liste({{"15-07-15", druck_test::Werte(24, 10, {{f.maxPeriode, 50}, {3, 2}})}});
+        f.setzen();
+        std::vector<std::string> zeilen = ZeilenVon(Drucken());
+        ASSERT_GT(zeilen.size(), 10u) << f.name;
+        EXPECT_EQ(zeilen[10], f.zeile) << f.name;
+    }
+}
+
+TEST_F(Monatsausdruck, TageDesVorigenJahrhunderts) {
+    // a year digit '9' is 19YY in the summary's long dates
+    Liste({{"99-12-31", druck_test::Werte(24, 10)}});
+    std::vector<std::string> zeilen = ZeilenVon(Drucken());
+    const std::vector<std::string> qmax = {"Qmax/d (*)                    24,0 m3    Fr 31.12.1999",
+                                           "Qmin/d (&)                    24,0 m3    Fr 31.12.1999 "};
+    ASSERT_GE(zeilen.size(), 6u);
+    const std::vector<std::string> gefunden(zeilen.end() - 6, zeilen.end() - 4);
+    EXPECT_EQ(gefunden, qmax);
+}
+
 TEST_F(Monatsausdruck, KeineTageKeineDatei) {
     gTelegramm.AnzahlTage = 0;
     ScheitertOhneDatei("Keine Meßwerte vorhanden");
