@@ -1,17 +1,106 @@
-// Load-profile day nodes: values, chain walks and the day statistics.
-// Every walk is a loop, so a year of days needs no deep call stack.
+// Load-profile day nodes: values, chain walks and the day statistics, and the recycling of
+// dropped days. Every walk is a loop, so a year of days needs no deep call stack.
 #include "lastprofiltag.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "datum.h"
 
 namespace vako::dll {
 
+namespace {
+
+// The memory of dropped days, kept for the days of the next job: a telegram builds hundreds
+// of days and the next job drops them all, so node memory and value arrays are taken from
+// here instead of the heap. Bounded, so that no more is kept than a year of short periods
+// needs; past the bound a dropped day is freed as usual. Only ever used by one job at a time,
+// as all of the library's state. A kept value array is filled with 0 before it is used again.
+struct Tagvorrat {
+    std::vector<void*> knoten;                // node memory without an object in it
+    std::vector<std::vector<int32_t>> werte;  // value arrays with their storage
+    std::size_t bytes = 0;                    // of both together
+    ~Tagvorrat();
+};
+
+constexpr std::size_t VorratGrenze = std::size_t{4} << 20;
+
+// The sanitizer builds keep nothing, so that a use of a dropped day is still seen as a use
+// after free.
+#ifdef VAKO_SANITIZER
+constexpr bool VorratBenutzen = false;
+#else
+constexpr bool VorratBenutzen = true;
+#endif
+
+// Set once the store is gone at the end of the process: a day deleted after that (by another
+// object's destructor) goes back to the heap directly.
+constinit bool gVorratAufgeloest = false;
+constinit Tagvorrat gVorrat;  // ready before any other object's construction can build a day
+
+Tagvorrat::~Tagvorrat() {
+    for (void* p : knoten) ::operator delete(p);
+    gVorratAufgeloest = true;
+}
+
+bool VorratNimmt(std::size_t bytes) {
+    return VorratBenutzen && !gVorratAufgeloest && bytes > 0 && gVorrat.bytes + bytes <= VorratGrenze;
+}
+
+// n value slots, all 0, on a kept array's storage where there is one.
+std::vector<int32_t> NeueWerte(std::size_t n) {
+    std::vector<int32_t> w;
+    if (!gVorratAufgeloest && !gVorrat.werte.empty()) {
+        w = std::move(gVorrat.werte.back());
+        gVorrat.werte.pop_back();
+        gVorrat.bytes -= w.capacity() * sizeof(int32_t);
+    }
+    w.assign(n, 0);  // nothing of an earlier day may show
+    return w;
+}
+
+// Keeps the storage of a dropped day's values, or leaves it to be freed with the day.
+void WerteAblegen(std::vector<int32_t>& w) noexcept {
+    const std::size_t bytes = w.capacity() * sizeof(int32_t);
+    if (!VorratNimmt(bytes)) return;
+    try {
+        gVorrat.werte.push_back(std::move(w));
+        gVorrat.bytes += bytes;
+    } catch (const std::bad_alloc&) {
+        // not kept: freed with the day
+    }
+}
+
+}  // namespace
+
+void* LastprofilTag::operator new(std::size_t groesse) {
+    if (groesse == sizeof(LastprofilTag) && !gVorratAufgeloest && !gVorrat.knoten.empty()) {
+        void* p = gVorrat.knoten.back();
+        gVorrat.knoten.pop_back();
+        gVorrat.bytes -= groesse;
+        return p;
+    }
+    return ::operator new(groesse);
+}
+
+void LastprofilTag::operator delete(void* p, std::size_t groesse) noexcept {
+    if (!p) return;
+    if (groesse == sizeof(LastprofilTag) && VorratNimmt(groesse)) {
+        try {
+            gVorrat.knoten.push_back(p);
+            gVorrat.bytes += groesse;
+            return;
+        } catch (const std::bad_alloc&) {
+            // not kept: freed below
+        }
+    }
+    ::operator delete(p);
+}
+
 LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag)
     : Datum(std::move(datum)),
-      Werte(static_cast<std::size_t>(mpProTag > 0 ? mpProTag : 0) + 1, 0),
+      Werte(NeueWerte(static_cast<std::size_t>(mpProTag > 0 ? mpProTag : 0) + 1)),
       WertAnzahl(mpProTag),
       Folgetag(naechster) {}
 
@@ -23,6 +112,7 @@ LastprofilTag::~LastprofilTag() {
         delete t;
         t = weiter;
     }
+    WerteAblegen(Werte);
 }
 
 LastprofilTag* LastprofilTag::Letzter() {
@@ -64,48 +154,56 @@ void Extreme(const int32_t* w, std::size_t n, Tageswerte& t) {
     t.minimum = Zurueck(kleinster);
 }
 
-// The same when every value lies in 0..0x7FFF, as period counts mostly do: in 16 bits,
-// twice the values per vector step.
-void KleineExtreme(const int32_t* w, std::size_t n, Tageswerte& t) {
-    int16_t groesster = 0, kleinster = 0x7FFF;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int16_t v = static_cast<int16_t>(w[i]);
-        groesster = v > groesster ? v : groesster;
-        kleinster = v < kleinster ? v : kleinster;
-    }
-    t.maximum = static_cast<uint32_t>(groesster);
-    // 0x7FFF itself is below 0xFFFF and counts; with no value there is none.
-    t.minimum = n > 0 ? static_cast<uint32_t>(kleinster) : 0xFFFF;
-}
-
-// Sum, largest and smallest value (the smallest counting only below 0xFFFF) of n values.
+// Sum and bits of n values, and in the same pass their extremes as 16-bit numbers, which are
+// exact when every value lies in 0..0x7FFF, as period counts mostly do: one pass, with twice
+// the values per vector step for the extremes. Otherwise the extremes come from a second pass.
 Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     Tageswerte t;
     uint32_t bits = 0;
+    int16_t groesster = 0, kleinster = 0x7FFF;
     for (std::size_t i = 0; i < n; ++i) {
         const uint32_t v = static_cast<uint32_t>(w[i]);
         t.summe += v;  // signed 32-bit sum, wrapping as the device counter does
         bits |= v;
+        const int16_t k = static_cast<int16_t>(v);
+        groesster = k > groesster ? k : groesster;
+        kleinster = k < kleinster ? k : kleinster;
     }
-    if (bits <= 0x7FFF) KleineExtreme(w, n, t);
-    else Extreme(w, n, t);
+    if (bits > 0x7FFF) {
+        Extreme(w, n, t);
+    } else {
+        t.maximum = static_cast<uint32_t>(groesster);
+        // 0x7FFF itself is below 0xFFFF and counts; with no value there is none.
+        t.minimum = n > 0 ? static_cast<uint32_t>(kleinster) : 0xFFFF;
+    }
     return t;
 }
 
-constexpr std::size_t Block = 8;
-
-// The period (from 1) of the first of n values equal to v, which is among them. Looked
-// for a block of eight at a time, with one branch per block.
+// The period (from 1) of the first of n values equal to v, which is among them.
 int ErsterIndex(const int32_t* w, std::size_t n, uint32_t v) {
-    const int32_t gesucht = static_cast<int32_t>(v);
-    std::size_t i = 0;
-    for (; i + Block <= n; i += Block) {
-        bool gefunden = false;
-        for (std::size_t k = 0; k < Block; ++k) gefunden |= w[i + k] == gesucht;
-        if (gefunden) break;
-    }
-    const int32_t* p = std::find(w + i, w + n, gesucht);
+    const int32_t* p = std::find(w, w + n, static_cast<int32_t>(v));
     return static_cast<int>(p - w) + 1;
+}
+
+// The two digits at i of a date text are digits.
+bool ZweiZiffern(const std::string& s, std::size_t i) {
+    return s[i] >= '0' && s[i] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9';
+}
+
+// The weekday of `datum` from the weekday of the day before it in the list, when both are
+// usual texts of one month ("JJ-MM-TT"): within a month the weekday moves on with the day
+// number, so the calendar need not be asked for every day. -1 for anything else.
+int WochentagImMonat(const std::string& datum, const std::string& vorher, int wochentagVorher) {
+    if (datum.size() != 8 || vorher.size() != 8 || wochentagVorher < 1 || wochentagVorher > 7) return -1;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (datum[i] != vorher[i]) return -1;
+    if (datum[2] == '\0' || datum[5] == '\0' || !ZweiZiffern(datum, 0) || !ZweiZiffern(datum, 3) ||
+        !ZweiZiffern(datum, 6) || !ZweiZiffern(vorher, 6))
+        return -1;
+    const int tag = (datum[6] - '0') * 10 + (datum[7] - '0');
+    const int tagVorher = (vorher[6] - '0') * 10 + (vorher[7] - '0');
+    const int schritt = (tag - tagVorher) % 7 + 7;  // 1..13: days forward, as a whole week more
+    return (wochentagVorher - 1 + schritt) % 7 + 1;
 }
 
 }  // namespace
@@ -113,8 +211,10 @@ int ErsterIndex(const int32_t* w, std::size_t n, uint32_t v) {
 // The first period with the largest value (none when all are 0), the first with the
 // smallest value below 0xFFFF (none without one), and the sum.
 void LastprofilTag::Statistik() {
-    for (LastprofilTag* t = this; t; t = t->Folgetag) {
-        t->WochentagNr = vako::Wochentag(t->Datum);
+    const LastprofilTag* vorher = nullptr;
+    for (LastprofilTag* t = this; t; vorher = t, t = t->Folgetag) {
+        const int imMonat = vorher ? WochentagImMonat(t->Datum, vorher->Datum, vorher->WochentagNr) : -1;
+        t->WochentagNr = imMonat > 0 ? imMonat : vako::Wochentag(t->Datum);
         const int anzahl = t->WertAnzahl < t->Laenge() ? t->WertAnzahl : t->Laenge();
         const std::size_t n = anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0;
         const int32_t* w = t->Werte.data() + 1;

@@ -2,6 +2,7 @@
 // Built by the readers, changed by the finishing step, read by the month split and writers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@ namespace vako::dll {
 
 class LastprofilTag {
 public:
-    // Builds a day in front of `naechster` with MpProTag + 1 value slots (slot 0 unused).
+    // Builds a day in front of `naechster` with MpProTag + 1 value slots (slot 0 unused), all 0.
     LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag);
     ~LastprofilTag();  // deletes the chain behind it, node by node
+    // Days are built and dropped by the hundred per job: their memory is recycled (lastprofiltag.cpp).
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* p, std::size_t groesse) noexcept;
     LastprofilTag(const LastprofilTag&) = delete;
     LastprofilTag& operator=(const LastprofilTag&) = delete;
 

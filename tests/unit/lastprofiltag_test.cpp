@@ -1,12 +1,14 @@
 // Load-profile day nodes: construction, bounded value access, the chain walks, the
-// day statistics and the deletion of very long lists.
+// day statistics, the weekdays, the recycling of dropped days and the deletion of very long lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "datum.h"
 #include "lastprofiltag.h"
 #include "telegrammdaten.h"
 
@@ -106,6 +108,14 @@ TEST(LastprofilTag, StatistikLangerTageFindetDenErstenTreffer) {
         {"bis 0x7FFF", 100, {{5, 0x7FFF}, {17, 0x7FFF}, {9, 99}}, 21, 5, 9, 67433},
         {"ab 0x8000", 100, {{6, 0x8000}, {3, 7}}, 21, 6, 3, 34675},
         {"0x7FFF ueberall", 0x7FFF, {}, 21, 1, 1, 688107},
+        // large values only in the last periods, after the first blocks of sixteen
+        {"0x8000 ganz hinten", 100, {{21, 0x8000}, {20, 5}}, 21, 21, 20, 34673},
+        {"-1 ganz hinten", 100, {{21, -1}}, 21, 21, 1, 1999},
+        // values whose lower 16 bits alone would look small, negative or zero
+        {"unten 7, aber 0x10007", 100, {{5, 0x10007}}, 21, 5, 1, 67543},
+        {"unten 0x8000, aber 0x18000", 100, {{5, 0x18000}}, 21, 5, 1, 100304},
+        {"unten 0, aber 0x10000", 100, {{18, 0x10000}}, 21, 18, 1, 67536},
+        {"0xFFFE ist ein Minimum", 0xFFFF, {{21, 0xFFFE}}, 21, 1, 21, 1376234},
     };
     for (const Fall& f : faelle) {
         std::vector<int32_t> werte(21, f.grund);
@@ -116,6 +126,95 @@ TEST(LastprofilTag, StatistikLangerTageFindetDenErstenTreffer) {
         EXPECT_EQ(t->MinIndex, f.minIndex) << f.name;
         EXPECT_EQ(t->Tagessumme, f.summe) << f.name;
         delete t;
+    }
+}
+
+TEST(LastprofilTag, StatistikEinesVollenTages) {
+    // 240 periods of six minutes; the extremes in the last two.
+    std::vector<int32_t> werte(240, 100);
+    werte[238] = 900;
+    werte[239] = 7;
+    LastprofilTag* t = Tag(nullptr, "24-03-01", 240, werte, 240);
+    t->Statistik();
+    EXPECT_EQ(t->MaxIndex, 239);
+    EXPECT_EQ(t->MinIndex, 240);
+    EXPECT_EQ(t->Tagessumme, 24707);
+    delete t;
+}
+
+TEST(LastprofilTag, WochentageDerTageFolge) {
+    // Monday is 1, Sunday 7. Without expected weekdays: each text as the calendar reads it alone
+    // (texts the day list takes from the one before only when both are usual dates of one month).
+    struct Fall {
+        const char* name;
+        std::vector<std::string> daten;  // from the head on
+        std::vector<int> wochentage;
+    };
+    const Fall faelle[] = {
+        {"ueber Schalttag und Monat", {"24-02-27", "24-02-28", "24-02-29", "24-03-01", "24-03-02"}, {2, 3, 4, 5, 6}},
+        {"rueckwaerts und mit Luecken", {"24-03-31", "24-03-30", "24-03-15", "24-03-04", "24-03-01"}, {7, 6, 5, 1, 5}},
+        {"ueber den Jahrhundertwechsel", {"99-12-31", "00-01-01"}, {5, 6}},
+        {"gleicher Tag zweimal", {"24-03-01", "24-03-01"}, {5, 5}},
+        {"kurzer Tag", {"24-03-01", "24-03-2", "24-03-03"}, {}},
+        {"langer Text", {"24-03-01", "24-03-02 ", "24-03-03"}, {}},
+        {"Tag ohne Ziffern", {"24-03-01", "24-03-0x", "24-03-03"}, {}},
+        {"Monat ohne Ziffern", {"24-0a-01", "24-0a-02"}, {}},
+        {"Jahr ohne Ziffern", {"2x-03-01", "2x-03-02"}, {}},
+        {"Tag 32", {"24-01-31", "24-01-32"}, {}},
+        {"NUL im Text", {"24-03-01", std::string("24\0" "03-02", 8), std::string("24-03\0" "03", 8)}, {}},
+        {"NUL nach dem Monat", {std::string("24-03\0" "01", 8), std::string("24-03\0" "02", 8)}, {}},
+        {"NUL im Jahr", {std::string("2\0" "-03-01", 8), std::string("2\0" "-03-02", 8)}, {}},
+        {"NUL im Monat", {std::string("24-0\0" "-01", 8), std::string("24-0\0" "-02", 8)}, {}},
+        {"NUL vorn", {std::string("24\0" "03-01", 8), std::string("24\0" "03-02", 8)}, {}},
+    };
+    for (const Fall& f : faelle) {
+        LastprofilTag* kopf = nullptr;
+        for (auto d = f.daten.rbegin(); d != f.daten.rend(); ++d) kopf = new LastprofilTag(kopf, *d, 1);
+        kopf->Statistik();
+        std::size_t i = 0;
+        for (const LastprofilTag* t = kopf; t; t = t->Folgetag, ++i) {
+            const int erwartet = f.wochentage.empty() ? vako::Wochentag(f.daten[i]) : f.wochentage[i];
+            EXPECT_EQ(t->WochentagNr, erwartet) << f.name << ": " << i;
+        }
+        delete kopf;
+    }
+}
+
+TEST(LastprofilTag, NeueTageNachVerworfenenSindLeer) {
+    // Dropped days leave their memory for new ones: a new day still has only zeros, and
+    // as many slots as its own period count asks for, whatever the dropped days held.
+    struct Fall {
+        int vorher, danach;
+    };
+    const Fall faelle[] = {{240, 24}, {24, 240}, {96, 96}, {1440, 0}, {5, -3}, {-3, 5}};
+    for (const Fall& f : faelle) {
+        LastprofilTag* c = new LastprofilTag(nullptr, "24-03-03", f.vorher);
+        LastprofilTag* b = new LastprofilTag(c, "24-03-02", f.vorher);
+        LastprofilTag* a = new LastprofilTag(b, "24-03-01", f.vorher);
+        for (LastprofilTag* t = a; t; t = t->Folgetag) {
+            std::fill(t->Werte.begin(), t->Werte.end(), 0x5A5A5A5A);
+            t->MaxIndex = t->MinIndex = t->Tagessumme = 77;
+        }
+        {
+            LastprofilTag aufDemStapel(nullptr, "24-03-04", f.vorher);
+            std::fill(aufDemStapel.Werte.begin(), aufDemStapel.Werte.end(), -1);
+        }
+        delete a->Folgetag;  // a tail first, as the finishing step drops days
+        a->Folgetag = nullptr;
+        delete a;
+
+        const std::size_t slots = static_cast<std::size_t>(f.danach > 0 ? f.danach : 0) + 1;
+        LastprofilTag* neu = nullptr;
+        for (int i = 0; i < 5; ++i) neu = new LastprofilTag(neu, "24-04-01", f.danach);
+        for (const LastprofilTag* t = neu; t; t = t->Folgetag) {
+            EXPECT_EQ(t->Werte, std::vector<int32_t>(slots, 0)) << f.vorher << " -> " << f.danach;
+            EXPECT_EQ(t->WertAnzahl, f.danach);
+            EXPECT_EQ(t->MaxIndex, 0);
+            EXPECT_EQ(t->MinIndex, 0);
+            EXPECT_EQ(t->Tagessumme, 0);
+            EXPECT_EQ(t->Datum, "24-04-01");
+        }
+        delete neu;
     }
 }
 
