@@ -89,16 +89,6 @@ std::string Spaltenzeile::Bis(int ende) const {
     return zeile;
 }
 
-std::string_view Spaltenzeile::Abschluss(int ende) {
-    zeile_.resize(static_cast<std::size_t>(ende < 0 ? 0 : ende) + static_cast<std::size_t>(verschiebung_), ' ');
-    return zeile_;
-}
-
-void Spaltenzeile::Leeren() {
-    zeile_.assign(Spaltenzeilenbreite, ' ');
-    verschiebung_ = 0;
-}
-
 // ---- texts ----
 
 std::string_view WochentagText(int wochentagNr) {
@@ -135,15 +125,8 @@ std::string Periodenwerttext9(int32_t rohwert) { return Wert9(Periodenwert(rohwe
 Werttexte::Werttexte()
     : format9_(Format9()), format11_(Format11()), faktor_(gTelegramm.Faktor), periode9_(Format9(), faktor_) {}
 
-std::string Werttexte::Wert11(double wert) const { return DeutschText(format11_, wert); }
 std::string Werttexte::Wert9(double wert) const { return DeutschText(format9_, wert); }
-std::string Werttexte::Tagessumme11(int32_t tagessumme) const { return Wert11(tagessumme * faktor_); }
 std::string Werttexte::Tagessumme9(int32_t tagessumme) const { return Wert9(tagessumme * faktor_); }
-std::string Werttexte::Periodenwert9(int32_t rohwert) const {
-    std::string text;
-    Zahlenschreiber(text).DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));
-    return text;
-}
 
 static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }
 

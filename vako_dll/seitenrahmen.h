@@ -62,7 +62,6 @@ public:
     Spaltenzeile();
     // Puts `text` at layout column `spalte` (0 = first); `breite` is the width the
     // layout gives it (-1: the text's own length, so it never moves the rest).
-    // Inline: the month printout puts several texts into a line per day.
     void Setzen(int spalte, std::string_view text, int breite = -1) {
         const std::size_t pos =
             static_cast<std::size_t>(spalte < 0 ? 0 : spalte) + static_cast<std::size_t>(verschiebung_);
@@ -75,12 +74,6 @@ public:
     // The line up to (not including) layout column `ende`, moved along by the
     // excess of the texts put so far.
     std::string Bis(int ende) const;
-    // The same as a view of this line, which it cuts or fills to that length; valid until
-    // the line is changed. For lines written out at once.
-    std::string_view Abschluss(int ende);
-    // 70 blanks again, nothing moved: the line can be used for the next one, without a new
-    // allocation per line.
-    void Leeren();
     // Characters by which the layout has been moved right so far.
     int Verschiebung() const { return verschiebung_; }
 
@@ -112,16 +105,13 @@ std::string Tagessummentext9(int32_t tagessumme);
 class Werttexte {
 public:
     Werttexte();
-    std::string Wert11(double wert) const;
     std::string Wert9(double wert) const;
-    std::string Tagessumme11(int32_t tagessumme) const;
     std::string Tagessumme9(int32_t tagessumme) const;
-    std::string Periodenwert9(int32_t rohwert) const;
     // Inline: the load-profile printout appends every period value through it.
     void Periodenwert9Anhaengen(Zahlenschreiber& zeile, int32_t rohwert) const {
         zeile.DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));  // raw counts are unsigned
     }
-    // The texts of Tagessumme11 and Wert11, appended to the caller's line (the month printout's day lines).
+    // The day total and a value in Wertformat11, appended to the caller's line (the month printout).
     void Tagessumme11Anhaengen(Zahlenschreiber& zeile, int32_t tagessumme) const {
         zeile.DeutschAnhaengen(format11_, tagessumme * faktor_);
     }

@@ -85,24 +85,6 @@ TEST(Spaltenzeile, ZuBreiterTextSchiebtDenRestNachRechts) {
     EXPECT_EQ(lang.Bis(76), Blanks(65) + "ABCDEFGHIJKL" + Blanks(1) + "!");
 }
 
-TEST(Spaltenzeile, WiederverwendeteZeileBeginntLeer) {
-    // A line that grew and moved must leave nothing of itself in the next one.
-    Spaltenzeile z;
-    z.Setzen(65, "ABCDEFGHIJKL", 9);
-    z.Zeichen(75, '!');
-    EXPECT_EQ(z.Abschluss(76), Blanks(65) + "ABCDEFGHIJKL" + Blanks(1) + "!");
-    z.Leeren();
-    EXPECT_EQ(z.Verschiebung(), 0);
-    z.Setzen(3, "ab", 2);
-    EXPECT_EQ(z.Abschluss(6), "   ab ");
-    // cut first, then filled again with blanks, not with what stood there before
-    z.Leeren();
-    z.Zeichen(0, 'x');
-    EXPECT_EQ(z.Abschluss(2), "x ");
-    z.Leeren();
-    EXPECT_EQ(z.Abschluss(70), Blanks(70));
-}
-
 TEST(Seitentexte, WochentagsUndZonentexte) {
     const std::pair<int, const char*> tage[] = {{0, "??"}, {1, "Mo"}, {2, "Di"}, {3, "Mi"}, {4, "Do"},
                                                 {5, "Fr"}, {6, "Sa"}, {7, "So"}, {8, "??"}, {-1, "??"}};
@@ -351,6 +333,12 @@ TEST_F(Seitenrahmen, PeriodenwertzellenEinerZeile) {
     EXPECT_EQ(zeile, "00:15     0,05 1.234,5642949672,95     0,00");
     gTelegramm.Faktor = -0.01;  // a sign keeps the text as it is
     const Werttexte negativ;
-    EXPECT_EQ(negativ.Periodenwert9(5), "    -0.05");
-    EXPECT_EQ(negativ.Tagessumme11(-123456), "   1.234,56");
+    std::string periode, summe;
+    {
+        Zahlenschreiber p(periode), s(summe);
+        negativ.Periodenwert9Anhaengen(p, 5);
+        negativ.Tagessumme11Anhaengen(s, -123456);
+    }
+    EXPECT_EQ(periode, "    -0.05");
+    EXPECT_EQ(summe, "   1.234,56");
 }
