@@ -272,39 +272,26 @@ static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
 }
 
 // The same for a run of lines, as long as each is the usual one: values from its start,
-// then a field of field characters and the CR, all within the piece in the block, the NUL
-// search of the block valid from it on, and "K23" starting the field. Each is taken as
-// FolgezeileLesen takes it, and the line in work is set once, for the last one. The first
-// line that is not so goes to FolgezeileNehmen with its values read ahead.
+// then a field of field characters and the CR, which KZeileDirekt takes, and "K23"
+// starting the field. The first line that is not so goes to FolgezeileNehmen with its
+// values read ahead.
 static int FolgezeilenLesen(LastprofilTag& tag, int j, int letzter) {
-    KLeser& l = gKLeser;
-    KBlock& b = l.Block;
+    const KBlock& b = gKLeser.Block;
     const int letzterWert = std::min(letzter, tag.Laenge());
-    if (b.Datei != l.Quelldatei || !b.NulGesucht) return FolgezeileLesen(tag, j, letzter);
     for (;;) {
-        if (b.Pos >= b.Ende) return FolgezeileLesen(tag, j, letzter);
+        if (b.Datei != gKLeser.Quelldatei || b.Pos >= b.Ende) return FolgezeileLesen(tag, j, letzter);
         const char* anfang = b.Bytes.get() + b.Pos;
         const std::size_t rest = b.Ende - b.Pos;
         const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
         const int n = static_cast<int>(std::min<long long>(letzterWert - j + 1, static_cast<long long>(stueck / 6)));
         const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.Werte.data() + j, n) : 0;
         const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
-        const std::size_t cr = werte + KFeldBreite;
-        if (vorab == 0 || cr >= stueck || !FeldOhneZeilenende(anfang + werte) || anfang[cr] != '\r' ||
-            b.Pos < b.NulVon || b.Pos > b.Nul)
+        if (vorab == 0 || werte + KFeldBreite >= stueck || !FeldOhneZeilenende(anfang + werte) ||
+            !KZeileDirekt(werte + KFeldBreite))
             return FolgezeileNehmen(tag, j, vorab);
-        // The line ends at its CR, and no NUL stands in it: all before the CR are digits
-        // or field characters.
-        b.Pos += cr + 1;
-        if (b.Pos < b.Ende && b.Bytes[b.Pos] == '\n') ++b.Pos;
-        ++l.ZeilenGelesen;
+        gKLeser.Zeiger.pos = werte;
         j += vorab;
-        if (j > letzterWert || std::string_view(anfang + werte, 3) != "K23") {
-            l.Zeilenpuffer.clear();
-            l.Sicht = std::string_view(anfang, cr + 1);
-            l.Zeiger = Lesezeiger(l.Sicht, werte);
-            return j;
-        }
+        if (j > letzterWert || std::string_view(anfang + werte, 3) != "K23") return j;
     }
 }
 

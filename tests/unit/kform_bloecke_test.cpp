@@ -291,13 +291,16 @@ TEST_F(KBloecke, FolgezeilenlaufMitUngewoehnlicherLetzterZeile) {
          92, "Lastprofil-Werte unvollständig"},
         {"anderes Feld als K23 davor", "K85 0012    " + werte[3] + k23 + "\r", "\r", 76,
          "Lastprofil-Werte unvollständig"},
+        // the line before ends at a CR inside its field; twelve places on stands another CR
+        {"CR im Prüffeld davor", "K23  0\rK85 0\r" + werte[3] + k23 + "\r", "\r", 76,
+         "Lastprofil-Werte unvollständig"},
         {"Werte ohne CR am Dateiende", werte[3] + k23, "\r", 76, "Lastprofil-Werte unvollständig"},
     };
     for (const Fall& f : faelle) {
         ZustandZuruecksetzen();
         std::string text = "K15000010324" + werte[0] + k23 + f.ende2 + werte[1] + k23 + f.ende2 + werte[2];
-        // The field ending the line before the last one is K23 but where the case puts another.
-        text += std::string_view(f.letzte).starts_with("K85") ? f.letzte : k23 + f.ende2 + f.letzte;
+        // The field ending the line before the last one is K23 but where the case puts its own.
+        text += f.letzte.starts_with('K') ? f.letzte : k23 + f.ende2 + f.letzte;
         kform_test::Lesen(Kopfzeile(" 00960001") + text);
         EXPECT_EQ(Fehlertext(), f.meldung) << f.name;
         ASSERT_NE(LastprofilListe, nullptr) << f.name;

@@ -25,6 +25,17 @@ LastprofilTag* Tag(LastprofilTag* naechster, const std::string& datum, int mp, c
     return t;
 }
 
+// The statistics of one day of `mp` periods holding `werte`, `wertAnzahl` of them valid.
+void StatistikPruefen(const char* name, int mp, const std::vector<int32_t>& werte, int wertAnzahl, int maxIndex,
+                      int minIndex, int32_t summe) {
+    LastprofilTag* t = Tag(nullptr, "24-03-01", mp, werte, wertAnzahl);
+    t->Statistik();
+    EXPECT_EQ(t->MaxIndex, maxIndex) << name;
+    EXPECT_EQ(t->MinIndex, minIndex) << name;
+    EXPECT_EQ(t->Tagessumme, summe) << name;
+    delete t;
+}
+
 }  // namespace
 
 TEST(LastprofilTag, NeuerTagIstLeerUndVorDemNaechsten) {
@@ -74,12 +85,7 @@ TEST(LastprofilTag, StatistikEinesTages) {
         {"Summe laeuft ueber", {INT32_MAX, 1, 0, 0}, 2, 1, 2, INT32_MIN},
     };
     for (const Fall& f : faelle) {
-        LastprofilTag* t = Tag(nullptr, "24-03-01", 4, f.werte, f.wertAnzahl);
-        t->Statistik();
-        EXPECT_EQ(t->MaxIndex, f.maxIndex) << f.name;
-        EXPECT_EQ(t->MinIndex, f.minIndex) << f.name;
-        EXPECT_EQ(t->Tagessumme, f.summe) << f.name;
-        delete t;
+        StatistikPruefen(f.name, 4, f.werte, f.wertAnzahl, f.maxIndex, f.minIndex, f.summe);
     }
 }
 
@@ -120,12 +126,7 @@ TEST(LastprofilTag, StatistikLangerTageFindetDenErstenTreffer) {
     for (const Fall& f : faelle) {
         std::vector<int32_t> werte(21, f.grund);
         for (auto [periode, wert] : f.setzen) werte[static_cast<std::size_t>(periode - 1)] = wert;
-        LastprofilTag* t = Tag(nullptr, "24-03-01", 21, werte, f.wertAnzahl);
-        t->Statistik();
-        EXPECT_EQ(t->MaxIndex, f.maxIndex) << f.name;
-        EXPECT_EQ(t->MinIndex, f.minIndex) << f.name;
-        EXPECT_EQ(t->Tagessumme, f.summe) << f.name;
-        delete t;
+        StatistikPruefen(f.name, 21, werte, f.wertAnzahl, f.maxIndex, f.minIndex, f.summe);
     }
 }
 
