@@ -1,0 +1,131 @@
+// The day list of Vako_Asw: gas days (KanalTag) with their load-profile lines
+// (LastprofilZeile) and logbook entries (LogbuchEintrag), and their print methods.
+// Built by the block readers, filled by the evaluation, printed by the tables and printouts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "telegrammdaten.h"
+
+namespace vako::asw {
+
+// Links of all three node kinds: Vorheriger leads to the node read just before (the
+// next later one, as telegrams list newest first), Naechster to the node read just after.
+// A node owns the node on its Vorheriger link; deleting the held node (the one read
+// last, the oldest) deletes the whole list.
+
+// The consumption sum of one channel over a day or a month.
+struct KanalSumme {
+    int32_t Gesetzt = 0;  // 1 once the evaluation has dealt with the channel
+    int32_t Status = 0;   // Verbrauchsstatus flags of the sum
+    std::string Text;     // "%9.*f" with a decimal point; empty while Status >= 0x80
+};
+
+// One channel of a load-profile line.
+struct KanalWert {
+    std::string Wert;        // register reading as read, right-aligned in 9
+    int32_t Suffix = 0;      // letter behind the number: 'a' = 1 ...; 0 = none
+    int32_t Status = 0;      // the channel's four hex status digits
+    int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
+    int32_t Flags = 0;       // Verbrauchsstatus flags of that consumption
+    std::string Verbrauch;   // "%9.*f" with a decimal point; empty when not computed or Flags >= 0x80
+};
+
+class LastprofilZeile {
+public:
+    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
+    ~LastprofilZeile();  // deletes the chain on its Vorheriger link
+    LastprofilZeile(const LastprofilZeile&) = delete;
+    LastprofilZeile& operator=(const LastprofilZeile&) = delete;
+
+    void KanalSetzen(int kanal, std::string_view wert, int32_t suffix, int32_t status);
+
+    LastprofilZeile* Vorheriger() const { return vorheriger_; }
+    LastprofilZeile* Naechster() const { return naechster_; }
+    LastprofilZeile* Erster();
+
+    // The print methods append their line, closed by CR LF, to `aus`.
+    // marken: one byte per channel (n of them), not 0 = irregular value.
+    void AusgebenMarkiert(std::string& aus, int n, const unsigned char* marken) const;
+    void Ausgeben(std::string& aus, int n) const;
+    void AusgebenExcel(std::string& aus, int n) const;
+    void AusgebenExcelMehr(std::string& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen) const;
+
+    int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
+
+    int32_t Onr = 0;
+    std::string Zeitstempel;  // 15
+    int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
+    std::array<KanalWert, KanalAnzahl> Kanal{};
+
+private:
+    friend class KanalTag;
+    LastprofilZeile* vorheriger_ = nullptr;
+    LastprofilZeile* naechster_ = nullptr;
+};
+
+class LogbuchEintrag {
+public:
+    LogbuchEintrag(LogbuchEintrag* vorher, int32_t onr, std::string_view zeitstempel, char buchstabe, int32_t nr);
+    ~LogbuchEintrag();  // deletes the chain on its Vorheriger link
+    LogbuchEintrag(const LogbuchEintrag&) = delete;
+    LogbuchEintrag& operator=(const LogbuchEintrag&) = delete;
+
+    // Sets MwOnr and the sub-code; keeps at most 23 characters of the text.
+    void TexteSetzen(int32_t mwOnr, int32_t unterCode, std::string_view text);
+
+    LogbuchEintrag* Vorheriger() const { return vorheriger_; }
+    LogbuchEintrag* Naechster() const { return naechster_; }
+    LogbuchEintrag* Erster();
+
+    // One printout line / one table row, closed by CR LF, appended to `aus`.
+    void Ausgeben(std::string& aus) const;
+    void AusgebenExcel(std::string& aus) const;
+
+    int32_t Onr = 0;
+    std::string Zeitstempel;  // 15
+    int32_t Nr = 0;           // event number, index of the message table
+    int32_t UnterCode = 0;
+    int32_t MwOnr = 0;        // -1 = none
+    std::string Meldungstext; // at most 23
+    char Buchstabe = ' ';
+
+private:
+    friend class KanalTag;
+    LogbuchEintrag* vorheriger_ = nullptr;
+    LogbuchEintrag* naechster_ = nullptr;
+};
+
+class KanalTag {
+public:
+    KanalTag(KanalTag* vorher, std::string_view datum);
+    ~KanalTag();  // deletes its lines, its logbook entries and the chain on its Vorheriger link
+    KanalTag(const KanalTag&) = delete;
+    KanalTag& operator=(const KanalTag&) = delete;
+
+    KanalTag* Vorheriger() const { return vorheriger_; }
+    KanalTag* Naechster() const { return naechster_; }
+    KanalTag* Erster();
+    // The first day, from this one on along Vorheriger, whose date equals `datum`.
+    KanalTag* Suchen(std::string_view datum);
+
+    std::string Datum;            // YY-MM-DD
+    int32_t WochentagNr = 0;      // 1 = Monday .. 7 = Sunday, 0 = not convertible
+    LastprofilZeile* Zeilen = nullptr;   // the day's line read last (its oldest); owned
+    std::array<KanalSumme, KanalAnzahl> Summen{};
+    LogbuchEintrag* Logbuch = nullptr;   // the day's entry read last (its oldest); owned
+
+private:
+    KanalTag* vorheriger_ = nullptr;
+    KanalTag* naechster_ = nullptr;
+};
+
+// The text tables of the print methods; an index outside a table gives its last entry.
+std::string_view Zeilenstatustext(int index);  // bits 16-19 of a line's status word
+std::string_view Wertstatustext(int index);    // low byte of a channel status word
+std::string_view Meldungstabellentext(int nr);  // event number, 4 characters
+
+}  // namespace vako::asw

@@ -1,0 +1,52 @@
+// The load-profile evaluation of Vako_Asw: consumptions with their status flags from the
+// register readings of every channel, day sums, month rows and the lookups of a stamp's
+// month row and billing period. Used by the tables and the printouts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "kanaltag.h"
+
+namespace vako::asw {
+
+// Verbrauchsstatus: the status flags of a computed consumption or sum.
+namespace verbrauch {
+inline constexpr int32_t Fehlerbit = 0x01;       // error bit, or a clock set within tolerance
+inline constexpr int32_t Negativ = 0x02;         // negative, or an intermediate reading added
+inline constexpr int32_t Uhrgestellt = 0x04;     // clock set beyond tolerance or unmatched
+inline constexpr int32_t SuffixWechsel = 0x08;   // suffix differs from the reference
+inline constexpr int32_t Ungueltig = 0x80;       // value invalid: no text
+}  // namespace verbrauch
+
+// One month of gas days.
+struct KanalMonat {
+    std::string Datum;                 // YY-MM-DD of the month's oldest day
+    KanalTag* ErsterTag = nullptr;     // not owned
+    int32_t Tage = 0;                  // consecutive days of the month along Vorheriger
+    std::array<KanalSumme, KanalAnzahl> Summen{};
+    std::array<KanalTag*, KanalAnzahl> MaxTag{};
+
+    // Fills the row from *tag and moves *tag past the month.
+    void Init(KanalTag** tag);
+    // The row's sum and maximum day of channel c.
+    void Summe(int kanal);
+};
+
+inline constexpr int KanalMonateRaum = 52;
+inline constexpr int KanalMonateHoechstens = 51;
+// The month rows; AnzahlKanalMonate of the telegram data says how many are filled.
+extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
+
+void LastprofilAuswerten();
+void KanalVerbrauchBerechnen(int kanal);
+void MonatsTabelleAufbauen();
+// a - b of two register readings, with one register wrap.
+double ZaehlerDifferenz(std::string_view a, std::string_view b);
+// Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.
+int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal);
+// Month row of the stamp's gas day, or -1.
+int MonatIndexSuchen(std::string_view zeitstempel);
+
+}  // namespace vako::asw

@@ -1,0 +1,46 @@
+// Time stamps of Vako_Asw (YYMMDDhhmmss in UTC with the zone hours behind it): their
+// check, their local date and time, gas day and month, printed forms and the raster test.
+// Used by the block readers, the value handlers, the nodes, the evaluation and the writers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vako::asw {
+
+// The local date and time of a stamp, in the fields of a broken-down calendar time.
+struct Zeitstempelteile {
+    int Jahr = 0;     // years since 1900
+    int Monat = 0;    // 0..11 (a stamp with impossible pairs gives what it holds)
+    int Tag = 0;      // 1..31
+    int Stunde = 0;
+    int Minute = 0;
+    int Sekunde = 0;
+    int Zone = 0;     // zone index 0..24
+};
+
+// The 4-character zone text of a zone index ("GMT ", "MEZ ", "MESZ", "+03H", ...).
+std::string_view Zonentext(int zonenIndex);
+
+void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile);
+void ZeitTagVor(Zeitstempelteile& teile);
+void ZeitTagZurueck(Zeitstempelteile& teile);
+void ZeitMonatVor(Zeitstempelteile& teile);
+void ZeitMonatZurueck(Zeitstempelteile& teile);
+
+// 0 when the six date and time pairs pass, else the number 1..6 of the first that fails.
+int ZeitstempelPruefen(std::string_view stempel);
+// Gas day YY-MM-DD of the stamp; day-change hour -1: the plain local calendar date.
+std::string ZeitstempelDatum(std::string_view stempel, int tageswechsel);
+// YYMM of the stamp's gas day.
+std::string ZeitstempelMonat(std::string_view stempel, int tageswechsel);
+std::string ZeitstempelZeit(std::string_view stempel);     // "hh:mm:ss ZONE"
+std::string ZeitstempelKurz(std::string_view stempel);     // "DD.hhmmssZONE"
+std::string ZeitstempelTagZeit(std::string_view stempel);  // "DD.MM hh:mm"
+std::string ZeitstempelVoll(std::string_view stempel);     // "DD.MM.YYYY hh:mm"
+// 1 when the stamp's minute is not a multiple of the period (0 counts as 60), else 0.
+int ZeitstempelNichtImRaster(std::string_view stempel, int periode);
+// The UTC stamp with "+zz" behind it of a local date YY-MM-DD and time HH:MM[:SS].
+std::string ZeitstempelBilden(std::string_view datum, std::string_view zeit, int zone);
+
+}  // namespace vako::asw
