@@ -110,4 +110,8 @@ void AusgabeBinaer() {
 #endif
 }
 
+std::FILE* DateiOeffnen(std::string_view pfad, const char* modus) {
+    return std::fopen(std::string(pfad).c_str(), modus);
+}
+
 }  // namespace vako::plattform

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace vako::plattform {
 
@@ -29,5 +30,8 @@ std::string BibliotheksDateiname(const std::string& name);
 std::string ProgrammOrdner();
 // Puts standard output into binary mode, so that bytes leave as they stand.
 void AusgabeBinaer();
+
+// Opens a file that a job names, as std::fopen does with the mode.
+std::FILE* DateiOeffnen(std::string_view pfad, const char* modus);
 
 }  // namespace vako::plattform
