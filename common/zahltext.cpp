@@ -1,12 +1,18 @@
-// The comma routines: decimal comma and one thousands point in right-aligned number texts.
-// Used by the printouts and tables of both libraries.
+// The comma routines and the locale-free reading of decimal texts.
+// Used by the readers, printouts and tables of both libraries.
 #include "zahltext.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace vako {
 
 namespace {
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
@@ -28,6 +34,30 @@ void ZahlDeutsch(std::string& text) {
         for (std::size_t i = 0; i < vorne; ++i) text[blanks - 1 + i] = text[blanks + i];
         text[blanks - 1 + vorne] = '.';
     }
+}
+
+double GleitzahlWert(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && IstLeerzeichen(t[i])) ++i;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
+    std::string_view rest = t.substr(i);
+    std::chars_format art = std::chars_format::general;
+    if (rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        rest.remove_prefix(2);
+        art = std::chars_format::hex;
+    }
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert, art);
+    if (fehler == std::errc::result_out_of_range) {
+        const std::string_view zahl(rest.data(), static_cast<std::size_t>(ende - rest.data()));
+        const bool klein = zahl.find("e-") != zahl.npos || zahl.find("E-") != zahl.npos ||
+                           zahl.find("p-") != zahl.npos || zahl.find("P-") != zahl.npos;
+        wert = klein ? 0.0 : HUGE_VAL;
+    } else if (fehler != std::errc{}) {
+        wert = 0.0;
+    }
+    return negativ ? -wert : wert;
 }
 
 }  // namespace vako

@@ -1,8 +1,10 @@
-// The comma routines: decimal comma and one thousands point in right-aligned number texts.
-// Used by the printouts and tables of both libraries.
+// The comma routines: decimal comma and one thousands point in right-aligned number texts,
+// and the reading of a decimal text as a number. Used by the readers, printouts and tables
+// of both libraries.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vako {
 
@@ -10,5 +12,8 @@ namespace vako {
 void PunktZuKomma(std::string& text);
 // German form of a right-aligned number text, in place, length unchanged.
 void ZahlDeutsch(std::string& text);
+// The leading floating value of a text as strtod reads it in the "C" locale, whatever the
+// locale: blanks, a sign, then a decimal or 0x hexadecimal number, inf or nan; 0 when none.
+double GleitzahlWert(std::string_view text);
 
 }  // namespace vako

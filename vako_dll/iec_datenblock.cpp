@@ -2,13 +2,10 @@
 // the current reading and the readings, billing dates and maxima of earlier months.
 // Handlers of the code table of the IEC-form reader; they work on gIecLeser.
 #include <algorithm>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "auftrag.h"
 #include "feldleser.h"
@@ -17,6 +14,7 @@
 #include "lastprofiltag.h"
 #include "telegrammdaten.h"
 #include "wertformate.h"
+#include "zahltext.h"
 
 namespace vako::dll {
 
@@ -38,8 +36,6 @@ constexpr int TageszeileMax = 1200;
 constexpr int LetzterVormEintrag = AbschlussAnzahl - 1;
 constexpr const char* OhneDaten = "00-00-00";
 
-bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Right-aligned to the width; a longer text loses surplus leading blanks only,
 // never a digit of the reading.
 void RechtsBuendigGanz(std::string& text, std::size_t breite) {
@@ -50,32 +46,6 @@ void RechtsBuendigGanz(std::string& text, std::size_t breite) {
     std::size_t blanks = 0;
     while (text.size() - blanks > breite && text[blanks] == ' ') ++blanks;
     text.erase(0, blanks);
-}
-
-// The leading floating value of a text as strtod reads it in the "C" locale:
-// blanks, a sign, then a decimal or 0x hexadecimal number, inf or nan; 0 when none.
-double GleitzahlWert(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size() && IstLeerzeichen(t[i])) ++i;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativ = t[i++] == '-';
-    std::string_view rest = t.substr(i);
-    std::chars_format art = std::chars_format::general;
-    if (rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
-        rest.remove_prefix(2);
-        art = std::chars_format::hex;
-    }
-    double wert = 0.0;
-    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert, art);
-    if (fehler == std::errc::result_out_of_range) {
-        const std::string_view zahl(rest.data(), static_cast<std::size_t>(ende - rest.data()));
-        const bool klein = zahl.find("e-") != zahl.npos || zahl.find("E-") != zahl.npos ||
-                           zahl.find("p-") != zahl.npos || zahl.find("P-") != zahl.npos;
-        wert = klein ? 0.0 : HUGE_VAL;
-    } else if (fehler != std::errc{}) {
-        wert = 0.0;
-    }
-    return negativ ? -wert : wert;
 }
 
 // One ';'-closed field of the head; false (with the message) when it cannot be read.

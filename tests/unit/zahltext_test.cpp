@@ -65,3 +65,21 @@ TEST(Zahltext, FormatierterWertInDeutscherForm) {
         EXPECT_EQ(t, f.erwartet) << f.format << " mit " << f.wert;
     }
 }
+
+TEST(Zahltext, GleitzahlWertLiestWieStrtod) {
+    struct Fall { const char* text; double erwartet; };
+    const Fall faelle[] = {
+        {"  999.5", 999.5},
+        {"   003.5", 3.5},
+        {"-12.25kWh", -12.25},
+        {"+0.1", 0.1},
+        {"1e3", 1000.0},
+        {"0x10", 16.0},
+        {"", 0.0},
+        {"   ", 0.0},
+        {"abc", 0.0},
+        {"12,5", 12.0},  // the comma is no decimal mark here
+        {"1e-400", 0.0},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(GleitzahlWert(f.text), f.erwartet) << f.text;
+}
