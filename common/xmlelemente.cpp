@@ -4,7 +4,11 @@
 
 #include <cstdio>
 
+#include "plattform.h"
+
 namespace vako {
+
+std::string Telegrammindex() { return plattform::ProgrammDatenOrdner() + "/QDX/Vako/index.xml"; }
 
 static void Maskiert(std::string& aus, std::string_view wert, bool anfuehrung) {
     for (char c : wert) {

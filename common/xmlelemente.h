@@ -8,6 +8,9 @@
 
 namespace vako {
 
+// Path of the telegram index below the program-data folder; both libraries append there.
+std::string Telegrammindex();
+
 // A value with '&', '<' and '>' written as entity references.
 std::string XmlText(std::string_view wert);
 // An attribute value: as XmlText, and '"' as well.

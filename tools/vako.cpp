@@ -26,6 +26,7 @@ struct ExportInfo {
     const char* name;
     Art art;
     int argumentBytes;
+    bool nurAsw = false;  // an export of Vako_Asw alone
 };
 
 constexpr ExportInfo Exporte[] = {
@@ -35,6 +36,9 @@ constexpr ExportInfo Exporte[] = {
     {"AuswertungMonat", Art::Text, 4},       {"AuswertungVersion", Art::Version, 4},
     {"IndexAdd", Art::Text, 4},              {"IndexNew", Art::Text, 4},
     {"K23Test", Art::Zeile, 4},              {"TextFileSeiten", Art::Seiten, 8},
+    {"AswExcel", Art::Text, 4, true},        {"AswInfo", Art::Text, 4, true},
+    {"AswLast", Art::Text, 4, true},         {"AswMonat", Art::Text, 4, true},
+    {"AswVersion", Art::Version, 4, true},
 };
 
 // The twelve fields of the job in record order: option name and printed name.
@@ -63,10 +67,12 @@ constexpr std::size_t SeitenGroesse = 8008;
 constexpr unsigned char Fuellbyte = 0x5A;
 
 constexpr const char* Hilfetext =
-    "usage: vako [--bibliothek PATH] [--roh] [--maskiert] [--export NAME] JOB [--dann [--export NAME] JOB]...\n"
+    "usage: vako [--bibliothek PATH] [--roh] [--maskiert] [--asw] [--export NAME] JOB [--dann [--asw] [--export NAME] JOB]...\n"
     "Calls one export of the library (default: AuswertungInfo of the library next to vako)\n"
     "and prints its answer field by field; exit status 1 when Fehler is 1. Jobs joined by\n"
     "--dann run one after the other in the same loaded library, as a front end calls them.\n"
+    "The Asw... exports go to Vako_Asw next to vako; --asw sends the job's IndexAdd, IndexNew\n"
+    "or AddXmlIndex there too (default export AswInfo); --bibliothek takes every job.\n"
     "JOB is either --auftrag 'TEXT' (the whole job text, fields closed by '|') or the fields:\n"
     "  --quelle --ziel --gername --eos1 --gertypnr --kannr --kandatennr --kanname\n"
     "  --fehler --fehlertext --ueberschrift --variante\n"
@@ -78,6 +84,7 @@ constexpr const char* Hilfetext =
 // One job: its export and values, with the output flags of the whole call.
 struct Optionen {
     std::string exportName = "AuswertungInfo";
+    bool asw = false;  // the job goes to Vako_Asw
     bool roh = false;
     bool maskiert = false;
     std::optional<std::string> auftrag;
@@ -182,6 +189,11 @@ bool OptionenLesen(int argc, char** argv, Aufruf* aufruf) {
         if (arg == "--help" || arg == "-h") { aufruf->hilfe = true; continue; }
         if (arg == "--roh" || arg == "--maskiert") continue;
         if (arg == "--dann") { aufruf->auftraege.push_back(Optionen{}); continue; }
+        if (arg == "--asw") {
+            if (!o->asw && o->exportName == Optionen{}.exportName) o->exportName = "AswInfo";
+            o->asw = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) return Fehlermeldung("unexpected argument: " + arg);
         std::string name = arg.substr(2);
         std::string wert;
@@ -485,12 +497,31 @@ const ExportInfo* ExportFinden(const std::string& name) {
     return nullptr;
 }
 
-int Ausfuehren(const Optionen& o, void* bibliothek) {
+void* BibliothekOeffnen(const std::string& pfad);
+
+// The job's library: the one named by --bibliothek, else Vako_Asw or Vako_Dll next to
+// vako; each is loaded once, so later jobs meet the state that earlier ones left.
+void* BibliothekFuer(const Aufruf& aufruf, const Optionen& o, const ExportInfo& info) {
+    static std::map<std::string, void*> geladen;
+    std::string pfad = aufruf.bibliothek;
+    if (pfad.empty()) {
+        std::string ordner = vako::plattform::ProgrammOrdner();
+        pfad = (ordner.empty() ? std::string(".") : ordner) + "/" +
+               vako::plattform::BibliotheksDateiname(o.asw || info.nurAsw ? "Vako_Asw" : "Vako_Dll");
+    }
+    void*& bibliothek = geladen[pfad];
+    if (!bibliothek) bibliothek = BibliothekOeffnen(pfad);
+    return bibliothek;
+}
+
+int Ausfuehren(const Aufruf& aufruf, const Optionen& o) {
     const ExportInfo* info = ExportFinden(o.exportName);
     if (!info) {
         Fehlermeldung("unknown export: " + o.exportName);
         return Aufrufproblem;
     }
+    void* bibliothek = BibliothekFuer(aufruf, o, *info);
+    if (!bibliothek) return Aufrufproblem;
     void* funktion = vako::plattform::FunktionSuchen(bibliothek, info->name, info->argumentBytes);
     if (!funktion) {
         Fehlermeldung(std::string("export not found: ") + info->name);
@@ -506,13 +537,7 @@ int Ausfuehren(const Optionen& o, void* bibliothek) {
     return Aufrufproblem;
 }
 
-void* BibliothekOeffnen(const Aufruf& aufruf) {
-    std::string pfad = aufruf.bibliothek;
-    if (pfad.empty()) {
-        std::string ordner = vako::plattform::ProgrammOrdner();
-        pfad = (ordner.empty() ? std::string(".") : ordner) + "/" +
-               vako::plattform::BibliotheksDateiname("Vako_Dll");
-    }
+void* BibliothekOeffnen(const std::string& pfad) {
     std::string grund;
     void* bibliothek = vako::plattform::BibliothekLaden(pfad, &grund);
     if (!bibliothek) Fehlermeldung("cannot load " + pfad + ": " + grund);
@@ -532,14 +557,12 @@ int main(int argc, char** argv) {
         std::cout << Hilfetext;
         return 0;
     }
-    void* bibliothek = BibliothekOeffnen(aufruf);
-    if (!bibliothek) return Aufrufproblem;
     // The worst outcome of all jobs: a broken contract over a bad call over Fehler 1.
     int status = 0;
     for (std::size_t k = 0; k < aufruf.auftraege.size(); ++k) {
         const Optionen& o = aufruf.auftraege[k];
         if (k > 0 && !o.roh) Ausgeben("\n");
-        int ergebnis = Ausfuehren(o, bibliothek);
+        int ergebnis = Ausfuehren(aufruf, o);
         if (ergebnis > status) status = ergebnis;
         if (ergebnis >= Aufrufproblem) break;
     }

@@ -6,13 +6,10 @@
 
 #include "auftrag.h"
 #include "meldungen.h"
-#include "plattform.h"
 #include "telegrammdaten.h"
 #include "xmlelemente.h"
 
 namespace vako::dll {
-
-std::string Telegrammindex() { return plattform::ProgrammDatenOrdner() + "/QDX/Vako/index.xml"; }
 
 // A field up to its NUL, as the element shows it.
 static std::string BisNul(const std::string& feld) { return feld.substr(0, feld.find('\0')); }

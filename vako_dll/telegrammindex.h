@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "xmlelemente.h"
+
 namespace vako::dll {
 
-// Path of the index file below the program-data folder.
-std::string Telegrammindex();
+// The index path is shared with Vako_Asw.
+using vako::Telegrammindex;
 
 // The fields of one entry, in the order of its element lines.
 struct Indexeintrag {

@@ -1,16 +1,31 @@
 #!/usr/bin/env python3
-# Checks the export table of the built library: the Linux shared object exports exactly
-# the twelve plain names, the Windows DLL exactly the twelve decorated stdcall names in
-# their fixed ordinals and imports nothing but system DLLs. Run by CTest.
+# Checks the export table of a built library (Vako_Dll or Vako_Asw, told by its file
+# name): the Linux shared object exports exactly its plain names, the Windows DLL exactly
+# its decorated stdcall names in their fixed ordinals and imports nothing but system DLLs.
+# Run by CTest.
 import argparse
+import os
 import re
 import subprocess
 import sys
 
-NAMEN = ["AddXmlIndex", "AuswertungExcel", "AuswertungInfo", "AuswertungInfoExcel",
-         "AuswertungInfoExcelLpEx", "AuswertungLast", "AuswertungMonat", "AuswertungVersion",
-         "IndexAdd", "IndexNew", "K23Test", "TextFileSeiten"]
+# The exports of each library in the order of their ordinals.
+TABELLEN = {
+    "Vako_Dll": ["AddXmlIndex", "AuswertungExcel", "AuswertungInfo", "AuswertungInfoExcel",
+                 "AuswertungInfoExcelLpEx", "AuswertungLast", "AuswertungMonat", "AuswertungVersion",
+                 "IndexAdd", "IndexNew", "K23Test", "TextFileSeiten"],
+    "Vako_Asw": ["AddXmlIndex", "AswExcel", "AswInfo", "AswLast", "AswMonat", "AswVersion",
+                 "IndexAdd", "IndexNew"],
+}
 ARGUMENT_BYTES = {"AuswertungInfoExcelLpEx": 8, "TextFileSeiten": 8}
+
+
+def namen_fuer(pfad):
+    """The export names of the library that the file holds (libVako_Asw.so, Vako_Dll.dll ...)."""
+    for bibliothek, namen in TABELLEN.items():
+        if bibliothek in os.path.basename(pfad):
+            return namen
+    raise SystemExit("%s: neither Vako_Dll nor Vako_Asw by its name" % pfad)
 
 # DLLs that every Windows system brings; the C++ runtime must not be among the imports.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "user32.dll", "advapi32.dll", "ntdll.dll"}
@@ -20,12 +35,13 @@ def so_pruefen(pfad):
     ausgabe = subprocess.run(["nm", "-D", "--defined-only", pfad], check=True,
                              capture_output=True, text=True).stdout
     gefunden = sorted(zeile.split()[-1] for zeile in ausgabe.splitlines() if zeile.strip())
-    if gefunden != sorted(NAMEN):
-        print("defined dynamic symbols of", pfad, "differ from the twelve exports")
-        print("  extra:  ", sorted(set(gefunden) - set(NAMEN)))
-        print("  missing:", sorted(set(NAMEN) - set(gefunden)))
+    namen = namen_fuer(pfad)
+    if gefunden != sorted(namen):
+        print("defined dynamic symbols of", pfad, "differ from the %d exports" % len(namen))
+        print("  extra:  ", sorted(set(gefunden) - set(namen)))
+        print("  missing:", sorted(set(namen) - set(gefunden)))
         return False
-    print("ok:", pfad, "exports exactly the twelve names")
+    print("ok:", pfad, "exports exactly the %d names" % len(namen))
     return True
 
 
@@ -49,7 +65,8 @@ def dll_exporte(text):
 def dll_pruefen(pfad, objdump):
     text = subprocess.run([objdump, "-p", pfad], check=True, capture_output=True, text=True).stdout
     ok = True
-    erwartet = [(i + 1, "_%s@%d" % (n, ARGUMENT_BYTES.get(n, 4))) for i, n in enumerate(NAMEN)]
+    namen = namen_fuer(pfad)
+    erwartet = [(i + 1, "_%s@%d" % (n, ARGUMENT_BYTES.get(n, 4))) for i, n in enumerate(namen)]
     gefunden = dll_exporte(text)
     if gefunden != erwartet:
         print("export table of", pfad, "differs")
@@ -62,21 +79,21 @@ def dll_pruefen(pfad, objdump):
         print("the DLL imports DLLs that a Windows system does not bring:", fremd)
         ok = False
     if ok:
-        print("ok:", pfad, "exports the twelve decorated names in order; imports", importe)
+        print("ok:", pfad, "exports the %d decorated names in order; imports" % len(namen), importe)
     return ok
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--so")
-    parser.add_argument("--dll")
+    parser.add_argument("--so", action="append", default=[])
+    parser.add_argument("--dll", action="append", default=[])
     parser.add_argument("--objdump", default="i686-w64-mingw32-objdump")
     args = parser.parse_args()
     ok = True
-    if args.so:
-        ok = so_pruefen(args.so) and ok
-    if args.dll:
-        ok = dll_pruefen(args.dll, args.objdump) and ok
+    for pfad in args.so:
+        ok = so_pruefen(pfad) and ok
+    for pfad in args.dll:
+        ok = dll_pruefen(pfad, args.objdump) and ok
     return 0 if ok else 1
 
 

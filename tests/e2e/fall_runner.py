@@ -23,7 +23,10 @@ FELDER = ["quelle", "ziel", "gername", "eos1", "gertypnr", "kannr", "kandatennr"
 ZUSATZ = ["exportdatei", "exporttext1", "exporttext2", "exporttext3", "zeile", "pfad"]
 EXPORTE = ["AddXmlIndex", "AuswertungExcel", "AuswertungInfo", "AuswertungInfoExcel",
            "AuswertungInfoExcelLpEx", "AuswertungLast", "AuswertungMonat", "AuswertungVersion",
-           "IndexAdd", "IndexNew", "K23Test", "TextFileSeiten"]
+           "IndexAdd", "IndexNew", "K23Test", "TextFileSeiten",
+           "AswExcel", "AswInfo", "AswLast", "AswMonat", "AswVersion"]
+# A job with the key asw=1 goes to Vako_Asw (vako --asw): IndexAdd, IndexNew and
+# AddXmlIndex are exports of both libraries; the Asw... exports go there anyway.
 
 # Signs of a sanitizer report in a program's error output.
 SANITIZER_ZEICHEN = [b"ERROR: AddressSanitizer", b"ERROR: LeakSanitizer", b"runtime error:",
@@ -87,7 +90,9 @@ def auftraege_lesen(pfad):
             continue
         if not auftraege:
             raise FallFehler("%s: a job must start with export=" % wo)
-        if schluessel not in FELDER + ZUSATZ + ["auftrag"]:
+        if schluessel == "asw" and wert != "1":
+            raise FallFehler("%s: asw takes the value 1" % wo)
+        if schluessel not in FELDER + ZUSATZ + ["auftrag", "asw"]:
             raise FallFehler("%s: unknown key %r" % (wo, schluessel))
         if schluessel in auftraege[-1][1]:
             raise FallFehler("%s: key %r given twice in one job" % (wo, schluessel))
@@ -134,6 +139,8 @@ def vako_argumente(auftraege):
         if nr > 0:
             argumente.append("--dann")
         argumente += ["--export", export]
+        if "asw" in werte:
+            argumente.append("--asw")
         for schluessel in ["auftrag"] + FELDER + ZUSATZ:
             if schluessel in werte:
                 argumente.append("--%s=%s" % (schluessel, maskieren(werte[schluessel])))
