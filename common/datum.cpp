@@ -122,6 +122,8 @@ std::string MonatsName(std::string_view datum) {
 
 std::string DatumTauschen(std::string_view datum) { return Umstellen(Text(datum), "67-34-01"); }
 
+std::string DatumUmstellen(std::string_view datum, std::string_view muster) { return Umstellen(Text(datum), muster); }
+
 std::string DatumAusTelegramm(std::string_view ttmmjj) { return Umstellen(Text(ttmmjj), "45-23-01"); }
 
 int StundenZuMp(int stunden, int messperiode) {
@@ -187,6 +189,11 @@ std::string VorigerTag(std::string_view datum) {
     if (f.erstes >= 0 && f.erstes <= 99 && f.zweites >= 1 && f.zweites <= 12 && f.drittes >= 2 && f.drittes <= 28)
         return JjMmTt({f.erstes, f.zweites, f.drittes - 1});
     return JjMmTt(TagAusTagen(TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes) - 1));
+}
+
+std::string NaechsterTag(std::string_view datum) {
+    Felder f = FelderLesen(Text(datum));
+    return JjMmTt(TagAusTagen(TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes) + 1));
 }
 
 std::string NaechsterMonatsErster(std::string_view datum) {

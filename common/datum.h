@@ -20,6 +20,10 @@ std::string DatumLang(std::string_view datum);
 std::string MonatsName(std::string_view datum);
 // AA-BB-CC to CC-BB-AA.
 std::string DatumTauschen(std::string_view datum);
+// The text's characters rearranged by a pattern: each digit 0-9 in `muster` stands for the
+// character at that position of the text (left out when the text is shorter), any other
+// character of the pattern for itself. DatumKurz is DatumUmstellen(datum, "67.34.01").
+std::string DatumUmstellen(std::string_view datum, std::string_view muster);
 // YY-MM-DD of a DDMMYY telegram date.
 std::string DatumAusTelegramm(std::string_view ttmmjj);
 // Whole periods of `messperiode` minutes in h hours (0 when the period is not positive).
@@ -34,6 +38,8 @@ std::string MpZeitText(int i, int tageswechsel, int messperiode);
 // The previous calendar day, YY-MM-DD; years below 99 are 20YY, 99 is 1999.
 // Day and month numbers out of range carry into the neighbouring month or year.
 std::string VorigerTag(std::string_view datum);
+// The following calendar day, YY-MM-DD, read and carried as VorigerTag does.
+std::string NaechsterTag(std::string_view datum);
 // YY-MM-01 of the following month.
 std::string NaechsterMonatsErster(std::string_view datum);
 // The next calendar day of a DD.MM.YY text.

@@ -34,6 +34,9 @@ struct KanalWert {
     std::string Verbrauch;   // "%9.*f" with a decimal point; empty when not computed or Flags >= 0x80
 };
 
+// Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
+struct Kettenpflege;
+
 class LastprofilZeile {
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
@@ -63,6 +66,7 @@ public:
 
 private:
     friend class KanalTag;
+    friend struct Kettenpflege;
     LastprofilZeile* vorheriger_ = nullptr;
     LastprofilZeile* naechster_ = nullptr;
 };
@@ -95,6 +99,7 @@ public:
 
 private:
     friend class KanalTag;
+    friend struct Kettenpflege;
     LogbuchEintrag* vorheriger_ = nullptr;
     LogbuchEintrag* naechster_ = nullptr;
 };
@@ -119,6 +124,7 @@ public:
     LogbuchEintrag* Logbuch = nullptr;   // the day's entry read last (its oldest); owned
 
 private:
+    friend struct Kettenpflege;
     KanalTag* vorheriger_ = nullptr;
     KanalTag* naechster_ = nullptr;
 };

@@ -1,0 +1,76 @@
+// The field readers and character routines of Vako_Asw's own: its wider FeldLesen, the
+// reader of a value list's last field, hex digits and the accent pairs of logbook texts.
+// Used by the IEC reader of Vako_Asw, its handlers and its blocks.
+#include "feldleser_asw.h"
+
+namespace vako::asw {
+
+namespace {
+
+// FeldLesen: the delimiter lies among the first 40 characters fetched.
+constexpr int FeldGrenze = 41;
+// FeldLesenBisEnde: the end of the field lies among the first 24 characters fetched.
+constexpr int EndfeldGrenze = 25;
+
+// Copies characters up to the first one that `istEnde` accepts (consumed, not copied).
+// Fails at the end of the line and when the `grenze`-th character is fetched.
+template <typename Ende>
+int FeldBisEnde(Lesezeiger& z, std::string& aus, int grenze, Ende istEnde) {
+    aus.clear();
+    for (int gezaehlt = 1;; ++gezaehlt) {
+        const char c = z.Holen();
+        if (c == '\0' || gezaehlt == grenze) return Fehlgeschlagen;
+        if (istEnde(c)) return Gelesen;
+        aus += c;
+    }
+}
+
+}  // namespace
+
+int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
+    const int r = FeldBisEnde(z, aus, FeldGrenze, [trenner](char c) { return c == trenner; });
+    // The handlers print an empty field as one blank.
+    if (r == Gelesen && aus.empty()) aus = " ";
+    return r;
+}
+
+int FeldLesenBisEnde(Lesezeiger& z, std::string& aus) {
+    return FeldBisEnde(z, aus, EndfeldGrenze, [](char c) { return c == ';' || c == ')' || c == '\r'; });
+}
+
+std::size_t ErsteZiffer(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0' || (text[i] >= '0' && text[i] <= '9')) return i;
+    }
+    return text.size();
+}
+
+int HexZiffer(char c) {
+    // Characters are signed, as on the device's own platform: bytes from 0x80 on lie below '9'.
+    int wert = static_cast<signed char>(c);
+    if (wert > '9') wert -= 7;
+    return wert & 0x0F;
+}
+
+int HexByte(std::string_view text) {
+    const char erstes = text.size() > 0 ? text[0] : '\0';
+    const char zweites = text.size() > 1 && erstes != '\0' ? text[1] : '\0';
+    return HexZiffer(erstes) * 16 + HexZiffer(zweites);
+}
+
+void AkzentErsetzen(std::string& text) {
+    std::size_t ziel = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool paar = (c == '^' || c == '\'') && i + 1 < text.size() && text[i + 1] == 'e';
+        if (paar) {
+            text[ziel++] = c == '^' ? '\xEA' : '\xE9';
+            ++i;
+        } else {
+            text[ziel++] = c;
+        }
+    }
+    text.resize(ziel);
+}
+
+}  // namespace vako::asw

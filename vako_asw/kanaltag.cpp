@@ -1,0 +1,266 @@
+// The day list of Vako_Asw: gas days with their load-profile lines and logbook entries,
+// their links and deletion, the status and message texts and the print methods of lines
+// and entries. Built by the block readers; printed by the tables and the printouts.
+#include "kanaltag.h"
+
+#include <array>
+
+#include "datum_asw.h"
+#include "zahlformat.h"
+#include "zahltext.h"
+#include "zeitstempel.h"
+
+namespace vako::asw {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> Zeilenstatustexte = {
+    "Ok ", "MEL", "ZST", "ZST", "UHR", "UHR", "?6 ", "?7 ", "ERR", "CRC", "???"};
+
+constexpr std::array<std::string_view, 12> Wertstatustexte = {
+    "?0 ", "Ok ", "?  ", "?  ", "?4 ", "?5 ", "?6 ", "?7 ", "?8 ", "?9 ", "?A ", "???"};
+
+constexpr std::array<std::string_view, 64> Meldungstabelle = {
+    "NONE", "MP  ", "EVTK", "EVTG", "ALAK", "ALAG", "USV1", "USN1", "USV3", "USN3", "ZSV ", "ZSN ", "ESA ",
+    "ESZ ", "NEA ", "NEW ", "BAA ", "BAW ", "PAR ", "PAS ", "RSA ", "RSZ ", "CRCR", "CRCF", "VO80", "VOLL",
+    "QUI ", "LOE ", "SGV ", "SGN ", "SGA ", "SGW ", "SGX ", "BAT ", "HND ", "RST ", "ERRF", "TSTF", "LOED",
+    "LOEP", "SETV", "SETN", "SGR ", "MOD ", "MAX ", "??  ", "??  ", "??  ", "??  ", "??  ", "PMIK", "PMIG",
+    "PMAK", "PMAG", "PMEK", "PMEG", "TMIK", "TMIG", "TMAK", "TMAG", "TMEK", "TMEG", "BATU", "    "};
+
+template <std::size_t N>
+std::string_view Eintrag(const std::array<std::string_view, N>& tabelle, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return tabelle[N - 1];
+    return tabelle[static_cast<std::size_t>(index)];
+}
+
+// The text up to its first NUL, at most `hoechstens` characters.
+std::string Kopie(std::string_view text, std::size_t hoechstens) {
+    return std::string(text.substr(0, text.find('\0')).substr(0, hoechstens));
+}
+
+constexpr std::size_t StempelLaenge = 15;
+constexpr std::size_t MeldungstextLaenge = 23;
+constexpr std::string_view Zeilenende = "\r\n";
+
+// The channels a line prints: n of its four, none for a count below 1.
+std::size_t Kanaele(int n) {
+    if (n < 0) return 0;
+    return n > KanalAnzahl ? KanalAnzahl : static_cast<std::size_t>(n);
+}
+
+// The local calendar date of a stamp as DD.MM.YYYY; the day-change hour -1 never moves it.
+std::string LokalesDatumLang(std::string_view stempel) { return DatumLang(ZeitstempelDatum(stempel, -1)); }
+
+std::string MitKomma(std::string text) {
+    PunktZuKomma(text);
+    return text;
+}
+
+// Follows Vorheriger to the node read first.
+template <typename Knoten>
+Knoten* ErsterKnoten(Knoten* k) {
+    while (k->Vorheriger()) k = k->Vorheriger();
+    return k;
+}
+
+}  // namespace
+
+struct Kettenpflege {
+    // Deletes a chain along Vorheriger one node at a time: a logbook day can hold 10,000
+    // entries, too many for a chain of destructors on the stack.
+    template <typename Knoten>
+    static void Loeschen(Knoten*& vorheriger) {
+        Knoten* k = vorheriger;
+        vorheriger = nullptr;
+        while (k) {
+            Knoten* weiter = k->vorheriger_;
+            k->vorheriger_ = nullptr;
+            k->naechster_ = nullptr;
+            delete k;
+            k = weiter;
+        }
+    }
+
+    // A node that goes leaves its later neighbour without a link to it.
+    template <typename Knoten>
+    static void Abhaengen(Knoten* k) {
+        if (k->naechster_ && k->naechster_->vorheriger_ == k) k->naechster_->vorheriger_ = nullptr;
+    }
+};
+
+std::string_view Zeilenstatustext(int index) { return Eintrag(Zeilenstatustexte, index); }
+std::string_view Wertstatustext(int index) { return Eintrag(Wertstatustexte, index); }
+std::string_view Meldungstabellentext(int nr) { return Eintrag(Meldungstabelle, nr); }
+
+// ---- LastprofilZeile
+
+LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status)
+    : Onr(onr), Zeitstempel(Kopie(zeitstempel, StempelLaenge)), Status(status), vorheriger_(vorher) {
+    if (vorher) vorher->naechster_ = this;
+}
+
+LastprofilZeile::~LastprofilZeile() {
+    Kettenpflege::Abhaengen(this);
+    Kettenpflege::Loeschen(vorheriger_);
+}
+
+LastprofilZeile* LastprofilZeile::Erster() { return ErsterKnoten(this); }
+
+void LastprofilZeile::KanalSetzen(int kanal, std::string_view wert, int32_t suffix, int32_t status) {
+    if (kanal < 0 || kanal >= KanalAnzahl) return;
+    KanalWert& k = Kanal[static_cast<std::size_t>(kanal)];
+    k.Wert = Kopie(wert, std::string_view::npos);
+    k.Suffix = suffix;
+    k.Status = status;
+}
+
+void LastprofilZeile::AusgebenMarkiert(std::string& aus, int n, const unsigned char* marken) const {
+    aus += ZeitstempelKurz(Zeitstempel);
+    aus += ' ';
+    aus += Zeilenstatustext((Status >> 16) & 0x0F);
+    aus += Format("%5ld ", {Onr});
+    const auto markiert = [marken](std::size_t i) { return marken && marken[i] != 0; };
+    if (n == 1) {
+        aus += Kanal[0].Wert;
+        aus += markiert(0) ? '!' : ' ';
+        aus += Wertstatustext(Kanal[0].Status & 0xFF);
+    } else {
+        for (std::size_t i = 0; i < Kanaele(n); ++i) {
+            aus += Kanal[i].Wert;
+            aus += (Kanal[i].Status & 0x1) == 0 ? '?' : (markiert(i) ? '!' : ' ');
+            aus += "  ";
+        }
+    }
+    aus += Zeilenende;
+}
+
+void LastprofilZeile::Ausgeben(std::string& aus, int n) const {
+    aus += ZeitstempelKurz(Zeitstempel);
+    aus += ' ';
+    aus += Zeilenstatustext((Status >> 16) & 0x0F);
+    aus += Format("%5ld ", {Onr});
+    if (n == 1) {
+        aus += Kanal[0].Wert;
+        aus += ' ';
+        aus += Wertstatustext(Kanal[0].Status & 0xFF);
+    } else {
+        for (std::size_t i = 0; i < Kanaele(n); ++i) {
+            aus += Kanal[i].Wert;
+            aus += (Kanal[i].Status & 0xFF) == 1 ? ' ' : '?';
+            aus += "  ";
+        }
+    }
+    aus += Zeilenende;
+}
+
+// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
+// computed channels carry the day sum in their third cell.
+static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
+                       const std::array<KanalSumme, KanalAnzahl>* summen) {
+    Zeitstempelteile t;
+    ZeitstempelZerlegen(z.Zeitstempel, t);
+    aus += LokalesDatumLang(z.Zeitstempel);
+    aus += Format("\t%02d:%02d\t%s", {t.Stunde, t.Minute, Zonentext(t.Zone)});
+    aus += Format("\t%05ld", {z.Onr});
+    for (std::size_t i = 0; i < Kanaele(n); ++i) {
+        const KanalWert& k = z.Kanal[i];
+        if (!k.Berechnet) {
+            aus += "\t\t\t";
+            continue;
+        }
+        aus += Format("\t%i\t", {k.Flags});
+        aus += MitKomma(k.Verbrauch);
+        aus += '\t';
+        if (summen) {
+            const KanalSumme& s = (*summen)[i];
+            if (s.Gesetzt && s.Status < 8) aus += MitKomma(s.Text);
+        }
+    }
+    aus += Zeilenende;
+}
+
+void LastprofilZeile::AusgebenExcel(std::string& aus, int n) const {
+    if (Art() != 1) return;
+    ExcelZeile(*this, aus, n, nullptr);
+}
+
+void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
+                                        const std::array<KanalSumme, KanalAnzahl>& summen) const {
+    if (Art() != 1) return;
+    ExcelZeile(*this, aus, n, (Status & 0x1000) != 0 ? &summen : nullptr);
+}
+
+// ---- LogbuchEintrag
+
+LogbuchEintrag::LogbuchEintrag(LogbuchEintrag* vorher, int32_t onr, std::string_view zeitstempel, char buchstabe,
+                               int32_t nr)
+    : Onr(onr), Zeitstempel(Kopie(zeitstempel, StempelLaenge)), Nr(nr), Buchstabe(buchstabe), vorheriger_(vorher) {
+    if (vorher) vorher->naechster_ = this;
+}
+
+LogbuchEintrag::~LogbuchEintrag() {
+    Kettenpflege::Abhaengen(this);
+    Kettenpflege::Loeschen(vorheriger_);
+}
+
+LogbuchEintrag* LogbuchEintrag::Erster() { return ErsterKnoten(this); }
+
+void LogbuchEintrag::TexteSetzen(int32_t mwOnr, int32_t unterCode, std::string_view text) {
+    MwOnr = mwOnr;
+    UnterCode = unterCode;
+    Meldungstext = Kopie(text, MeldungstextLaenge);
+}
+
+void LogbuchEintrag::Ausgeben(std::string& aus) const {
+    aus += DatumKurz(ZeitstempelDatum(Zeitstempel, -1));
+    aus += ' ';
+    aus += ZeitstempelZeit(Zeitstempel);
+    aus += ' ';
+    aus += Format(" %c%04ld  ", {Buchstabe, Onr});
+    aus += MwOnr < 0 ? std::string("  -   ") : Format("%05ld ", {MwOnr});
+    aus += UnterCode != 0 ? Format("%3i-%X ", {Nr, UnterCode}) : Format("%3i   ", {Nr});
+    aus += Meldungstabellentext(Nr);
+    aus += ' ';
+    aus += Meldungstext;
+    aus += Zeilenende;
+}
+
+void LogbuchEintrag::AusgebenExcel(std::string& aus) const {
+    Zeitstempelteile t;
+    ZeitstempelZerlegen(Zeitstempel, t);
+    aus += LokalesDatumLang(Zeitstempel);
+    aus += Format("\t%02d:%02d:%02d\t%s\t", {t.Stunde, t.Minute, t.Sekunde, Zonentext(t.Zone)});
+    aus += Format("%c%04ld\t", {Buchstabe, Onr});
+    aus += MwOnr < 0 ? std::string("\t") : Format("%05ld\t", {MwOnr});
+    aus += UnterCode != 0 ? Format("%3i\t%X\t", {Nr, UnterCode}) : Format("%3i\t\t", {Nr});
+    aus += Meldungstabellentext(Nr);
+    aus += '\t';
+    aus += Meldungstext;
+    aus += Zeilenende;
+}
+
+// ---- KanalTag
+
+KanalTag::KanalTag(KanalTag* vorher, std::string_view datum)
+    : Datum(Kopie(datum, std::string_view::npos)), WochentagNr(Wochentag(Datum)), vorheriger_(vorher) {
+    if (vorher) vorher->naechster_ = this;
+}
+
+KanalTag::~KanalTag() {
+    delete Zeilen;
+    delete Logbuch;
+    Kettenpflege::Abhaengen(this);
+    Kettenpflege::Loeschen(vorheriger_);
+}
+
+KanalTag* KanalTag::Erster() { return ErsterKnoten(this); }
+
+KanalTag* KanalTag::Suchen(std::string_view datum) {
+    const std::string_view gesucht = datum.substr(0, datum.find('\0'));
+    for (KanalTag* t = this; t; t = t->vorheriger_) {
+        if (t->Datum == gesucht) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace vako::asw

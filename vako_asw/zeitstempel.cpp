@@ -1,0 +1,181 @@
+// Time stamps of Vako_Asw: YYMMDDhhmmss in UTC with the zone hours behind it, taken apart
+// into local date and time with a small calendar of day and month steps of its own, their
+// gas day and month, the printed forms, the raster test and the stamp of a local time.
+#include "zeitstempel.h"
+
+#include <array>
+
+#include "datum_asw.h"
+#include "feldleser.h"
+#include "zahlformat.h"
+
+namespace vako::asw {
+
+namespace {
+
+constexpr std::array<std::string_view, 25> Zonentexte = {
+    "GMT ", "MEZ ", "MESZ", "+03H", "+04H", "+05H", "+06H", "+07H", "+08H", "+09H", "+10H", "+11H", "+12H",
+    "-12H", "-11H", "-10H", "-09H", "-08H", "-07H", "-06H", "-05H", "-04H", "-03H", "-02H", "-01H"};
+
+constexpr std::array<std::array<int, 12>, 2> Monatslaengen = {{
+    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+}};
+
+// Length of a month of the parts. A month pair of 00 or 13 to 19 passes the stamp check and
+// gives a month outside the table: such a month counts as 31 days long.
+int Monatslaenge(const Zeitstempelteile& t) {
+    if (t.Monat < 0 || t.Monat > 11) return 31;
+    const bool schaltjahr = t.Jahr % 4 == 0;
+    return Monatslaengen[schaltjahr ? 1 : 0][static_cast<std::size_t>(t.Monat)];
+}
+
+// The text up to its first NUL.
+std::string_view BisNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// The number in characters [von, von + 2), as atoi reads a copy of them.
+int Paar(std::string_view text, std::size_t von) {
+    if (von >= text.size()) return 0;
+    return GanzzahlLesen(text.substr(von, 2));
+}
+
+bool KeineZeit(std::string_view stempel) { return stempel.substr(0, 6) == "000000"; }
+
+// The gas day of the parts: a time up to the day-change hour itself belongs to the day before.
+void ZumGastag(Zeitstempelteile& t, int tageswechsel) {
+    if (t.Stunde < tageswechsel || (t.Stunde == tageswechsel && t.Minute == 0 && t.Sekunde == 0))
+        ZeitTagZurueck(t);
+}
+
+Zeitstempelteile Zerlegt(std::string_view stempel) {
+    Zeitstempelteile t;
+    ZeitstempelZerlegen(stempel, t);
+    return t;
+}
+
+}  // namespace
+
+std::string_view Zonentext(int zonenIndex) {
+    if (zonenIndex < 0 || zonenIndex >= static_cast<int>(Zonentexte.size())) return Zonentexte[0];
+    return Zonentexte[static_cast<std::size_t>(zonenIndex)];
+}
+
+void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
+    const std::string_view s = BisNul(stempel);
+    const int jahr = Paar(s, 0);
+    teile.Jahr = jahr < 99 ? jahr + 100 : jahr;
+    teile.Monat = Paar(s, 2) - 1;
+    teile.Tag = Paar(s, 4);
+    teile.Stunde = Paar(s, 6);
+    teile.Minute = Paar(s, 8);
+    teile.Sekunde = Paar(s, 10);
+    int zone = s.size() > 12 ? GanzzahlLesen(s.substr(12)) : 0;
+    if (zone > 12) zone = 12;
+    if (zone < -12) zone = -12;
+    teile.Stunde += zone;
+    if (teile.Stunde >= 24) {
+        ZeitTagVor(teile);
+        teile.Stunde -= 24;
+    } else if (teile.Stunde < 0) {
+        ZeitTagZurueck(teile);
+        teile.Stunde += 24;
+    }
+    teile.Zone = zone >= 0 ? zone : zone + 25;
+}
+
+void ZeitMonatVor(Zeitstempelteile& teile) {
+    if (++teile.Monat > 11) {
+        teile.Monat = 0;
+        ++teile.Jahr;
+    }
+}
+
+void ZeitMonatZurueck(Zeitstempelteile& teile) {
+    if (--teile.Monat < 0) {
+        teile.Monat = 11;
+        --teile.Jahr;
+    }
+}
+
+void ZeitTagVor(Zeitstempelteile& teile) {
+    const int laenge = Monatslaenge(teile);
+    if (++teile.Tag > laenge) {
+        teile.Tag = 1;
+        ZeitMonatVor(teile);
+    }
+}
+
+void ZeitTagZurueck(Zeitstempelteile& teile) {
+    if (--teile.Tag == 0) {
+        ZeitMonatZurueck(teile);
+        teile.Tag = Monatslaenge(teile);
+    }
+}
+
+int ZeitstempelPruefen(std::string_view stempel) {
+    const std::string_view s = BisNul(stempel);
+    // The highest first digit of year, month, day, hour, minute and second.
+    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    for (std::size_t paar = 0; paar < 6; ++paar) {
+        const std::size_t i = 2 * paar;
+        const bool ziffern = i + 1 < s.size() && s[i] >= '0' && s[i] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9';
+        if (!ziffern || s[i] > Hoechste[paar]) return static_cast<int>(paar) + 1;
+    }
+    return 0;
+}
+
+std::string ZeitstempelDatum(std::string_view stempel, int tageswechsel) {
+    if (KeineZeit(stempel)) return "00-00-00";
+    Zeitstempelteile t = Zerlegt(stempel);
+    ZumGastag(t, tageswechsel);
+    return Format("%02d-%02d-%02d", {t.Jahr % 100, t.Monat + 1, t.Tag});
+}
+
+std::string ZeitstempelMonat(std::string_view stempel, int tageswechsel) {
+    Zeitstempelteile t = Zerlegt(stempel);
+    ZumGastag(t, tageswechsel);
+    return Format("%02d%02d", {t.Jahr % 100, t.Monat + 1});
+}
+
+std::string ZeitstempelZeit(std::string_view stempel) {
+    const Zeitstempelteile t = Zerlegt(stempel);
+    return Format("%02d:%02d:%02d %s", {t.Stunde, t.Minute, t.Sekunde, Zonentext(t.Zone)});
+}
+
+std::string ZeitstempelKurz(std::string_view stempel) {
+    const Zeitstempelteile t = Zerlegt(stempel);
+    return Format("%02d.%02d%02d%02d%s", {t.Tag, t.Stunde, t.Minute, t.Sekunde, Zonentext(t.Zone)});
+}
+
+std::string ZeitstempelTagZeit(std::string_view stempel) {
+    const Zeitstempelteile t = Zerlegt(stempel);
+    return Format("%02d.%02d %02d:%02d", {t.Tag, t.Monat + 1, t.Stunde, t.Minute});
+}
+
+std::string ZeitstempelVoll(std::string_view stempel) {
+    const Zeitstempelteile t = Zerlegt(stempel);
+    return Format("%02d.%02d.%04d %02d:%02d", {t.Tag, t.Monat + 1, t.Jahr + 1900, t.Stunde, t.Minute});
+}
+
+int ZeitstempelNichtImRaster(std::string_view stempel, int periode) {
+    const int p = periode == 0 ? 60 : periode;
+    return Zerlegt(stempel).Minute % p != 0 ? 1 : 0;
+}
+
+std::string ZeitstempelBilden(std::string_view datum, std::string_view zeit, int zone) {
+    const std::string_view z = BisNul(zeit);
+    int stunde = Paar(z, 0);
+    std::string tag(BisNul(datum));
+    if (stunde < zone) {
+        tag = VorigerTag(tag);
+        stunde += 24;
+    }
+    std::string stempel = DatumKompakt(tag);
+    stempel += Format("%02d", {stunde - zone});
+    stempel += DatumUmstellen(z, "34");
+    stempel += z.size() == 5 ? std::string("00") : DatumUmstellen(z, "67");
+    stempel += Format("+%02d", {zone});
+    return stempel;
+}
+
+}  // namespace vako::asw
