@@ -1,0 +1,255 @@
+// The load-profile evaluation of Vako_Asw: consumptions with their status flags from the
+// register readings of every channel, day sums, month rows and the lookups of a stamp's
+// month row and billing period. Used by the tables and the printouts.
+#include "lastprofilauswertung.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "auftrag.h"
+#include "datum_asw.h"
+#include "feldleser_asw.h"
+#include "meldungen.h"
+#include "telegrammdaten.h"
+#include "zahlformat.h"
+#include "zahltext.h"
+#include "zeitstempel.h"
+
+namespace vako::asw {
+
+std::array<KanalMonat, KanalMonateRaum> KanalMonate;
+
+namespace {
+
+// Entry kinds (low byte of a line's status word) that the evaluation knows.
+constexpr int32_t ArtIntervall = 1;
+constexpr int32_t ArtUhrVor1 = 6, ArtUhrVor2 = 8;     // first entry of a clock-set pair
+constexpr int32_t ArtUhrNach1 = 7, ArtUhrNach2 = 9;   // second entry of a clock-set pair
+constexpr int32_t ArtZwischen1 = 10, ArtZwischen2 = 28;  // intermediate reading
+constexpr int32_t ArtNeuBezug1 = 11, ArtNeuBezug2 = 29;  // new reference reading
+
+// Channel status bits.
+constexpr int32_t StatusUngueltig = 0x8000;
+constexpr int32_t StatusFehlerbits = 0x7F00;
+constexpr int32_t BezugFehlerbits = 0xFF00;
+constexpr int32_t StatusAuswahl = 0x2;  // selects the readings of kinds 10, 11, 28, 29
+
+// A clock set on a channel of kind NE is tolerated up to this many seconds.
+constexpr int ToleranzNE = 36;
+
+// What lasts over one channel's walk through all days.
+struct Kanalgang {
+    const LastprofilZeile* bezug = nullptr;  // the reference entry
+    std::string uhrStempel;                  // the remembered stamp of a clock set
+    int stellen = 0;                         // decimals of the last computed reading
+};
+
+// What one day starts afresh.
+struct Tagesstand {
+    double summe = 0.0;
+    int32_t summenFlags = 0;
+    double laufend = 0.0;  // running consumption of the open interval
+    int32_t flags = 0;
+};
+
+// Characters after the last '.', 0 when there is none.
+int Nachkommastellen(std::string_view text) {
+    const std::size_t punkt = text.rfind('.');
+    return punkt == std::string_view::npos ? 0 : static_cast<int>(text.size() - punkt - 1);
+}
+
+std::string VerbrauchText(int stellen, double wert) { return Format("%9.*f", {stellen, wert}); }
+
+bool GleichBis(std::string_view a, std::string_view b, std::size_t n) { return a.substr(0, n) == b.substr(0, n); }
+
+int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
+
+// A period of 0 minutes is read as 60, as the raster test reads it.
+int Periode(const KanalInfo& info) { return info.MpLastprofil == 0 ? 60 : info.MpLastprofil; }
+
+// An interval entry on the raster closes the running interval against the reference.
+void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tagesstand& tag) {
+    KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
+    if (s.Status & StatusUngueltig) tag.flags |= verbrauch::Ungueltig;
+    if (s.Status & StatusFehlerbits) tag.flags |= verbrauch::Fehlerbit;
+    if (gang.bezug) {
+        const KanalWert& r = gang.bezug->Kanal[static_cast<std::size_t>(kanal)];
+        tag.laufend += ZaehlerDifferenz(s.Wert, r.Wert);
+        if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
+        if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
+        gang.stellen = Nachkommastellen(s.Wert);
+        s.Verbrauch = tag.flags < verbrauch::Ungueltig ? VerbrauchText(gang.stellen, tag.laufend) : std::string();
+        s.Flags = tag.flags;
+        s.Berechnet = 1;
+        tag.summe += tag.laufend;
+        tag.summenFlags |= tag.flags;
+        tag.laufend = 0.0;
+        tag.flags = 0;
+    }
+    gang.bezug = &zeile;
+}
+
+// The second entry of a clock-set pair against the remembered first one.
+int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, const Kanalgang& gang) {
+    if (!GleichBis(gang.uhrStempel, zeile.Zeitstempel, 6)) return verbrauch::Uhrgestellt;
+    const std::string vorher = ZeitstempelZeit(gang.uhrStempel);
+    const std::string nachher = ZeitstempelZeit(zeile.Zeitstempel);
+    const int tageswechsel = gTelegramm.Tageswechsel;
+    int indexVorher = 0, indexNachher = 0;
+    MpIndexAusZeit(vorher, &indexVorher, tageswechsel, Periode(info));
+    MpIndexAusZeit(nachher, &indexNachher, tageswechsel, Periode(info));
+    if (indexVorher != indexNachher) return verbrauch::Uhrgestellt;
+    const int abstand = std::abs(SekundenDerStunde(vorher) - SekundenDerStunde(nachher));
+    const int toleranz = info.Art != 0 ? info.MpLastprofil * 60 / 100 : ToleranzNE;
+    return abstand > toleranz ? verbrauch::Uhrgestellt : verbrauch::Fehlerbit;
+}
+
+// One line of a day for channel `kanal`.
+void ZeileAuswerten(LastprofilZeile& zeile, int kanal, const KanalInfo& info, Kanalgang& gang, Tagesstand& tag) {
+    const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
+    if (gang.bezug && s.Suffix != gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
+        tag.flags |= verbrauch::SuffixWechsel;
+    const int32_t art = zeile.Art();
+    const bool ausgewaehlt = (s.Status & StatusAuswahl) != 0;
+    if (art == ArtIntervall) {
+        if (!ZeitstempelNichtImRaster(zeile.Zeitstempel, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
+    } else if (art == ArtUhrVor1 || art == ArtUhrVor2) {
+        gang.uhrStempel = zeile.Zeitstempel;
+    } else if (art == ArtUhrNach1 || art == ArtUhrNach2) {
+        tag.flags |= UhrStellenPruefen(zeile, info, gang);
+    } else if ((art == ArtZwischen1 || art == ArtZwischen2) && ausgewaehlt) {
+        if (gang.bezug) {
+            tag.laufend += ZaehlerDifferenz(s.Wert, gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Wert);
+            tag.flags |= verbrauch::Negativ;
+        }
+        gang.bezug = &zeile;
+    } else if ((art == ArtNeuBezug1 || art == ArtNeuBezug2) && ausgewaehlt) {
+        gang.bezug = &zeile;
+    }
+    if (!gang.bezug) gang.bezug = &zeile;
+}
+
+}  // namespace
+
+double ZaehlerDifferenz(std::string_view a, std::string_view b) {
+    double d = GleitzahlWert(a) - GleitzahlWert(b);
+    const std::size_t za = ErsteZiffer(a);
+    const std::size_t zb = ErsteZiffer(b);
+    if (d < 0 && za < a.size() && a[za] == '0' && zb < b.size() && b[zb] == '9') {
+        // One wrap of the register: a '1' in front of the first digit of a.
+        std::string gedreht = " ";
+        gedreht += a;
+        gedreht[za] = '1';
+        d = GleitzahlWert(gedreht) - GleitzahlWert(b);
+    }
+    return d;
+}
+
+void KanalVerbrauchBerechnen(int kanal) {
+    if (kanal < 0 || kanal >= KanalAnzahl) return;
+    const KanalInfo& info = gTelegramm.Kanal[static_cast<std::size_t>(kanal)];
+    Kanalgang gang;
+    for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
+        Tagesstand stand;
+        for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger())
+            ZeileAuswerten(*zeile, kanal, info, gang, stand);
+        // A running consumption not closed by an interval entry ends with the day.
+        KanalSumme& summe = tag->Summen[static_cast<std::size_t>(kanal)];
+        summe.Text = stand.summenFlags < verbrauch::Ungueltig ? VerbrauchText(gang.stellen, stand.summe) : std::string();
+        summe.Status = stand.summenFlags;
+        summe.Gesetzt = 1;
+    }
+}
+
+void KanalMonat::Init(KanalTag** tag) {
+    *this = KanalMonat{};
+    if (!tag || !*tag) return;
+    Datum = (*tag)->Datum;
+    ErsterTag = *tag;
+    while (*tag && GleichBis((*tag)->Datum, Datum, 5)) {
+        ++Tage;
+        *tag = (*tag)->Vorheriger();
+    }
+}
+
+void KanalMonat::Summe(int kanal) {
+    if (kanal < 0 || kanal >= KanalAnzahl) return;
+    const auto c = static_cast<std::size_t>(kanal);
+    KanalSumme ergebnis;
+    MaxTag[c] = nullptr;
+    double summe = 0.0, groesste = 0.0;
+    int32_t status = 0;
+    int stellen = 0;
+    KanalTag* tag = ErsterTag;
+    for (int32_t i = 0; i < Tage && tag; ++i, tag = tag->Vorheriger()) {
+        const KanalSumme& k = tag->Summen[c];
+        if (!k.Gesetzt) {
+            status |= verbrauch::Ungueltig;
+            continue;
+        }
+        status |= k.Status;
+        if (k.Status >= verbrauch::Ungueltig) continue;
+        // The day sums are read back from their texts, as the stored tables were made.
+        const double v = GleitzahlWert(k.Text);
+        summe += v;
+        stellen = Nachkommastellen(k.Text);
+        if (v > groesste) {
+            groesste = v;
+            MaxTag[c] = tag;
+        }
+    }
+    if (status < verbrauch::Ungueltig) ergebnis.Text = VerbrauchText(stellen, summe);
+    ergebnis.Status = status;
+    ergebnis.Gesetzt = 1;
+    Summen[c] = ergebnis;
+}
+
+void MonatsTabelleAufbauen() {
+    KanalTag* tag = KanalTagListe;
+    if (!tag || !tag->Zeilen) {
+        FehlerSetzen(meldung::KeineMesswerte);
+        gTelegramm.AnzahlKanalMonate = 0;
+        return;
+    }
+    // An oldest day of a single line only serves as the first reference.
+    if (!tag->Zeilen->Vorheriger()) tag = tag->Vorheriger();
+    int n = 0;
+    while (tag && n < KanalMonateHoechstens) KanalMonate[static_cast<std::size_t>(n++)].Init(&tag);
+    gTelegramm.AnzahlKanalMonate = n;
+}
+
+void LastprofilAuswerten() {
+    if (gTelegramm.AnzahlTage == 0) {
+        FehlerSetzen(meldung::KeineMesswerte);
+        return;
+    }
+    const int kanaele = KanalZahl();
+    for (int c = 0; c < kanaele; ++c) KanalVerbrauchBerechnen(c);
+    MonatsTabelleAufbauen();
+    const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
+    for (int r = 0; r < monate; ++r)
+        for (int c = 0; c < kanaele; ++c) KanalMonate[static_cast<std::size_t>(r)].Summe(c);
+}
+
+int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal) {
+    if (kanal < 0 || kanal >= KanalAnzahl) return -1;
+    const int tageswechsel = gTelegramm.Tageswechsel;
+    const std::string monat = ZeitstempelMonat(zeitstempel, tageswechsel);
+    const auto& perioden = gTelegramm.Periodenwerte[static_cast<std::size_t>(kanal)];
+    for (int i = 0; i < PeriodenAnzahl; ++i) {
+        const PeriodenGruppe& maximum = perioden[static_cast<std::size_t>(i)].Maximum;
+        if (maximum.Vorhanden && ZeitstempelMonat(maximum.Zeitstempel, tageswechsel) == monat) return i;
+    }
+    return -1;
+}
+
+int MonatIndexSuchen(std::string_view zeitstempel) {
+    const std::string gastag = ZeitstempelDatum(zeitstempel, gTelegramm.Tageswechsel);
+    const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
+    for (int r = 0; r < monate; ++r)
+        if (GleichBis(KanalMonate[static_cast<std::size_t>(r)].Datum, gastag, 5)) return r;
+    return -1;
+}
+
+}  // namespace vako::asw
