@@ -1,5 +1,5 @@
-// The page frame shared by the Vako_Dll printouts: output file, column lines, header,
-// footer, battery line and the zone texts. The month, load-profile and RUNEK printouts
+// The page frame shared by the Vako_Dll printouts: output file, header, footer, battery
+// line and the zone texts. The month, load-profile and RUNEK printouts
 // and the water report build their pages with it.
 #include "seitenrahmen.h"
 
@@ -16,8 +16,6 @@
 namespace vako::dll {
 
 Druckdatei Ausgabedatei;
-
-const std::array<std::string_view, 8> Wochentagstexte = {"??", "Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 // ---- output file ----
 
@@ -79,22 +77,7 @@ bool AusgabeOeffnen() {
     return false;
 }
 
-// ---- column line ----
-
-Spaltenzeile::Spaltenzeile() : zeile_(Spaltenzeilenbreite, ' ') {}
-
-std::string Spaltenzeile::Bis(int ende) const {
-    std::string zeile = zeile_;
-    zeile.resize(static_cast<std::size_t>(ende < 0 ? 0 : ende) + static_cast<std::size_t>(verschiebung_), ' ');
-    return zeile;
-}
-
 // ---- texts ----
-
-std::string_view WochentagText(int wochentagNr) {
-    if (wochentagNr < 1 || wochentagNr > 7) return Wochentagstexte[0];
-    return Wochentagstexte[static_cast<std::size_t>(wochentagNr)];
-}
 
 std::string_view ZonenText(int zeitzonenflag) { return zeitzonenflag == 0 ? "MEZ" : "MESZ"; }
 

@@ -1,5 +1,5 @@
-// The page frame of the Vako_Dll printouts: the output file, column lines, page header
-// and footer, battery line, weekday and zone texts, and the zone of a date and time.
+// The page frame of the Vako_Dll printouts: the output file, page header and footer,
+// battery line, zone texts and the zone of a date and time (column lines: spaltenzeile.h).
 // Used by the month, load-profile and RUNEK printouts and by the water report.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "spaltenzeile.h"
 #include "zahlformat.h"
 
 namespace vako::dll {
@@ -53,42 +54,6 @@ extern Druckdatei Ausgabedatei;
 // geöffnet werden" and returns false.
 bool AusgabeOeffnen();
 
-// A line of 70 blanks into which texts are put at the fixed columns of the layout.
-// Texts must be put from left to right. A text longer than its width is written
-// whole and moves everything right of it along, so no width can overrun the line;
-// while every text fits, the line is exactly the fixed layout.
-class Spaltenzeile {
-public:
-    Spaltenzeile();
-    // Puts `text` at layout column `spalte` (0 = first); `breite` is the width the
-    // layout gives it (-1: the text's own length, so it never moves the rest).
-    void Setzen(int spalte, std::string_view text, int breite = -1) {
-        const std::size_t pos =
-            static_cast<std::size_t>(spalte < 0 ? 0 : spalte) + static_cast<std::size_t>(verschiebung_);
-        if (zeile_.size() < pos + text.size()) zeile_.resize(pos + text.size(), ' ');
-        std::string::traits_type::move(zeile_.data() + pos, text.data(), text.size());
-        const std::size_t b = breite < 0 ? text.size() : static_cast<std::size_t>(breite);
-        if (text.size() > b) verschiebung_ += static_cast<int>(text.size() - b);
-    }
-    void Zeichen(int spalte, char c) { Setzen(spalte, std::string_view(&c, 1), 1); }
-    // The line up to (not including) layout column `ende`, moved along by the
-    // excess of the texts put so far.
-    std::string Bis(int ende) const;
-    // Characters by which the layout has been moved right so far.
-    int Verschiebung() const { return verschiebung_; }
-
-private:
-    std::string zeile_;
-    int verschiebung_ = 0;
-};
-
-constexpr int Spaltenzeilenbreite = 70;
-constexpr int Seitenbreite = 68;
-
-// Weekday abbreviations by WochentagNr: 0 "??", 1 "Mo" .. 7 "So".
-extern const std::array<std::string_view, 8> Wochentagstexte;
-// The entry of Wochentagstexte; "??" for any number outside 1..7.
-std::string_view WochentagText(int wochentagNr);
 // "MEZ" for 0, "MESZ" for every other flag.
 std::string_view ZonenText(int zeitzonenflag);
 
