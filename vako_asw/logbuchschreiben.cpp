@@ -1,9 +1,70 @@
-// The logbook printout of Vako_Asw, headed as calibration-relevant or not.
-// Called by AswMonat and AswLast for a logbook job.
+// The logbook printout of Vako_Asw: one row per logbook entry, 49 rows a page, headed
+// as calibration-relevant or not. Called by AswMonat and AswLast for a logbook job.
 #include "logbuchschreiben.h"
+
+#include <string>
+
+#include "auftrag.h"
+#include "ausgabedatei.h"
+#include "kanaltag.h"
+#include "seitenteile.h"
+#include "telegrammdaten.h"
 
 namespace vako::asw {
 
-void LogbuchSchreiben() {}
+static constexpr const char* KeineEintraege = "Keine Einträge vorhanden";
+// The header and the column header count as 8 lines; rows go while the counter is at most 56.
+static constexpr int Kopfzeilen = 8;
+static constexpr int LetzteZeile = 56;
+
+namespace {
+
+struct Logbuchlauf {
+    std::string aus;
+    int seite = 1;
+    int zeilen = Kopfzeilen;
+    std::string seitendatum;
+    bool eichpflichtig = false;
+
+    void Kopf() {
+        LogbuchKopfSchreiben(aus, gTelegramm.bis, seite, eichpflichtig);
+        LogbuchSpaltenKopfSchreiben(aus);
+        zeilen = Kopfzeilen;
+    }
+    void Fuss() {
+        AswSeitenFussEinfachSchreiben(aus, seite);
+        FwKorrekturHinweisSchreiben(aus, seite, seitendatum);
+    }
+    void Eintrag(const KanalTag& tag, const LogbuchEintrag& e) {
+        if (zeilen > LetzteZeile) {
+            Fuss();
+            ++seite;
+            Kopf();
+            seitendatum = tag.Datum;
+        }
+        e.Ausgeben(aus);
+        ++zeilen;
+    }
+};
+
+}  // namespace
+
+void LogbuchSchreiben() {
+    if (gTelegramm.AnzahlTage == 0) {
+        FehlerSetzen(KeineEintraege);
+        return;
+    }
+    Logbuchlauf lauf;
+    lauf.eichpflichtig = gAuftrag.KanName[0] == 'E';
+    lauf.seitendatum = gTelegramm.bis;
+    lauf.Kopf();
+    // In the order read: newest day first, inside a day the entries as they came.
+    for (KanalTag* tag = KanalTagListe ? KanalTagListe->Erster() : nullptr; tag; tag = tag->Naechster()) {
+        for (LogbuchEintrag* e = tag->Logbuch ? tag->Logbuch->Erster() : nullptr; e; e = e->Naechster())
+            lauf.Eintrag(*tag, *e);
+    }
+    lauf.Fuss();
+    ZielSchreiben(lauf.aus);
+}
 
 }  // namespace vako::asw
