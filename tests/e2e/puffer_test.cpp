@@ -10,51 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "puffer_hilfen.h"
 #include "vako_dll.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr unsigned char Fuellbyte = 0xEE;
-
-// Every test gets its own program-data folder, so no index outside the test is touched.
-class PufferTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ordner_ = fs::temp_directory_path() /
-                  ("vako_puffer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner_);
-        fs::create_directories(ordner_ / "QDX" / "Vako");
-        setenv("PROGRAMDATA", ordner_.string().c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("PROGRAMDATA");
-        fs::remove_all(ordner_);
-    }
-    fs::path ordner_;
-};
-
-// A 1024-byte buffer: the job text, its NUL, then a fill byte that no export writes.
-std::vector<char> Puffer(const std::string& auftrag, std::size_t groesse = 1024) {
-    std::vector<char> puffer(groesse, static_cast<char>(Fuellbyte));
-    std::memcpy(puffer.data(), auftrag.c_str(), auftrag.size() + 1);
-    return puffer;
-}
-
-// The buffer after a call must be the status text followed by what stood there before.
-void StatusUndRestPruefen(const std::vector<char>& vorher, const std::vector<char>& nachher,
-                          const std::string& status) {
-    ASSERT_EQ(vorher.size(), nachher.size());
-    ASSERT_LE(status.size(), nachher.size());
-    EXPECT_EQ(std::string(nachher.data(), status.size()), status);
-    EXPECT_TRUE(std::equal(nachher.begin() + static_cast<long>(status.size()), nachher.end(),
-                           vorher.begin() + static_cast<long>(status.size())))
-        << "the buffer changed behind the status text";
-}
-
-const std::string Fehlt = "Quell-Datei kann nicht geöffnet werden";
+using namespace puffer;
 
 struct TextFall {
     const char* name;
@@ -97,14 +58,6 @@ TEST_F(PufferTest, StatustextLaesstDenRestDesAuftragstextsStehen) {
         fall.export_(puffer.data());
         StatusUndRestPruefen(vorher, puffer, fall.status);
     }
-}
-
-// A buffer of exactly the job text and its NUL, on the heap so that any access
-// behind it is seen by the address sanitizer.
-std::unique_ptr<char[]> GenauerPuffer(const std::string& text) {
-    std::unique_ptr<char[]> puffer(new char[text.size() + 1]);
-    std::memcpy(puffer.get(), text.c_str(), text.size() + 1);
-    return puffer;
 }
 
 // A returned status text passed back as the next job text answers with itself.
