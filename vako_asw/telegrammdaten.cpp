@@ -7,6 +7,7 @@
 
 #include "auftrag.h"
 #include "kanaltag.h"
+#include "lastprofilauswertung.h"
 
 namespace vako::asw {
 
@@ -31,6 +32,7 @@ void ZustandZuruecksetzen() {
     delete KanalTagListe;
     KanalTagListe = nullptr;
     MessdatenLoeschen();
+    KanalMonate = {};
     gAuftrag = Auftrag{};
     gExportZusatz = ExportZusatz{};
     GewaehlteVariante = 1;

@@ -1,0 +1,250 @@
+// Day, line and logbook nodes of Vako_Asw: links in reading order, lookup, deletion of
+// whole (and long) lists, the setters, the text tables and the print methods of lines
+// and logbook entries with their cells.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "kanaltag.h"
+
+using namespace vako::asw;
+
+namespace {
+
+constexpr const char* Stempel = "240301233000+01";  // local 2024-03-02 00:30:00 MEZ
+
+std::size_t Tabs(const std::string& zeile) { return static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), '\t')); }
+
+}  // namespace
+
+TEST(KanalTag, VerkettungInLesereihenfolge) {
+    // Telegrams list their days newest first.
+    KanalTag* d5 = new KanalTag(nullptr, "12-03-05");
+    KanalTag* d4 = new KanalTag(d5, "12-03-04");
+    KanalTag* d3 = new KanalTag(d4, "12-03-03");
+    EXPECT_EQ(d3->Vorheriger(), d4);
+    EXPECT_EQ(d4->Vorheriger(), d5);
+    EXPECT_EQ(d5->Vorheriger(), nullptr);
+    EXPECT_EQ(d5->Naechster(), d4);
+    EXPECT_EQ(d4->Naechster(), d3);
+    EXPECT_EQ(d3->Naechster(), nullptr);
+    for (KanalTag* t : {d3, d4, d5}) EXPECT_EQ(t->Erster(), d5);
+    EXPECT_EQ(d3->Suchen("12-03-05"), d5);
+    EXPECT_EQ(d3->Suchen("12-03-03"), d3);
+    EXPECT_EQ(d4->Suchen("12-03-03"), nullptr);  // only along Vorheriger
+    EXPECT_EQ(d3->Suchen("12-03-06"), nullptr);
+    EXPECT_EQ(d3->Suchen("12-03-0"), nullptr);
+    EXPECT_EQ(d3->WochentagNr, 6);  // 2012-03-03 was a Saturday
+    EXPECT_EQ(d5->WochentagNr, 1);
+    for (const KanalSumme& s : d3->Summen) {
+        EXPECT_EQ(s.Gesetzt, 0);
+        EXPECT_EQ(s.Status, 0);
+        EXPECT_TRUE(s.Text.empty());
+    }
+    EXPECT_EQ(d3->Zeilen, nullptr);
+    EXPECT_EQ(d3->Logbuch, nullptr);
+    delete d3;
+}
+
+TEST(KanalTag, ZeilenUndEintraegeVerkettet) {
+    LastprofilZeile* z1 = new LastprofilZeile(nullptr, 2, Stempel, 0x1001);
+    LastprofilZeile* z2 = new LastprofilZeile(z1, 1, "240301231500+01x", 1);
+    EXPECT_EQ(z2->Vorheriger(), z1);
+    EXPECT_EQ(z1->Naechster(), z2);
+    EXPECT_EQ(z2->Erster(), z1);
+    EXPECT_EQ(z1->Erster(), z1);
+    EXPECT_EQ(z2->Zeitstempel, "240301231500+01");  // a stamp holds 15 characters
+    EXPECT_EQ(z1->Art(), 1);
+    for (const KanalWert& k : z1->Kanal) {
+        EXPECT_TRUE(k.Wert.empty());
+        EXPECT_EQ(k.Status, 0);
+        EXPECT_EQ(k.Berechnet, 0);
+    }
+    z1->Kanal[1].Berechnet = 1;
+    z1->Kanal[1].Verbrauch = "     1.00";
+    z1->KanalSetzen(1, "   123.45", 2, 0x8001);
+    EXPECT_EQ(z1->Kanal[1].Wert, "   123.45");
+    EXPECT_EQ(z1->Kanal[1].Suffix, 2);
+    EXPECT_EQ(z1->Kanal[1].Status, 0x8001);
+    EXPECT_EQ(z1->Kanal[1].Berechnet, 1);  // the computed fields stay
+    EXPECT_EQ(z1->Kanal[1].Verbrauch, "     1.00");
+    z1->KanalSetzen(4, "x", 0, 0);  // no fifth channel
+    z1->KanalSetzen(-1, "x", 0, 0);
+    delete z2;
+
+    LogbuchEintrag* e1 = new LogbuchEintrag(nullptr, 7, Stempel, 'B', 33);
+    LogbuchEintrag* e2 = new LogbuchEintrag(e1, 6, Stempel, 'B', 34);
+    EXPECT_EQ(e2->Vorheriger(), e1);
+    EXPECT_EQ(e1->Naechster(), e2);
+    EXPECT_EQ(e2->Erster(), e1);
+    EXPECT_EQ(e1->MwOnr, 0);
+    EXPECT_EQ(e1->UnterCode, 0);
+    EXPECT_TRUE(e1->Meldungstext.empty());
+    e1->TexteSetzen(-1, 3, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(e1->Meldungstext, "abcdefghijklmnopqrstuvw");  // 23 characters
+    EXPECT_EQ(e1->MwOnr, -1);
+    EXPECT_EQ(e1->UnterCode, 3);
+    delete e2;
+}
+
+TEST(KanalTag, LoeschenDesGehaltenenTagesLoeschtAlles) {
+    // Long lists go without a chain of destructors: 100,000 entries in one logbook day,
+    // as many lines in another; the sanitizer build reports any node left.
+    KanalTag* tag = nullptr;
+    for (int d = 1; d <= 3; ++d) {
+        tag = new KanalTag(tag, "24-03-0" + std::to_string(d));
+        for (int i = 0; i < (d == 2 ? 100000 : 10); ++i) {
+            tag->Zeilen = new LastprofilZeile(tag->Zeilen, i, Stempel, 1);
+            tag->Logbuch = new LogbuchEintrag(tag->Logbuch, i, Stempel, 'A', i % 64);
+        }
+    }
+    for (int d = 0; d < 100000; ++d) tag = new KanalTag(tag, "24-01-01");
+    delete tag;
+}
+
+TEST(KanalTag, GeloeschterKnotenHaengtSichAb) {
+    KanalTag* neu = new KanalTag(nullptr, "24-03-03");
+    KanalTag* mitte = new KanalTag(neu, "24-03-02");
+    KanalTag* alt = new KanalTag(mitte, "24-03-01");
+    delete mitte;  // with it the day it owns, read before it
+    EXPECT_EQ(alt->Vorheriger(), nullptr);
+    EXPECT_EQ(alt->Erster(), alt);
+    delete alt;
+}
+
+TEST(KanalTag, Texttabellen) {
+    const struct { int index; const char* text; } zeilen[] = {
+        {0, "Ok "}, {1, "MEL"}, {3, "ZST"}, {5, "UHR"}, {6, "?6 "}, {8, "ERR"}, {9, "CRC"},
+        {10, "???"}, {12, "???"}, {15, "???"}, {-1, "???"}};
+    for (const auto& f : zeilen) EXPECT_EQ(Zeilenstatustext(f.index), f.text) << f.index;
+    const struct { int index; const char* text; } werte[] = {
+        {0, "?0 "}, {1, "Ok "}, {2, "?  "}, {3, "?  "}, {9, "?9 "}, {10, "?A "}, {11, "???"}, {200, "???"}};
+    for (const auto& f : werte) EXPECT_EQ(Wertstatustext(f.index), f.text) << f.index;
+    const struct { int nr; const char* text; } meldungen[] = {
+        {0, "NONE"}, {1, "MP  "}, {15, "NEW "}, {16, "BAA "}, {33, "BAT "}, {44, "MAX "}, {45, "??  "},
+        {50, "PMIK"}, {62, "BATU"}, {63, "    "}, {64, "    "}, {70, "    "}, {-1, "    "}};
+    for (const auto& f : meldungen) EXPECT_EQ(Meldungstabellentext(f.nr), f.text) << f.nr;
+}
+
+TEST(KanalTag, LogbuchzeileUndTabellenzeile) {
+    LogbuchEintrag ohne(nullptr, 12, Stempel, 'A', 33);
+    ohne.TexteSetzen(-1, 0, "Batterie leer");
+    LogbuchEintrag mit(nullptr, 12345, Stempel, 'X', 5);
+    mit.TexteSetzen(345, 11, "Alarm");
+    LogbuchEintrag fremd(nullptr, 3, "240630220105+02", 'A', 70);
+    fremd.TexteSetzen(0, -1, "");
+
+    std::string aus;
+    ohne.Ausgeben(aus);
+    EXPECT_EQ(aus, "02.03.24 00:30:00 MEZ   A0012    -    33   BAT  Batterie leer\r\n");
+    aus.clear();
+    mit.Ausgeben(aus);
+    EXPECT_EQ(aus, "02.03.24 00:30:00 MEZ   X12345  00345   5-B ALAG Alarm\r\n");
+    aus.clear();
+    fremd.Ausgeben(aus);
+    EXPECT_EQ(aus, "01.07.24 00:01:05 MESZ  A0003  00000  70-FFFFFFFF      \r\n");
+
+    aus.clear();
+    ohne.AusgebenExcel(aus);
+    EXPECT_EQ(aus, "02.03.2024\t00:30:00\tMEZ \tA0012\t\t 33\t\tBAT \tBatterie leer\r\n");
+    aus.clear();
+    mit.AusgebenExcel(aus);
+    EXPECT_EQ(aus, "02.03.2024\t00:30:00\tMEZ \tX12345\t00345\t  5\tB\tALAG\tAlarm\r\n");
+    // Nine cells under "Datum Zeit Zone Onr MwOnr Nr K Meld Meldungstext".
+    EXPECT_EQ(Tabs(aus), 8u);
+}
+
+TEST(KanalTag, LastprofilzeileEinKanal) {
+    LastprofilZeile z(nullptr, 42, Stempel, 0x00090001);  // status digit 9
+    z.KanalSetzen(0, "   123.45", 0, 0x0001);
+    const unsigned char markiert[] = {1};
+    const unsigned char frei[] = {0};
+    std::string aus;
+    z.Ausgeben(aus, 1);
+    EXPECT_EQ(aus, "02.003000MEZ  CRC   42    123.45 Ok \r\n");
+    aus.clear();
+    z.AusgebenMarkiert(aus, 1, markiert);
+    EXPECT_EQ(aus, "02.003000MEZ  CRC   42    123.45!Ok \r\n");
+    aus.clear();
+    z.AusgebenMarkiert(aus, 1, frei);
+    EXPECT_EQ(aus, "02.003000MEZ  CRC   42    123.45 Ok \r\n");
+
+    z.Kanal[0].Status = 0x8001;  // only the low byte counts
+    aus.clear();
+    z.Ausgeben(aus, 1);
+    EXPECT_EQ(aus, "02.003000MEZ  CRC   42    123.45 Ok \r\n");
+    z.Kanal[0].Status = 0x000C;
+    z.Status = 0x000C0001;  // status digit 12
+    z.Onr = 123456;         // wider than its column: written whole
+    aus.clear();
+    z.Ausgeben(aus, 1);
+    EXPECT_EQ(aus, "02.003000MEZ  ???123456    123.45 ???\r\n");
+}
+
+TEST(KanalTag, LastprofilzeileMehrereKanaele) {
+    LastprofilZeile z(nullptr, 42, Stempel, 0x00000001);
+    z.KanalSetzen(0, "   123.45", 0, 0x0001);
+    z.KanalSetzen(1, "     7.00", 0, 0x0002);
+    z.KanalSetzen(2, "     0.50", 0, 0x0003);
+    const unsigned char marken[] = {1, 1, 0};
+    std::string aus;
+    z.AusgebenMarkiert(aus, 2, marken);
+    // '?' when bit 0 is clear, even with the mark set.
+    EXPECT_EQ(aus, "02.003000MEZ  Ok    42    123.45!       7.00?  \r\n");
+    aus.clear();
+    z.AusgebenMarkiert(aus, 3, marken);
+    EXPECT_EQ(aus, "02.003000MEZ  Ok    42    123.45!       7.00?       0.50   \r\n");
+    aus.clear();
+    z.Ausgeben(aus, 3);
+    // '?' whenever the low byte is not 1.
+    EXPECT_EQ(aus, "02.003000MEZ  Ok    42    123.45        7.00?       0.50?  \r\n");
+    aus.clear();
+    z.Ausgeben(aus, 0);
+    EXPECT_EQ(aus, "02.003000MEZ  Ok    42 \r\n");
+}
+
+TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
+    LastprofilZeile z(nullptr, 42, Stempel, 0x00000001);
+    z.Kanal[0].Berechnet = 1;
+    z.Kanal[0].Flags = 0;
+    z.Kanal[0].Verbrauch = "     1.50";
+    z.Kanal[2].Berechnet = 1;
+    z.Kanal[2].Flags = 0x82;
+    std::array<KanalSumme, KanalAnzahl> summen{};
+    summen[0] = {1, 0, "    12.50"};
+    summen[2] = {1, 0, "     3.00"};
+
+    std::string aus;
+    z.AusgebenExcel(aus, 3);
+    EXPECT_EQ(aus, "02.03.2024\t00:30\tMEZ \t00042\t0\t     1,50\t\t\t\t\t130\t\t\r\n");
+    EXPECT_EQ(Tabs(aus), 3u + 3u * 3u);
+    // Without the day-change bit the row with sums is the plain row.
+    std::string mehr;
+    z.AusgebenExcelMehr(mehr, 3, summen);
+    EXPECT_EQ(mehr, aus);
+
+    z.Status = 0x1001;  // the day-change entry
+    z.Kanal[1].Berechnet = 1;
+    z.Kanal[1].Flags = 1;
+    z.Kanal[1].Verbrauch = "     0.25";
+    summen[1] = {1, 8, "     9.00"};  // flags 8: the third cell stays empty
+    mehr.clear();
+    z.AusgebenExcelMehr(mehr, 3, summen);
+    EXPECT_EQ(mehr,
+              "02.03.2024\t00:30\tMEZ \t00042\t0\t     1,50\t    12,50\t1\t     0,25\t\t130\t\t     3,00\r\n");
+    EXPECT_EQ(Tabs(mehr), 3u + 3u * 3u);
+    summen[0].Gesetzt = 0;  // a sum not yet set leaves its cell empty too
+    mehr.clear();
+    z.AusgebenExcelMehr(mehr, 1, summen);
+    EXPECT_EQ(mehr, "02.03.2024\t00:30\tMEZ \t00042\t0\t     1,50\t\r\n");
+
+    // Only interval entries (kind 1) make a row.
+    for (int32_t status : {0x0008, 0x1008, 0x0102, 0x0000}) {
+        z.Status = status;
+        std::string leer;
+        z.AusgebenExcel(leer, 3);
+        z.AusgebenExcelMehr(leer, 3, summen);
+        EXPECT_TRUE(leer.empty()) << status;
+    }
+}
