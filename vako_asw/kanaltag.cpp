@@ -114,11 +114,16 @@ void LastprofilZeile::KanalSetzen(int kanal, std::string_view wert, int32_t suff
     k.Status = status;
 }
 
-void LastprofilZeile::AusgebenMarkiert(std::string& aus, int n, const unsigned char* marken) const {
-    aus += ZeitstempelKurz(Zeitstempel);
+// The start of a printout line: day and local time with the zone, line status and Onr.
+static void ZeilenKopf(const LastprofilZeile& z, std::string& aus) {
+    aus += ZeitstempelKurz(z.Zeitstempel);
     aus += ' ';
-    aus += Zeilenstatustext((Status >> 16) & 0x0F);
-    aus += Format("%5ld ", {Onr});
+    aus += Zeilenstatustext((z.Status >> 16) & 0x0F);
+    aus += Format("%5ld ", {z.Onr});
+}
+
+void LastprofilZeile::AusgebenMarkiert(std::string& aus, int n, const unsigned char* marken) const {
+    ZeilenKopf(*this, aus);
     const auto markiert = [marken](std::size_t i) { return marken && marken[i] != 0; };
     if (n == 1) {
         aus += Kanal[0].Wert;
@@ -135,10 +140,7 @@ void LastprofilZeile::AusgebenMarkiert(std::string& aus, int n, const unsigned c
 }
 
 void LastprofilZeile::Ausgeben(std::string& aus, int n) const {
-    aus += ZeitstempelKurz(Zeitstempel);
-    aus += ' ';
-    aus += Zeilenstatustext((Status >> 16) & 0x0F);
-    aus += Format("%5ld ", {Onr});
+    ZeilenKopf(*this, aus);
     if (n == 1) {
         aus += Kanal[0].Wert;
         aus += ' ';
