@@ -57,6 +57,17 @@ void RechtsBuendig(std::string& text, int breite) {
         text.erase(0, n - b);
 }
 
+void RechtsBuendigGanz(std::string& text, int breite) {
+    const std::size_t b = Breite(breite);
+    if (text.size() < b) {
+        text.insert(0, b - text.size(), ' ');
+        return;
+    }
+    std::size_t blanks = 0;
+    while (text.size() - blanks > b && text[blanks] == ' ') ++blanks;
+    text.erase(0, blanks);
+}
+
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
     return FeldBisTrenner(z, aus, [trenner](char c) { return c == trenner; });
 }

@@ -36,6 +36,9 @@ inline constexpr int Fehlgeschlagen = 1;
 
 void RechtsAuffuellen(std::string& text, int breite);
 void RechtsBuendig(std::string& text, int breite);
+// Right-aligned to the width; a longer text loses surplus leading blanks only, never a
+// digit of a reading.
+void RechtsBuendigGanz(std::string& text, int breite);
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
 int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2);
 int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);

@@ -89,5 +89,8 @@ void MessdatenLoeschen();
 
 // Returns every global of the library to its state when freshly loaded (for tests).
 void ZustandZuruecksetzen();
+// Entry 0 of the telegram reader's code table back to "Par", as in a freshly loaded
+// library (quellelesen_iec.cpp); part of ZustandZuruecksetzen.
+void KennzifferTabelleZuruecksetzen();
 
 }  // namespace vako::asw

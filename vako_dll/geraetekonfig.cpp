@@ -12,15 +12,13 @@
 #include "auftrag.h"
 #include "iec_leser.h"
 #include "iec_rahmen.h"
-#include "plattform.h"
+#include "konfigdatei.h"
 #include "telegrammdaten.h"
 
 namespace vako::dll {
 
 namespace {
 
-// A configuration line comes in pieces of at most 127 characters.
-constexpr std::size_t KonfigZeileMax = 127;
 // Telegram lines are compared in pieces of at most 1199 characters.
 constexpr std::size_t TelegrammzeileMax = 1199;
 // Positions of the device type in a section line.
@@ -30,49 +28,6 @@ constexpr std::size_t TypBreite = 3;
 constexpr std::size_t CodeSuchePosition = 4;
 // The job record's lists hold 89 characters.
 constexpr std::size_t ListeMax = sizeof(Auftrag::KanDatenNr) - 1;
-constexpr int StrgZ = 0x1A;
-
-// Reads the configuration file with the meaning of text mode on every system:
-// CR LF counts as LF and a Ctrl-Z ends the file.
-class Textdatei {
-public:
-    explicit Textdatei(std::FILE* datei) : datei_(datei) {}
-
-    // The next line, its LF included, in pieces of at most KonfigZeileMax characters;
-    // false at the end of the file (a last line without line end is not read).
-    bool Zeile(std::string& zeile) {
-        zeile.clear();
-        while (zeile.size() < KonfigZeileMax) {
-            const int c = Zeichen();
-            if (c == EOF) {
-                zeile.clear();
-                return false;
-            }
-            zeile += static_cast<char>(c);
-            if (c == '\n') break;
-        }
-        return true;
-    }
-
-private:
-    int Zeichen() {
-        if (ende_) return EOF;
-        int c = std::fgetc(datei_);
-        if (c == '\r') {
-            const int folgt = std::fgetc(datei_);
-            if (folgt == '\n') return '\n';
-            if (folgt != EOF) std::ungetc(folgt, datei_);
-        }
-        if (c == EOF || c == StrgZ) {
-            ende_ = true;
-            return EOF;
-        }
-        return c;
-    }
-
-    std::FILE* datei_;
-    bool ende_ = false;
-};
 
 bool IstZeilenende(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
@@ -177,8 +132,6 @@ void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
 }
 
 }  // namespace
-
-std::string Geraetekonfiguration() { return plattform::ProgrammDatenOrdner() + "/QDX/Global/VAKO_GER.CFG"; }
 
 void GeraeteKonfigLesen() {
     std::FILE* datei = std::fopen(Geraetekonfiguration().c_str(), "rb");

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "konfigdatei.h"
+
 namespace vako::dll {
 
-// Path of the device configuration file below the program-data folder.
-std::string Geraetekonfiguration();
+// Path of the device configuration file below the program-data folder (shared).
+using vako::Geraetekonfiguration;
 
 // Adds the codes of the blocks of the device type's section that the telegram holds to
 // KanDatenNr and their channel names to KanName. Leaves the telegram file at its start

@@ -36,18 +36,6 @@ constexpr int TageszeileMax = 1200;
 constexpr int LetzterVormEintrag = AbschlussAnzahl - 1;
 constexpr const char* OhneDaten = "00-00-00";
 
-// Right-aligned to the width; a longer text loses surplus leading blanks only,
-// never a digit of the reading.
-void RechtsBuendigGanz(std::string& text, std::size_t breite) {
-    if (text.size() < breite) {
-        text.insert(0, breite - text.size(), ' ');
-        return;
-    }
-    std::size_t blanks = 0;
-    while (text.size() - blanks > breite && text[blanks] == ' ') ++blanks;
-    text.erase(0, blanks);
-}
-
 // One ';'-closed field of the head; false (with the message) when it cannot be read.
 bool KopfFeld(std::string& aus) {
     if (FeldLesen(gIecLeser.Zeiger, aus, ';') == Gelesen) return true;

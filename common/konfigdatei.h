@@ -1,0 +1,34 @@
+// The device configuration file: its path below the program-data folder and its lines as
+// text mode gives them. Used by the configuration lookups of both libraries.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace vako {
+
+// Path of the device configuration file below the program-data folder.
+std::string Geraetekonfiguration();
+
+// Reads a file opened in binary with the meaning of text mode on every system: CR LF
+// counts as LF and a Ctrl-Z ends the file.
+class Textdatei {
+public:
+    // Lines come in pieces of at most this many characters.
+    static constexpr std::size_t ZeileMax = 127;
+
+    explicit Textdatei(std::FILE* datei) : datei_(datei) {}
+
+    // The next line, its LF included, in pieces of at most ZeileMax characters; false at
+    // the end of the file (a last line without line end is not read).
+    bool Zeile(std::string& zeile);
+
+private:
+    int Zeichen();
+
+    std::FILE* datei_;
+    bool ende_ = false;
+};
+
+}  // namespace vako

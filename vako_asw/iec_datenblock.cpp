@@ -1,0 +1,317 @@
+// The data block of a Vako_Asw telegram: its head, then the load-profile entries or the
+// logbook entries below it, gathered into the day list by gas day; the firmware date fix.
+// Handler of code-table entry 0 of the IEC-form reader; it reads its lines through gIecLeser.
+#include <string>
+#include <string_view>
+
+#include "auftrag.h"
+#include "datum.h"
+#include "feldleser.h"
+#include "feldleser_asw.h"
+#include "iec_leser.h"
+#include "kanaltag.h"
+#include "quellelesen_iec.h"
+#include "telegrammdaten.h"
+#include "zeitstempel.h"
+
+namespace vako::asw {
+
+namespace {
+
+constexpr const char* FehlerWertekopf = "Fehler bei Wertekopf";
+constexpr const char* FehlerTgwKopf = "Fehler bei TGW Data";
+constexpr const char* FehlerLpZeile = "Lastprofil-Zeile fehlerhaft";
+constexpr const char* FehlerLpTage = "Fehler bei Lastprofil.Tage";
+constexpr const char* FehlerLpWerte = "Lastprofil-KanalWerte unvollständig";
+constexpr const char* FehlerLbTage = "Logbuch-Tage unvollständig";
+constexpr const char* FehlerLbZeile = "Fehler bei Logbuch.Tage";
+constexpr const char* FehlerLbEintraege = "Logbuch-Einträge unvollständig";
+
+constexpr std::string_view OhneTag = "00-00-00";
+constexpr std::size_t StempelBreite = 15;
+constexpr std::size_t DatumBreite = 8;
+constexpr std::size_t WertBreite = 9;
+constexpr int TageswechselMax = 24;
+// Suffix letters: 'a' = 1 .. the highest index a letter may give.
+constexpr int SuffixMax = 27;
+// The fixed part of a logbook line.
+constexpr std::size_t LogbuchKopf = 23;
+constexpr std::size_t MeldungBreite = 23;
+
+// ---- data-block head ----
+
+// Result of reading one head field.
+bool KopfFeld(std::string& feld) { return asw::FeldLesen(gIecLeser.Zeiger, feld, ';') == Gelesen; }
+
+void KopfFehler() { FehlerSetzen(FehlerWertekopf); }
+
+// The period code into MpProTag; false when it is missing or no valid code.
+bool PeriodeLesen() {
+    std::string feld;
+    if (!KopfFeld(feld)) return false;
+    gTelegramm.MpProTag = GanzzahlLesen(feld);
+    return MessperiodeSetzen() == 0;
+}
+
+// Head "1" with a second field that is no number: the field, the period code and the entry
+// count, then the block; a faulty one of them leaves the block to the dispatcher.
+void KurzkopfLesen() {
+    std::string feld;
+    KopfFeld(feld);
+    if (!PeriodeLesen() || !KopfFeld(feld)) return;
+    LastprofilLesen();
+}
+
+// True when the head's first field "1" is followed by a field that does not begin with a
+// digit; the cursor is not moved.
+bool IstKurzkopf(std::string_view erstes) {
+    if (erstes != "1") return false;
+    Lesezeiger vorschau = gIecLeser.Zeiger;
+    std::string feld;
+    if (asw::FeldLesen(vorschau, feld, ';') != Gelesen) return false;
+    return !(feld[0] >= '0' && feld[0] <= '9');
+}
+
+// The channel count of the head, unless a channel description already gave one.
+void KanaeleAusKopf(std::string_view feld) {
+    Telegrammdaten& t = gTelegramm;
+    if (t.IndexModus != 0 || (gAuftrag.GerTypNr != 3 && t.AnzahlKanaele != 0)) return;
+    const int n = GanzzahlLesen(feld);
+    t.AnzahlKanaele = n < 0 ? 0 : n >= KanalAnzahl ? KanalAnzahl : n;
+}
+
+// ---- load-profile and logbook lines ----
+
+// A new line of the block with the cursor at its start; false at the end of the file.
+bool BlockzeileHolen() { return TelegrammzeileLesen(BlockzeileMax) > 0; }
+
+bool IstBlockende() { return gIecLeser.Zeiger.Zeichen() == ')'; }
+
+// The line's text up to its line end, at most n characters.
+std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
+    std::size_t i = 0;
+    while (i < zeile.size() && i < n && zeile[i] != '\r' && zeile[i] != '\n' && zeile[i] != '\0') ++i;
+    return std::string(zeile.substr(0, i));
+}
+
+// Gas day and day node of an entry, the same for both blocks. The day node that the entry
+// joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
+KanalTag* TagDesEintrags(std::string_view stempel, std::string& letzterTag) {
+    const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
+    if (DatumVergleichen(tag, letzterTag) != 0) {
+        KanalTagListe = new KanalTag(KanalTagListe, tag);
+        gTelegramm.AnzahlTage += 1;
+        letzterTag = tag;
+    }
+    return KanalTagListe;
+}
+
+// The status word of an entry: four hex digits and the status digit in bits 16-19.
+bool StatuswortLesen(int& status) {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    if (HexWortLesen(z, &status) != Gelesen) return false;
+    char ziffer = z.Holen();
+    if (ziffer == '@') ziffer = '0';
+    else if (ziffer == '!') ziffer = '9';
+    else if (!(ziffer >= '0' && ziffer <= '9')) return false;
+    status |= (ziffer & 0xF) << 16;
+    return true;
+}
+
+// Status and value of every channel into the new line; false when one is missing.
+bool KanalwerteLesen(LastprofilZeile& zeile) {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    const int kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
+    for (int i = 0; i < kanaele; ++i) {
+        int status = 0;
+        std::string wert;
+        if (HexWortLesen(z, &status) != Gelesen || FeldLesenBisEnde(z, wert) != Gelesen) return false;
+        int suffix = 0;
+        const char letztes = wert.empty() ? '0' : wert.back();
+        if (!(letztes >= '0' && letztes <= '9')) {
+            suffix = static_cast<signed char>(letztes) - ('a' - 1);
+            if (suffix > SuffixMax) suffix = 0;
+            wert.pop_back();
+        }
+        // Never a digit of the reading lost.
+        RechtsBuendigGanz(wert, WertBreite);
+        zeile.KanalSetzen(i, wert, suffix, status);
+    }
+    return true;
+}
+
+// Result of one entry line of the load profile.
+enum class Eintrag { Gelesen, Uebergangen, Fehler };
+
+Eintrag LastprofilEintragLesen(std::string& letzterTag) {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    std::string stempel;
+    if (ZeichenLesen(z, stempel, StempelBreite) != Gelesen) {
+        FehlerSetzen(FehlerLpTage);
+        return Eintrag::Fehler;
+    }
+    if (ZeitstempelPruefen(stempel) != 0) return Eintrag::Uebergangen;
+    if (gTelegramm.FwDatumFix != 0) FwDatumKorrigieren(stempel);
+    KanalTag* tag = TagDesEintrags(stempel, letzterTag);
+    if (!tag) return Eintrag::Uebergangen;
+    int status = 0;
+    std::string feld;
+    if (!StatuswortLesen(status) || asw::FeldLesen(z, feld, ';') != Gelesen) {
+        FehlerSetzen(FehlerLpTage);
+        return Eintrag::Fehler;
+    }
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(feld), stempel, status);
+    if (!KanalwerteLesen(*tag->Zeilen)) {
+        FehlerSetzen(FehlerLpWerte);
+        return Eintrag::Fehler;
+    }
+    return Eintrag::Gelesen;
+}
+
+// A date line of the block: the first gives bis, the last von.
+bool DatumszeileNehmen() {
+    const std::string_view zeile = gIecLeser.Zeiger.zeile;
+    if (zeile.size() < 6 || zeile[2] != '-' || zeile[5] != '-') return false;
+    Telegrammdaten& t = gTelegramm;
+    const std::string datum = TextBisZeilenende(zeile, DatumBreite);
+    if (t.bis.empty()) t.bis = datum;
+    t.von = datum;
+    return true;
+}
+
+// The number that a logbook line holds in [ab, ab + n), as atoi reads it.
+int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) { return GanzzahlLesen(kopf.substr(ab, n)); }
+
+// The event number of an old-form line: the digits at its start.
+int NummerAmAnfang(std::string_view kopf) {
+    int nr = 0;
+    for (std::size_t i = 0; i < kopf.size() && kopf[i] >= '0' && kopf[i] <= '9' && nr < 100000000; ++i)
+        nr = nr * 10 + (kopf[i] - '0');
+    return nr;
+}
+
+// The message text of a logbook entry: up to CR, ')', ';' or the line end, at most 23.
+std::string MeldungLesen() {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    std::string text;
+    while (text.size() < MeldungBreite) {
+        const char c = z.Zeichen();
+        if (c == '\r' || c == ')' || c == ';' || c == '\n' || c == '\0') break;
+        text += c;
+        z.Holen();
+    }
+    return text;
+}
+
+Eintrag LogbuchEintragLesen(std::string& letzterTag) {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    std::string kopf;
+    if (ZeichenLesen(z, kopf, LogbuchKopf) != Gelesen) {
+        FehlerSetzen(FehlerLbZeile);
+        return Eintrag::Fehler;
+    }
+    const bool neu = kopf[20] == ';';
+    std::string stempel = kopf.substr(neu ? 0 : 8, StempelBreite);
+    if (gTelegramm.FwDatumFix != 0) FwDatumKorrigieren(stempel);
+    KanalTag* tag = TagDesEintrags(stempel, letzterTag);
+    if (!tag) return Eintrag::Uebergangen;
+
+    const std::string_view zeile = z.zeile;
+    char buchstabe = 0;
+    int onr = 0, nr = 0, unterCode = 0;
+    std::size_t hinter = 0;
+    if (neu) {
+        buchstabe = kopf[15];
+        onr = ZahlIn(kopf, 16, 4);
+        nr = (kopf[21] & 0xF) * 10 + (kopf[22] & 0xF);
+        unterCode = HexZiffer(z.Zeichen());
+        hinter = 24;
+    } else {
+        nr = NummerAmAnfang(kopf);
+        buchstabe = kopf[3];
+        onr = ZahlIn(kopf, 4, 4);
+        hinter = 23;
+    }
+    if (onr < 0 || hinter >= zeile.size() || zeile[hinter] != ';') {
+        FehlerSetzen(FehlerLbEintraege);
+        return Eintrag::Fehler;
+    }
+    tag->Logbuch = new LogbuchEintrag(tag->Logbuch, onr, stempel, buchstabe, nr);
+    z.pos = hinter + 1;
+
+    int mwOnr = -1;
+    if (z.Zeichen() == ';') {
+        z.Holen();
+    } else {
+        std::string feld;
+        if (asw::FeldLesen(z, feld, ';') == Gelesen) mwOnr = GanzzahlLesen(feld);
+    }
+    std::string text = MeldungLesen();
+    AkzentErsetzen(text);
+    tag->Logbuch->TexteSetzen(mwOnr, unterCode, text);
+    return Eintrag::Gelesen;
+}
+
+// Reads the entry lines of a block up to its closing line; `ende` is the message for a
+// file that ends inside the block.
+template <typename Zeile>
+void BlockLesen(const char* ende, Zeile eintragLesen) {
+    gTelegramm.AnzahlTage = 0;
+    std::string letzterTag(OhneTag);
+    for (;;) {
+        if (!BlockzeileHolen()) {
+            FehlerSetzen(ende);
+            return;
+        }
+        if (IstBlockende()) return;
+        if (eintragLesen(letzterTag) == Eintrag::Fehler) return;
+    }
+}
+
+}  // namespace
+
+void WertekopfLesen() {
+    if (KennzifferTabelle[0].Muster.starts_with('9')) {
+        LogbuchLesen();
+        return;
+    }
+    std::string feld;
+    if (!KopfFeld(feld)) return KopfFehler();
+    if (feld == "1-4") {
+        // Four fields of no use here; the last one read stands for the channel count.
+        std::string weiteres;
+        for (int i = 0; i < 4; ++i)
+            if (KopfFeld(weiteres)) feld = weiteres;
+    } else if (IstKurzkopf(feld)) {
+        KurzkopfLesen();
+        return;
+    }
+    KanaeleAusKopf(feld);
+    if (!PeriodeLesen()) return KopfFehler();
+    if (!KopfFeld(feld)) return KopfFehler();
+    gTelegramm.Tageswechsel = GanzzahlLesen(feld);
+    // Reading goes on: the dispatcher stops after the block.
+    if (gTelegramm.Tageswechsel < 0 || gTelegramm.Tageswechsel > TageswechselMax) FehlerSetzen(FehlerTgwKopf);
+    // The entry count; the block ends at its closing line.
+    if (!KopfFeld(feld)) return KopfFehler();
+    LastprofilLesen();
+}
+
+void LastprofilLesen() {
+    BlockLesen(FehlerLpZeile, [](std::string& letzterTag) {
+        if (DatumszeileNehmen()) return Eintrag::Uebergangen;
+        return LastprofilEintragLesen(letzterTag);
+    });
+}
+
+void LogbuchLesen() { BlockLesen(FehlerLbTage, LogbuchEintragLesen); }
+
+void FwDatumKorrigieren(std::string& zeitstempel) {
+    if (zeitstempel.size() < 6 || zeitstempel[0] != '1' || zeitstempel.compare(0, 6, "120229") < 0) return;
+    const std::string datum = zeitstempel.substr(0, 2) + '-' + zeitstempel.substr(2, 2) + '-' + zeitstempel.substr(4, 2);
+    const std::string vorher = VorigerTag(datum);
+    if (vorher.size() < DatumBreite) return;
+    zeitstempel.replace(0, 6, vorher.substr(0, 2) + vorher.substr(3, 2) + vorher.substr(6, 2));
+}
+
+}  // namespace vako::asw
