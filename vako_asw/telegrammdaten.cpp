@@ -32,6 +32,7 @@ void ZustandZuruecksetzen() {
     delete KanalTagListe;
     KanalTagListe = nullptr;
     MessdatenLoeschen();
+    KennzifferTabelleZuruecksetzen();
     KanalMonate = {};
     gAuftrag = Auftrag{};
     gExportZusatz = ExportZusatz{};
