@@ -46,7 +46,7 @@ def konfiguration(abschnitte):
 
 # ---------------------------------------------------------------- header lines
 
-def kennungszeile(typ="NP7", rest="S123456701", baud="6"):
+def kennungszeile(typ="NP7", rest="S12345601", baud="6"):
     """'/QJX', the baud character, then the identification: the type and the rest; with 12
     characters in all, the last two are the identification number."""
     return "/QJX" + baud + typ + rest
@@ -135,6 +135,35 @@ def telegramm(*teile):
     for teil in teile:
         zeilen += [teil] if isinstance(teil, str) else list(teil)
     return B.crlf(zeilen + ["!"])
+
+
+# ---------------------------------------------------------------- a whole read-out
+
+def lastprofil(code, erster, minuten, werte, kanaele=2, mp_pro_tag=96, tgw=6, zone=1):
+    """A load-profile block of entries `minuten` apart from the local time `erster` on;
+    werte = one list of channel value texts per entry, oldest first (written newest first)."""
+    zeiten = lokal_ab(erster, minuten, len(werte))
+    zeilen = [lastprofilzeile(stempel(z, zone), [(0, w) for w in ws], onr=i + 1)
+              for i, (z, ws) in enumerate(zip(zeiten, werte))]
+    return block(lastprofilkopf(code, kanaele, mp_pro_tag, tgw, len(werte)), reversed(zeilen))
+
+
+def logbuch(code, eintraege, zone=1):
+    """A logbook block; eintraege = (local time, letter, Onr, Nr, sub-code, MwOnr, text),
+    oldest first (written newest first)."""
+    zeilen = [logbuchzeile(stempel(z, zone), b, onr, nr, u, mw, t) for z, b, onr, nr, u, mw, t in eintraege]
+    return block(code + ")", reversed(zeilen))
+
+
+def logger(typ="NP7", rest="S12345601", kopf=None, kanaele=None, werte=(), bloecke=()):
+    """A read-out of a two-channel logger: identification, the header lines (kopfzeilen
+    arguments, defaults below), channel descriptions, value lines, then the blocks."""
+    k = dict(name="Station Nord", kunr="4711", version=("123456", "x", "7.23"), asnr=5, zone=0,
+             zeit="12:30:15", datum="24-03-01", batterie=("87 %", "290630"), tgw=6, fcode="000")
+    k.update(kopf or {})
+    if kanaele is None:
+        kanaele = [kanalinfo(1, "Mp1", 10, 1, "m3", 60, 15), kanalinfo(2, "Mp2", 11, 1, "m3", 60, 15)]
+    return telegramm(kennungszeile(typ, rest), kopfzeilen(**k), kanaele, list(werte), *bloecke)
 
 
 # ---------------------------------------------------------------- index entry
