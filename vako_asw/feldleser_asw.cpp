@@ -30,7 +30,7 @@ int FeldBisEnde(Lesezeiger& z, std::string& aus, int grenze, Ende istEnde) {
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
     const int r = FeldBisEnde(z, aus, FeldGrenze, [trenner](char c) { return c == trenner; });
     // The handlers print an empty field as one blank.
-    if (r == Gelesen && aus.empty()) aus = " ";
+    if (r == Gelesen && aus.empty()) aus.push_back(' ');
     return r;
 }
 
