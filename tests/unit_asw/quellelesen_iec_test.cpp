@@ -155,7 +155,9 @@ TEST(QuelleLesenIEC, IndexjobOhneDatenblockcodeLiestMitDemMusterDesLetztenJobs) 
         u.Lesen(Zeilen(Vollstaendig()));
         EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
     }
-    vako::asw::ZustandZuruecksetzen();  // a new job: all but the code table
+    // A new job: its take-over clears the job and the telegram data, not the code table.
+    gAuftrag = vako::Auftrag{};
+    vako::asw::MessdatenLoeschen();
     gTelegramm.IndexModus = 1;
     Umgebung u;
     u.Lesen(Zeilen(Vollstaendig()));
@@ -288,6 +290,16 @@ TEST(ZeileAuswerten, ErsterPassenderEintragGewinnt) {
     EXPECT_EQ(vako::asw::gIecLeser.GelesenMaske, 0x1);
     leser.Auswerten("\x02" "F(12)\r\n");
     EXPECT_EQ(gTelegramm.fcode, "12 ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuelleLesenIEC, ZuruecksetzenGibtDemDatenblockmusterParZurueck) {
+    KennzifferTabelle[0].Muster = "P.07(";
+    vako::asw::ZustandZuruecksetzen();
+    EXPECT_EQ(KennzifferTabelle[0].Muster, "Par");
 }
 
 }  // namespace
