@@ -60,7 +60,8 @@ inline void KanName(const std::string& text) {
     TextSetzenIn(vako::gAuftrag.KanName, sizeof vako::gAuftrag.KanName, vako::gAuftrag.LenKanName, text);
 }
 
-// The day list from days given oldest first; AnzahlTage follows it.
+// The day list from days given oldest first, each with its lines oldest first and its
+// logbook entries in the order read; AnzahlTage follows it.
 inline void ListeBauen(const std::vector<Tag>& tage) {
     using namespace vako::asw;
     delete KanalTagListe;
@@ -75,8 +76,8 @@ inline void ListeBauen(const std::vector<Tag>& tage) {
                 tag->Zeilen->KanalSetzen(static_cast<int>(k), z->kanaele[k].wert, z->kanaele[k].suffix,
                                          z->kanaele[k].status);
         }
-        for (auto e = t->eintraege.rbegin(); e != t->eintraege.rend(); ++e)
-            tag->Logbuch = new LogbuchEintrag(tag->Logbuch, onr--, e->stempel, 'A', e->nr);
+        // Logbook entries are given in the order read, the order of the printout.
+        for (const Eintrag& e : t->eintraege) tag->Logbuch = new LogbuchEintrag(tag->Logbuch, onr--, e.stempel, 'A', e.nr);
     }
     gTelegramm.AnzahlTage = static_cast<int>(tage.size());
 }

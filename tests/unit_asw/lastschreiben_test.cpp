@@ -1,0 +1,278 @@
+// The load-profile printout of Vako_Asw on day lists built by hand: the grid of a block,
+// marks, totals with and without parentheses, inserted rows, gaps, overflow pages, channels.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "auftrag.h"
+#include "druck_asw_testhilfe.h"
+#include "kanaltag.h"
+#include "lastschreiben.h"
+#include "telegrammdaten.h"
+#include "zahlformat.h"
+
+using namespace vako;
+using namespace vako::asw;
+using druck_asw::Blanks;
+using druck_asw::Striche;
+using druck_asw::Tag;
+using druck_asw::Wert;
+using druck_asw::Zeile;
+
+namespace {
+
+const std::string Leer(9, ' ');
+
+// Stamps in zone 0 within March 2024, so local time is the stamp's time.
+std::string Stempel(int tag, int stunde, int minute = 0) {
+    if (stunde >= 24) {
+        stunde -= 24;
+        ++tag;
+    }
+    return Format("2403%02d%02d%02d00+00", {tag, stunde, minute});
+}
+
+std::string Datum(int tag) { return Format("24-03-%02d", {tag}); }
+
+// A reading "%9.1f".
+std::string Stand(double wert) { return Format("%9.1f", {wert}); }
+
+// Owns the texts that the hand-built lines point to.
+struct Liste {
+    std::deque<std::string> texte;  // keeps its texts in place as it grows
+    std::vector<Tag> tage;
+    const char* Text(std::string s) {
+        texte.push_back(std::move(s));
+        return texte.back().c_str();
+    }
+    Tag& NeuerTag(int tag) {
+        tage.push_back(Tag{Text(Datum(tag)), {}, {}});
+        return tage.back();
+    }
+    void Neu(Tag& t, const std::string& stempel, int32_t status, std::vector<std::pair<double, int>> werte) {
+        Zeile z{Text(stempel), status, {}};
+        for (auto& [stand, kstatus] : werte) z.kanaele.push_back(Wert{Text(Stand(stand)), 0, kstatus});
+        t.zeilen.push_back(z);
+    }
+    void Bauen() { druck_asw::ListeBauen(tage); }
+};
+
+class Lastdruck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ziel = druck_asw::Frisch("lastschreiben");
+        gTelegramm.AnzahlKanaele = 1;
+        gTelegramm.Tageswechsel = 6;
+        gTelegramm.Kanal[0].MpLastprofil = 60;
+        gTelegramm.geraetename = Blanks(20);
+    }
+    void TearDown() override { ZustandZuruecksetzen(); }
+
+    // Rows of the block after the column header " Zeit ..." (the n-th of the printout).
+    std::vector<std::string> Block(int n = 1) {
+        zeilen = druck_asw::Zeilen(ziel);
+        int gefunden = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (zeilen[i].rfind(" Zeit", 0) == 0 && ++gefunden == n)
+                return std::vector<std::string>(zeilen.begin() + static_cast<long>(i) + 1, zeilen.end());
+        }
+        return {};
+    }
+    static std::string Zeit(int r) { return Format("%02d:00", {(6 + r) % 24}); }
+
+    std::string ziel;
+    std::vector<std::string> zeilen;
+};
+
+// Monday and Tuesday of one week: the closing value of Sunday is the reference; Tuesday has
+// a value with an error bit (it and the value after it, against it, are marked) and one
+// missing value (the next one takes both periods; the total in parentheses).
+TEST_F(Lastdruck, EinBlockMitMarkeUndLueckeImTag) {
+    Liste l;
+    Tag& so = l.NeuerTag(3);
+    l.Neu(so, Stempel(4, 6), 0x1001, {{100.0, 1}});
+    double stand = 100.0;
+    for (int tag : {4, 5}) {
+        Tag& t = l.NeuerTag(tag);
+        for (int k = 1; k <= 24; ++k) {
+            stand += tag == 4 ? 1.0 : 2.0;
+            if (tag == 5 && k == 10) continue;
+            l.Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, tag == 5 && k == 5 ? 0x0401 : 1}});
+        }
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> block = Block();
+    ASSERT_EQ(zeilen[15], " Zeit   Mo 04.   Di 05.   Mi 06.   Do 07.   Fr 08.   Sa 09.   So 10.");
+    ASSERT_GE(block.size(), 28u);
+    for (int r = 1; r <= 24; ++r) {
+        std::string di = r == 5 || r == 6 ? "     2.0!" : r == 10 ? Leer : r == 11 ? "      4.0" : "      2.0";
+        EXPECT_EQ(block[static_cast<std::size_t>(r - 1)], Zeit(r) + "      1.0" + di + Blanks(45)) << r;
+    }
+    EXPECT_EQ(block[24], Striche);
+    EXPECT_EQ(block[25], "Summe     24.0  (48.0)!" + Blanks(45));
+    EXPECT_EQ(block[26], "");
+    EXPECT_EQ(block[27], "Besondere Vorkommnisse, bitte Logbuch beachten!" + Blanks(13) + "Seite: 1");
+    EXPECT_EQ(block.size(), 28u);
+}
+
+// A stamp that repeats gets a row of its own: the earlier day columns move down from it,
+// with their totals; later columns and the time column keep every label.
+TEST_F(Lastdruck, WiederholterStempelFuegtEineZeileEin) {
+    Liste l;
+    Tag& so = l.NeuerTag(3);
+    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    double stand = 0.0;
+    for (int tag : {4, 5}) {
+        Tag& t = l.NeuerTag(tag);
+        for (int k = 1; k <= 24; ++k) {
+            stand += 1.0;
+            l.Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
+            if (tag == 5 && k == 20) {
+                stand += 0.5;
+                l.Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
+            }
+        }
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    const std::vector<std::string> block = Block();
+    ASSERT_GE(block.size(), 27u);
+    for (int r = 1; r <= 25; ++r) {
+        std::string zeile;
+        if (r <= 20) zeile = Zeit(r) + "      1.0      1.0";
+        else if (r == 21) zeile = Zeit(20) + Leer + "     0.5!";
+        else zeile = Zeit(r - 1) + "      1.0      1.0";
+        EXPECT_EQ(block[static_cast<std::size_t>(r - 1)], zeile + Blanks(45)) << r;
+    }
+    EXPECT_EQ(block[25], Striche);
+    EXPECT_EQ(block[26], "Summe     24.0    24.5!" + Blanks(45));
+}
+
+// After a missing Tuesday, Wednesday stands in its own column under its own date; a day of
+// the next week opens a new block on a new page; the 1st of a month does too.
+TEST_F(Lastdruck, TageNachEinerLueckeInIhrerSpalteUndNeueBloecke) {
+    gTelegramm.Kanal[0].MpLastprofil = 1440;  // one value a day keeps the blocks short
+    Liste l;
+    Tag& vor = l.NeuerTag(3);
+    l.Neu(vor, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    double stand = 0.0;
+    for (int tag : {4, 6, 12}) {
+        Tag& t = l.NeuerTag(tag);
+        stand += tag;
+        l.Neu(t, Stempel(tag + 1, 6), 0x1001, {{stand, 1}});
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    const std::vector<std::string> erster = Block(1);
+    ASSERT_GE(erster.size(), 3u);
+    EXPECT_EQ(erster[0], "06:00      4.0" + Leer + "      6.0" + Blanks(36));
+    EXPECT_EQ(erster[2], "Summe      4.0" + Leer + "      6.0" + Blanks(36));
+    const std::vector<std::string> zweiter = Block(2);
+    ASSERT_GE(zweiter.size(), 3u);
+    EXPECT_EQ(zeilen[zeilen.size() - zweiter.size() - 1],
+              " Zeit   Mo 11.   Di 12.   Mi 13.   Do 14.   Fr 15.   Sa 16.   So 17.");
+    EXPECT_EQ(zweiter[0], "06:00" + Leer + "     12.0" + Blanks(45));
+    // The new block starts a new page: footer of page 1, a form feed and page 2's header.
+    int vorschuebe = 0;
+    for (const std::string& z : zeilen) vorschuebe += !z.empty() && z[0] == '\f';
+    EXPECT_EQ(vorschuebe, 1);
+    EXPECT_EQ(zeilen.back(), Blanks(60) + "Seite: 2");
+}
+
+// A marked value that fills all nine places keeps its digits; the mark follows it.
+TEST_F(Lastdruck, MarkierterWertBehaeltAlleZiffern) {
+    Liste l;
+    Tag& vor = l.NeuerTag(3);
+    l.Neu(vor, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    Tag& t = l.NeuerTag(4);
+    l.Neu(t, Stempel(4, 7), 0x0001, {{1234567.5, 0x8001}});
+    l.Bauen();
+    AswLastSchreiben();
+    const std::vector<std::string> block = Block();
+    ASSERT_GE(block.size(), 3u);
+    EXPECT_EQ(block[0], "07:001234567.5!" + Blanks(54));
+    EXPECT_EQ(block[2], "Summe1234567.5!" + Blanks(54));
+}
+
+// 96 rows of 15 minutes: 40 on the channel's first page, 48 on an overflow page, 8 with the
+// totals on a third; only the page that ends the block carries the special-events line.
+TEST_F(Lastdruck, FuenfzehnMinutenUeberDreiSeiten) {
+    gTelegramm.Kanal[0].MpLastprofil = 15;
+    Liste l;
+    Tag& vor = l.NeuerTag(3);
+    l.Neu(vor, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    Tag& t = l.NeuerTag(4);
+    for (int k = 1; k <= 96; ++k) {
+        const int minuten = 6 * 60 + 15 * k;
+        l.Neu(t, Stempel(4, minuten / 60, minuten % 60), k == 96 ? 0x1001 : 1, {{0.25 * k, k == 3 ? 0x0801 : 1}});
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    zeilen = druck_asw::Zeilen(ziel);
+    std::vector<std::size_t> koepfe;
+    std::vector<std::string> fuesse;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].rfind(" Zeit", 0) == 0) koepfe.push_back(i);
+        if (zeilen[i].find("Seite:") != std::string::npos) fuesse.push_back(zeilen[i]);
+    }
+    ASSERT_EQ(koepfe.size(), 3u);
+    EXPECT_EQ(zeilen[koepfe[0] + 1].substr(0, 5), "06:15");
+    EXPECT_EQ(zeilen[koepfe[0] + 40].substr(0, 5), "16:00");  // row 40 ends page 1
+    EXPECT_EQ(zeilen[koepfe[1] + 1].substr(0, 5), "16:15");
+    EXPECT_EQ(zeilen[koepfe[2] + 1].substr(0, 5), "04:15");  // row 89
+    EXPECT_EQ(zeilen[koepfe[2] + 9], Striche);
+    EXPECT_EQ(zeilen[koepfe[2] + 10].substr(0, 14), "Summe    24.0!");
+    ASSERT_EQ(fuesse.size(), 3u);
+    EXPECT_EQ(fuesse[0], Blanks(60) + "Seite: 1");
+    EXPECT_EQ(fuesse[1], Blanks(60) + "Seite: 2");
+    EXPECT_EQ(fuesse[2], "Besondere Vorkommnisse, bitte Logbuch beachten!" + Blanks(13) + "Seite: 3");
+}
+
+// A kind-8 line after the last value marks nothing, in neither channel; each channel
+// starts on a new page with the page count going on.
+TEST_F(Lastdruck, KeineVormerkungUeberDenKanalHinaus) {
+    gTelegramm.AnzahlKanaele = 2;
+    gTelegramm.Kanal[1].MpLastprofil = 60;
+    Liste l;
+    Tag& vor = l.NeuerTag(3);
+    l.Neu(vor, Stempel(4, 6), 0x1001, {{0.0, 1}, {0.0, 1}});
+    Tag& t = l.NeuerTag(4);
+    l.Neu(t, Stempel(4, 7), 1, {{1.0, 1}, {2.0, 1}});
+    l.Neu(t, Stempel(4, 7, 30), 8, {{1.0, 1}, {2.0, 1}});
+    l.Bauen();
+    AswLastSchreiben();
+    const std::vector<std::string> k1 = Block(1);
+    const std::vector<std::string> k2 = Block(2);
+    ASSERT_GE(k2.size(), 5u);
+    EXPECT_EQ(k1[0], "07:00      1.0" + Blanks(54));
+    EXPECT_EQ(k2[0], "07:00      2.0" + Blanks(54));
+    EXPECT_EQ(k2[2], "Summe      2.0" + Blanks(54));
+    EXPECT_EQ(k2[4], Blanks(60) + "Seite: 2");
+    EXPECT_EQ(k1[4], Blanks(60) + "Seite: 1");
+    EXPECT_EQ(k1[5].substr(0, 1), "\f");  // page 2 opens with a form feed
+}
+
+TEST_F(Lastdruck, OhneTageKeineDateiOhneKanalEineLeere) {
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_EQ(TextFeld(gAuftrag.FehlerText, sizeof gAuftrag.FehlerText), "Keine Meßwerte vorhanden");
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+
+    gAuftrag.Fehler = 0;
+    Liste l;
+    Tag& t = l.NeuerTag(4);
+    l.Neu(t, Stempel(4, 7), 1, {{1.0, 1}});
+    l.Bauen();
+    gTelegramm.AnzahlKanaele = 0;
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    EXPECT_TRUE(std::filesystem::exists(ziel));
+    EXPECT_EQ(testdateien::Lesen(ziel), "");
+}
+
+}  // namespace
