@@ -164,4 +164,11 @@ void StatustextSchreiben(char* puffer, std::string_view status) {
     std::memcpy(puffer, status.data(), n);
 }
 
+void TextauftragAusfuehren(char* puffer, void (*ablauf)()) {
+    if (!puffer) return;
+    GetAuftragFromData(puffer);
+    ablauf();
+    StatustextSchreiben(puffer, GetAuftragsData());
+}
+
 }  // namespace vako

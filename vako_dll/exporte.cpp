@@ -15,14 +15,6 @@ namespace {
 
 constexpr char Versionstext[] = "VAKO_DLL V3.52 ";
 
-// Parse, run the road, answer with the status text over the buffer.
-void Textauftrag(char* puffer, void (*ablauf)()) {
-    if (!puffer) return;
-    GetAuftragFromData(puffer);
-    ablauf();
-    StatustextSchreiben(puffer, GetAuftragsData());
-}
-
 }  // namespace
 
 extern "C" {
@@ -31,14 +23,14 @@ VAKO_API void VAKO_CALL AuswertungVersion(char* puffer) {
     if (puffer) std::memcpy(puffer, Versionstext, sizeof Versionstext - 1);
 }
 
-VAKO_API void VAKO_CALL AuswertungInfo(char* puffer) { Textauftrag(puffer, InfoAblauf); }
-VAKO_API void VAKO_CALL AuswertungExcel(char* puffer) { Textauftrag(puffer, ExcelAblauf); }
-VAKO_API void VAKO_CALL AuswertungInfoExcel(char* puffer) { Textauftrag(puffer, InfoExcelAblauf); }
-VAKO_API void VAKO_CALL AuswertungMonat(char* puffer) { Textauftrag(puffer, MonatAblauf); }
-VAKO_API void VAKO_CALL AuswertungLast(char* puffer) { Textauftrag(puffer, LastAblauf); }
-VAKO_API void VAKO_CALL IndexAdd(char* puffer) { Textauftrag(puffer, IndexAddAblauf); }
-VAKO_API void VAKO_CALL IndexNew(char* puffer) { Textauftrag(puffer, IndexNewAblauf); }
-VAKO_API void VAKO_CALL AddXmlIndex(char* puffer) { Textauftrag(puffer, AddXmlIndexAblauf); }
+VAKO_API void VAKO_CALL AuswertungInfo(char* puffer) { TextauftragAusfuehren(puffer, InfoAblauf); }
+VAKO_API void VAKO_CALL AuswertungExcel(char* puffer) { TextauftragAusfuehren(puffer, ExcelAblauf); }
+VAKO_API void VAKO_CALL AuswertungInfoExcel(char* puffer) { TextauftragAusfuehren(puffer, InfoExcelAblauf); }
+VAKO_API void VAKO_CALL AuswertungMonat(char* puffer) { TextauftragAusfuehren(puffer, MonatAblauf); }
+VAKO_API void VAKO_CALL AuswertungLast(char* puffer) { TextauftragAusfuehren(puffer, LastAblauf); }
+VAKO_API void VAKO_CALL IndexAdd(char* puffer) { TextauftragAusfuehren(puffer, IndexAddAblauf); }
+VAKO_API void VAKO_CALL IndexNew(char* puffer) { TextauftragAusfuehren(puffer, IndexNewAblauf); }
+VAKO_API void VAKO_CALL AddXmlIndex(char* puffer) { TextauftragAusfuehren(puffer, AddXmlIndexAblauf); }
 
 VAKO_API void VAKO_CALL AuswertungInfoExcelLpEx(void* auftrag, void* zusatz) {
     if (!auftrag || !zusatz) return;

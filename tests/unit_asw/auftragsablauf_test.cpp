@@ -1,13 +1,18 @@
 // The job sequence of Vako_Asw: the take-over clears all measurement data, the reading
-// frame on a missing file, and the finishing of a reading (channel set-up of type 3, the
-// built device stamp, first and last day).
+// frame on a missing file and on whole telegrams, the finishing of a reading (channel set-up
+// of type 3, the built device stamp, first and last day), index jobs, and the choice of the
+// writer by the data block that the reading chose.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "auftrag.h"
 #include "auftragsablauf.h"
+#include "excelschreiben.h"
 #include "kanaltag.h"
+#include "lastschreiben.h"
+#include "logbuchschreiben.h"
+#include "monatschreiben.h"
 #include "telegrammdaten.h"
 #include "testdateien.h"
 
@@ -210,6 +215,146 @@ TEST_F(Auftragsablauf, EinlesungEntfernen) {
     EXPECT_EQ(KanalTagListe, nullptr);
     EinlesungEntfernen();
     EXPECT_EQ(KanalTagListe, nullptr);
+}
+
+// ---------------------------------------------------------------- whole readings
+
+std::string Zeilen(std::initializer_list<std::string> zeilen) {
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\r\n";
+    return text;
+}
+
+// A logger of type 3 without channel descriptions: codes 27., 28. and 29. but no 30.,
+// a current reading, a logbook block and a load-profile block of three entries.
+const std::string Kopf = Zeilen({"/?!", "/QJX6NP7S12345601", "0.0.(Station Nord)", "0.2.(123456;x;7.23)",
+                                 "27.(Z;1)", "28.(12:30:15)", "29.(24-03-01)", "94.(6)", "\x02" "F(000)",
+                                 "7.8.1(1234.5;m3;0;240301100000+02)"});
+const std::string Logbuch = Zeilen({"9.()", "240301060000+02A   2;131;7;Netz wieder da)",
+                                    "240301050000+02A   1;120;;Netzausfall)", ")"});
+const std::string Lastprofil = Zeilen({"P.01(2;96;6;3;)", "240301053000+010000003;0000100.5;0000200)",
+                                       "240301051500+010000002;0000100.0;0000199)",
+                                       "240229230000+010000001;0000099.5;0000198)", ")", "!"});
+const std::string Konfig = Zeilen({"G,NP7,3", "K1,1,9.(,Logbuch", "K1,1,P.01(,Volumen,,3"});
+
+class AuftragsablaufLesung : public Auftragsablauf {
+protected:
+    void SetUp() override {
+        Auftragsablauf::SetUp();
+        ordner_ = testdateien::OrdnerDesTests("ablauf-lesung");
+        programmDaten_.emplace("PROGRAMDATA", ordner_.string());
+        std::filesystem::create_directories(ordner_ / "QDX" / "Global");
+        std::filesystem::create_directories(ordner_ / "QDX" / "Vako");
+        testdateien::Schreiben(ordner_ / "QDX" / "Global" / "VAKO_GER.CFG", Konfig);
+        testdateien::Schreiben(ordner_ / "beide.txt", Kopf + Logbuch + Lastprofil);
+        testdateien::Schreiben(ordner_ / "lastprofil.txt", Kopf + Lastprofil);
+    }
+    // The job text of a job on a telegram; Ziel and KanDatenNr as given.
+    void Auftrag(const std::string& quelle, const std::string& ziel, const std::string& datenNr = "") {
+        const std::string text = (ordner_ / quelle).string() + "|" + (ordner_ / ziel).string() + "||0|0|0|" +
+                                 datenNr + "||0|||1|";
+        GetAuftragFromData(text.c_str());
+    }
+    std::string Ausgabe(const std::string& ziel) { return testdateien::Lesen(ordner_ / ziel); }
+
+    std::filesystem::path ordner_;
+    std::optional<testdateien::Umgebungswert> programmDaten_;
+};
+
+// The frame completes what the reader left: the file time, the device stamp, the four
+// channels of type 3 and first and last day from the list.
+TEST_F(AuftragsablaufLesung, LesungWirdAbgeschlossen) {
+    Auftrag("lastprofil.txt", "aus.txt", "9.(");
+    AuftragUebernehmen(nullptr);
+    QuelleLesen();
+    const Telegrammdaten& t = gTelegramm;
+    ASSERT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
+    EXPECT_EQ(gAuftrag.GerTypNr, 3);
+    ASSERT_EQ(t.PcZeit.size(), 8u);
+    EXPECT_EQ(t.PcZeit[2], ':');
+    EXPECT_EQ(t.PcZeit[5], ':');
+    EXPECT_EQ(t.datumzeit, "240301103015+02");
+    EXPECT_EQ(t.Zonenziffer, 1);
+    for (int i = 0; i < KanalAnzahl; ++i) {
+        EXPECT_EQ(t.Kanal[i].Funktion, 10 + i);
+        EXPECT_EQ(t.Kanal[i].MpLastprofil, 15);
+        EXPECT_EQ(t.Kanal[i].Art, 1);
+    }
+    EXPECT_EQ(t.Kanal[3].Einheit, "m3b");
+    // 00:00 local with the day change at 6 belongs to the day before.
+    EXPECT_EQ(t.AnzahlTage, 2);
+    EXPECT_EQ(t.von, "24-02-29");
+    EXPECT_EQ(t.bis, "24-03-01");
+    EXPECT_EQ(t.Periodenwerte[2][AktuellePeriode].Zaehlerstand.Vorhanden, 1);
+    EXPECT_NE(KanalTagListe, nullptr);
+    EinlesungEntfernen();
+}
+
+// An index job skips the billing-period values and keeps its flag only for itself.
+TEST_F(AuftragsablaufLesung, IndexjobUndDerJobDanach) {
+    Auftrag("beide.txt", "aus.txt");
+    IndexAddAblauf();
+    EXPECT_EQ(gAuftrag.Fehler, 0) << gAuftrag.FehlerText;
+    EXPECT_EQ(gTelegramm.IndexModus, 1);
+    EXPECT_EQ(gTelegramm.Periodenwerte[2][AktuellePeriode].Zaehlerstand.Vorhanden, 0);
+    EXPECT_EQ(KanalTagListe, nullptr);
+    EXPECT_NE(testdateien::Lesen(ordner_ / "QDX" / "Vako" / "index.xml").find("<datenblock>9.(</datenblock>"),
+              std::string::npos);
+
+    Auftrag("beide.txt", "aus.txt");
+    InfoAblauf();
+    EXPECT_EQ(gTelegramm.IndexModus, 0);
+    EXPECT_EQ(gTelegramm.Periodenwerte[2][AktuellePeriode].Zaehlerstand.Vorhanden, 1);
+    EXPECT_EQ(KanalTagListe, nullptr);
+}
+
+struct WegFall {
+    const char* name;
+    void (*ablauf)();
+    const char* quelle;
+    const char* datenNr;     // the job's block code, which the lookup replaces
+    void (*schreiber)();     // the writer whose outcome the road must give
+    void (*anderer)();       // the writer of the other block kind, whose outcome differs
+};
+
+class AuftragsablaufWeg : public AuftragsablaufLesung {
+protected:
+    // Message and output of a job: by its road, or by reading and one writer directly.
+    std::string Ergebnis(const WegFall& f, void (*schreiber)()) {
+        const std::string ziel = schreiber ? "direkt.txt" : "weg.txt";
+        std::filesystem::remove(ordner_ / ziel);
+        Auftrag(f.quelle, ziel, f.datenNr);
+        if (schreiber) {
+            AuftragUebernehmen(nullptr);
+            QuelleLesen();
+            if (gAuftrag.Fehler == 0) schreiber();
+            EinlesungEntfernen();
+        } else {
+            f.ablauf();
+        }
+        return std::to_string(gAuftrag.Fehler) + "|" + gAuftrag.FehlerText + "|" + Ausgabe(ziel);
+    }
+};
+
+// The logbook writers serve a job whose block after the lookup begins with '9', whatever
+// the job named.
+TEST_F(AuftragsablaufWeg, DerGewaehlteDatenblockWaehltDenSchreiber) {
+    const WegFall faelle[] = {
+        {"AswMonat, logbook chosen", MonatAblauf, "beide.txt", "P.01(", LogbuchSchreiben, AswMonatSchreiben},
+        {"AswMonat, load profile chosen", MonatAblauf, "lastprofil.txt", "9.(", AswMonatSchreiben, LogbuchSchreiben},
+        {"AswLast, logbook chosen", LastAblauf, "beide.txt", "P.01(", LogbuchSchreiben, AswLastSchreiben},
+        {"AswLast, load profile chosen", LastAblauf, "lastprofil.txt", "9.(", AswLastSchreiben, LogbuchSchreiben},
+        {"AswExcel, logbook chosen", ExcelAblauf, "beide.txt", "P.01(", ExcelLogbuchSchreiben,
+         ExcelLastprofilSchreiben},
+        {"AswExcel, load profile chosen", ExcelAblauf, "lastprofil.txt", "9.(", ExcelLastprofilSchreiben,
+         ExcelLogbuchSchreiben},
+    };
+    for (const WegFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string weg = Ergebnis(f, nullptr);
+        EXPECT_EQ(weg, Ergebnis(f, f.schreiber));
+        EXPECT_NE(weg, Ergebnis(f, f.anderer));
+    }
 }
 
 }  // namespace
