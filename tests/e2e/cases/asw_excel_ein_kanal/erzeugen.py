@@ -6,6 +6,7 @@
 # and a target that cannot be created.
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -82,13 +83,11 @@ A.zeilen_utf8(hier, "erwartet/status", [
     "telegramm.txt|fehlt/tabelle.xls||0|1|0|P.01(|Volumen|1|Ziel-Datei kann nicht geöffnet werden||0|",
 ])
 
-# The cells as numbers and texts, for the check of the table by a tabular reader.
+# The cells as numbers and texts, for the check of the table by a tabular reader: a cell of
+# digits with at most one decimal comma is a number.
 def zelle(text):
     t = text.strip()
-    try:
-        return float(t)
-    except ValueError:
-        return t
+    return float(t.replace(",", ".")) if re.fullmatch(r"-?[0-9]+(,[0-9]+)?", t) else t
 
 
 with open(os.path.join(hier, "zellen.json"), "w", encoding="utf-8") as f:
