@@ -1,0 +1,283 @@
+// Tests of the data block of Vako_Asw: head forms, load-profile entries with their gas days,
+// status and channel values, the logbook in both forms, and the firmware date fix.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "leser_testhilfe.h"
+
+namespace {
+
+using namespace lesertest;
+using vako::asw::FwDatumKorrigieren;
+using vako::asw::KanalTagListe;
+using vako::asw::LastprofilZeile;
+using vako::asw::LogbuchEintrag;
+
+// An entry of local time hh:mm:ss on 1 March 2024 in zone +01: stamp, status word, digit, Onr.
+std::string Eintrag(const std::string& utc, const std::string& rest) { return "240301" + utc + "+01" + rest; }
+
+// Reads the head line of block P.01( (or the code given) with the lines behind it.
+void BlockLesen(const std::string& kopf, const std::vector<std::string>& zeilen, const std::string& code = "P.01(") {
+    Umgebung u;
+    Zeilenleser leser(u, Zeilen(zeilen));
+    vako::asw::KennzifferTabelle[0].Muster = code;
+    leser.Auswerten(kopf + "\r\n");
+}
+
+struct Kopffall {
+    const char* name;
+    std::string kopf;
+    int typNr;
+    int kanaeleVorher;
+    int indexModus;
+    int kanaele;   // expected
+    int mpProTag;
+    int tgw;       // expected; the test starts with 5
+    int tage;      // day nodes read
+    std::string fehler = "";
+};
+
+TEST(WertekopfLesen, Kopfformen) {
+    const std::vector<std::string> block = {Eintrag("060000", "00010" "1;0001100;0001200;0001300;0001400"), ")"};
+    const std::vector<Kopffall> faelle = {
+        {"einfach", "P.01(4;96;6;2880;)", 2, 0, 0, 4, 96, 6, 1},
+        {"sieben_kanaele_sind_vier", "P.01(7;96;6;2880;)", 2, 0, 0, 4, 96, 6, 1},
+        {"kanaele_aus_der_beschreibung_bleiben", "P.01(4;96;6;2880;)", 2, 2, 0, 2, 96, 6, 1},
+        {"typ3_nimmt_den_kopf", "P.01(4;96;6;2880;)", 3, 2, 0, 4, 96, 6, 1},
+        {"indexjob_nie_aus_dem_kopf", "P.01(4;96;6;2880;)", 3, 0, 1, 0, 96, 6, 1},
+        {"negative_kanalzahl_ist_keine", "P.01(-2;96;6;2880;)", 2, 0, 0, 0, 96, 6, 1},
+        {"tageswechsel_24", "P.01(1;1440;24;2880;)", 2, 0, 0, 1, 1440, 24, 1},
+        {"tageswechsel_25_liest_weiter", "P.01(1;96;25;2880;)", 2, 0, 0, 1, 96, 25, 1, "Fehler bei TGW Data"},
+        {"periodencode_100", "P.01(1;100;6;2880;)", 2, 0, 0, 1, 100, 5, 0, "Fehler bei Wertekopf"},
+        {"ohne_anzahl", "P.01(1;96;6)", 2, 0, 0, 1, 96, 5, 0, "Fehler bei Wertekopf"},
+        {"tgw_25_ohne_anzahl", "P.01(1;96;25;)", 2, 0, 0, 1, 96, 25, 0, "Fehler bei Wertekopf"},
+        {"leer", "P.01()", 2, 0, 0, 0, 0, 5, 0, "Fehler bei Wertekopf"},
+        {"form_1_4", "P.01(1-4;a;b;c;2;24;6;10;)", 2, 0, 0, 2, 24, 6, 1},
+        {"form_1_4_ohne_felder", "P.01(1-4;)", 2, 0, 0, 1, 0, 5, 0, "Fehler bei Wertekopf"},
+        {"form_1_mit_name", "P.01(1;Gas;24;10;)", 2, 0, 0, 0, 24, 5, 1},
+        {"form_1_mit_leerem_feld", "P.01(1;;24;10;)", 2, 0, 0, 0, 24, 5, 1},
+        {"form_1_falscher_code_still", "P.01(1;Gas;23;10;)", 2, 0, 0, 0, 23, 5, 0},
+        {"form_1_ohne_anzahl_still", "P.01(1;Gas;24;)", 2, 0, 0, 0, 24, 5, 0},
+        {"form_1_mit_zahl_ist_einfach", "P.01(1;24;6;10;)", 2, 0, 0, 1, 24, 6, 1},
+    };
+    for (const Kopffall& f : faelle) {
+        Frisch();
+        gAuftrag.GerTypNr = static_cast<int16_t>(f.typNr);
+        gTelegramm.AnzahlKanaele = f.kanaeleVorher;
+        gTelegramm.IndexModus = f.indexModus;
+        gTelegramm.Tageswechsel = 5;
+        BlockLesen(f.kopf, block);
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
+        EXPECT_EQ(gTelegramm.AnzahlKanaele, f.kanaele) << f.name;
+        EXPECT_EQ(gTelegramm.MpProTag, f.mpProTag) << f.name;
+        EXPECT_EQ(gTelegramm.Tageswechsel, f.tgw) << f.name;
+        EXPECT_EQ(gTelegramm.AnzahlTage, f.tage) << f.name;
+        EXPECT_EQ(Tage().size(), static_cast<std::size_t>(f.tage)) << f.name;
+    }
+}
+
+// The lines of the held list from the newest day and line on.
+std::vector<const LastprofilZeile*> AlleZeilen() {
+    std::vector<const LastprofilZeile*> zeilen;
+    if (!KanalTagListe) return zeilen;
+    for (auto* t = KanalTagListe->Erster(); t; t = t->Naechster())
+        for (auto* z = t->Zeilen ? t->Zeilen->Erster() : nullptr; z; z = z->Naechster()) zeilen.push_back(z);
+    return zeilen;
+}
+
+TEST(LastprofilLesen, EintraegeNachGastagen) {
+    Frisch();
+    BlockLesen("P.01(2;24;6;3;)", {
+        "24-03-01",
+        Eintrag("061500", "00010" "3;0001100.5b;0001200"),   // local 07:15: its own day
+        Eintrag("050000", "1001!" "2;8001100.4;000112|"),     // local 06:00:00: the day before
+        "24-02-29",
+        Eintrag("040000", "0001@" "1;0001100.3;0001199.5"),
+        ")",
+        "0.0.(hinter dem Block)",
+    });
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:1:0", "24-02-29:2:0"}));
+    EXPECT_EQ(gTelegramm.AnzahlTage, 2);
+    EXPECT_EQ(gTelegramm.bis, "24-03-01");
+    EXPECT_EQ(gTelegramm.von, "24-02-29");
+    const auto zeilen = AlleZeilen();
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0]->Onr, 3);
+    EXPECT_EQ(zeilen[0]->Zeitstempel, "240301061500+01");
+    EXPECT_EQ(zeilen[0]->Status, 0x0001);
+    EXPECT_EQ(zeilen[0]->Kanal[0].Wert, "    100.5");
+    EXPECT_EQ(zeilen[0]->Kanal[0].Suffix, 2);
+    EXPECT_EQ(zeilen[0]->Kanal[1].Wert, "      200");
+    EXPECT_EQ(zeilen[0]->Kanal[1].Suffix, 0);
+    EXPECT_EQ(zeilen[1]->Status, 0x91001);        // '!' is 9 in bits 16-19
+    EXPECT_EQ(zeilen[1]->Kanal[0].Status, 0x8001);
+    EXPECT_EQ(zeilen[1]->Kanal[1].Wert, "       12");  // '|' goes with suffix 0
+    EXPECT_EQ(zeilen[1]->Kanal[1].Suffix, 0);
+    EXPECT_EQ(zeilen[2]->Status, 0x0001);          // '@' is 0
+    EXPECT_EQ(zeilen[2]->Kanal[1].Wert, "    199.5");
+    EXPECT_EQ(gTelegramm.Kanal[2].MpLastprofil, 0);  // nothing written outside the channels read
+}
+
+TEST(LastprofilLesen, LangerWertBehaeltJedeZiffer) {
+    Frisch();
+    BlockLesen("P.01(1;24;6;1;)", {Eintrag("061500", "00010" "1;000112345678901.25"), ")"});
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    const auto zeilen = AlleZeilen();
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0]->Kanal[0].Wert, "12345678901.25");
+}
+
+struct Fehlerfall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    std::string fehler;
+    std::vector<std::string> tage;
+};
+
+TEST(LastprofilLesen, FehlerUndUebergangeneZeilen) {
+    const std::string gut = Eintrag("061500", "00010" "1;0001100");
+    const std::vector<Fehlerfall> faelle = {
+        {"ohne_schluss", {gut}, "Lastprofil-Zeile fehlerhaft", {"24-03-01:1:0"}},
+        {"ohne_eintraege", {")"}, "", {}},
+        {"kurze_zeile", {gut, "2403010615"}, "Fehler bei Lastprofil.Tage", {"24-03-01:1:0"}},
+        {"statusziffer_falsch", {Eintrag("061500", "0001X" "1;0001100"), ")"}, "Fehler bei Lastprofil.Tage",
+         {"24-03-01:0:0"}},
+        {"statuswort_falsch", {Eintrag("061500", "00G10" "1;0001100"), ")"}, "Fehler bei Lastprofil.Tage",
+         {"24-03-01:0:0"}},
+        {"ohne_onr", {Eintrag("061500", "00010" "1"), ")"}, "Fehler bei Lastprofil.Tage", {"24-03-01:0:0"}},
+        {"kanalwert_zu_lang", {Eintrag("061500", "00010" "1;0001" + std::string(24, '1')), ")"},
+         "Lastprofil-KanalWerte unvollständig", {"24-03-01:1:0"}},
+        {"ohne_kanalstatus", {Eintrag("061500", "00010" "1;00"), ")"}, "Lastprofil-KanalWerte unvollständig",
+         {"24-03-01:1:0"}},
+        {"unplausibler_stempel_still", {"242001061500+0100010" "1;0001100;0001200", gut, ")"}, "", {"24-03-01:1:0"}},
+        {"minute_60_still", {"240301066000+0100010" "1;0001100;0001200", ")"}, "", {}},
+        // An all-zero date finds no day before the first day node: dropped.
+        {"nullstempel_zuerst_verworfen", {"000000000000+0000010" "1;0001100;0001200", gut, ")"}, "", {"24-03-01:1:0"}},
+        // Behind a day it opens a day node of its own.
+        {"nullstempel_danach_eigener_tag", {gut, "000000000000+0000010" "1;0001100;0001200", ")"}, "",
+         {"24-03-01:1:0", "00-00-00:1:0"}},
+    };
+    for (const Fehlerfall& f : faelle) {
+        Frisch();
+        BlockLesen("P.01(1;24;6;3;)", f.zeilen);
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
+        EXPECT_EQ(Tage(), f.tage) << f.name;
+    }
+}
+
+TEST(LastprofilLesen, ZweiterBlockBehaeltDieTageDesErsten) {
+    Frisch();
+    Umgebung u;
+    Zeilenleser leser(u, Zeilen({Eintrag("061500", "00010" "1;0001100"), ")", "24-02-28",
+                                 "240229061500+0100010" "2;0001100", ")"}));
+    vako::asw::KennzifferTabelle[0].Muster = "P.01(";
+    leser.Auswerten("P.01(1;24;6;1;)\r\n");
+    EXPECT_EQ(gTelegramm.AnzahlTage, 1);
+    leser.Auswerten("P.01(1;24;6;1;)\r\n");
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gTelegramm.AnzahlTage, 1);  // counted per block
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:1:0", "24-02-29:1:0"}));
+    EXPECT_EQ(gTelegramm.bis, "24-02-28");
+}
+
+TEST(LastprofilLesen, FirmwareFehlerVerschiebtDenGastag) {
+    Frisch();
+    gTelegramm.FwDatumFix = 1;
+    BlockLesen("P.01(1;24;0;2;)", {"120301120000+0000010" "2;0001100", "120229120000+0000010" "1;0001100", ")"});
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"12-02-29:1:0", "12-02-28:1:0"}));
+    const auto zeilen = AlleZeilen();
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0]->Zeitstempel, "120229120000+00");
+}
+
+TEST(FwDatumKorrigieren, NurStempelVon2012Bis2019) {
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"120301063000+01", "120229063000+01"},
+        {"120229000000+01", "120228000000+01"},
+        {"120228235959+01", "120228235959+01"},
+        {"200101000000+01", "200101000000+01"},
+        {"191231120000+01", "191230120000+01"},
+        {"130101120000+00", "121231120000+00"},
+        {"990101120000+00", "990101120000+00"},
+        {"12030", "12030"},
+    };
+    for (const auto& [vorher, nachher] : faelle) {
+        std::string stempel = vorher;
+        FwDatumKorrigieren(stempel);
+        EXPECT_EQ(stempel, nachher) << vorher;
+    }
+}
+
+// The logbook entries from the newest on.
+std::vector<const LogbuchEintrag*> AlleEintraege() {
+    std::vector<const LogbuchEintrag*> eintraege;
+    if (!KanalTagListe) return eintraege;
+    for (auto* t = KanalTagListe->Erster(); t; t = t->Naechster())
+        for (auto* e = t->Logbuch ? t->Logbuch->Erster() : nullptr; e; e = e->Naechster()) eintraege.push_back(e);
+    return eintraege;
+}
+
+TEST(LogbuchLesen, BeideFormen) {
+    Frisch();
+    gTelegramm.Tageswechsel = 6;
+    BlockLesen("9.01(1;2;3;)", {
+        "240301061500+01" "E0012;05A;00123;Ger^ete Caf'e)",
+        "240301050000+01" "a0011;17f;;Netz)",
+        "003X0010240229050000+01;00007;Alt",
+        "004X0009240229040000+01;;" + std::string(30, 'T'),
+        ")",
+    }, "9.01(");
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:0:1", "24-02-29:0:1", "24-02-28:0:2"}));
+    const auto e = AlleEintraege();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0]->Zeitstempel, "240301061500+01");
+    EXPECT_EQ(e[0]->Buchstabe, 'E');
+    EXPECT_EQ(e[0]->Onr, 12);
+    EXPECT_EQ(e[0]->Nr, 5);
+    EXPECT_EQ(e[0]->UnterCode, 10);
+    EXPECT_EQ(e[0]->MwOnr, 123);
+    EXPECT_EQ(e[0]->Meldungstext, "Ger\xEAte Caf\xE9");
+    EXPECT_EQ(e[1]->UnterCode, 15);
+    EXPECT_EQ(e[1]->Nr, 17);
+    EXPECT_EQ(e[1]->MwOnr, -1);
+    EXPECT_EQ(e[1]->Meldungstext, "Netz");
+    EXPECT_EQ(e[2]->Nr, 3);
+    EXPECT_EQ(e[2]->Buchstabe, 'X');
+    EXPECT_EQ(e[2]->Onr, 10);
+    EXPECT_EQ(e[2]->Zeitstempel, "240229050000+01");
+    EXPECT_EQ(e[2]->UnterCode, 0);
+    EXPECT_EQ(e[2]->MwOnr, 7);
+    EXPECT_EQ(e[2]->Meldungstext, "Alt");
+    EXPECT_EQ(e[3]->MwOnr, -1);
+    EXPECT_EQ(e[3]->Meldungstext, std::string(23, 'T'));
+}
+
+TEST(LogbuchLesen, Fehler) {
+    const std::string gut = "240301061500+01" "E0012;05A;00123;Text)";
+    const std::vector<Fehlerfall> faelle = {
+        {"ohne_schluss", {gut}, "Logbuch-Tage unvollständig", {"24-03-01:0:1"}},
+        {"ohne_eintraege", {")"}, "", {}},
+        {"kurze_zeile", {gut, "240301061500+01E0012"}, "Fehler bei Logbuch.Tage", {"24-03-01:0:1"}},
+        {"ohne_semikolon_neu", {"240301061500+01" "E0012;05A-00123;Text)"}, "Logbuch-Einträge unvollständig",
+         {"24-03-01:0:0"}},
+        {"onr_negativ", {"240301061500+01" "E-012;05A;00123;Text)"}, "Logbuch-Einträge unvollständig",
+         {"24-03-01:0:0"}},
+        {"ohne_semikolon_alt", {"003X0010240229050000+01-00007;Alt"}, "Logbuch-Einträge unvollständig",
+         {"24-02-28:0:0"}},
+        {"zeilenende_nach_festem_teil", {"240301061500+01" "E0012;05A", ")"}, "Logbuch-Einträge unvollständig",
+         {"24-03-01:0:0"}},
+    };
+    for (const Fehlerfall& f : faelle) {
+        Frisch();
+        gTelegramm.Tageswechsel = 6;
+        BlockLesen("9.01(1;)", f.zeilen, "9.01(");
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
+        EXPECT_EQ(Tage(), f.tage) << f.name;
+    }
+}
+
+}  // namespace
