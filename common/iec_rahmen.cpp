@@ -216,6 +216,38 @@ int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile
     return static_cast<int>(laenge);
 }
 
+std::string_view BisNul(std::string_view zeile) { return zeile.substr(0, std::min(zeile.find('\0'), zeile.size())); }
+
+Zeilenblock& Telegrammleser::TelegrammBlock() {
+    if (Block.Datei != Quelldatei) Block = Zeilenblock(Quelldatei);
+    return Block;
+}
+
+int Telegrammleser::ZeileHolen(int max) {
+    std::string_view zeile;
+    const int laenge = ZeileZeigen(TelegrammBlock(), Zeilenpuffer, zeile, max);
+    Zeiger = Lesezeiger(zeile);
+    return laenge;
+}
+
+std::size_t Telegrammleser::StueckHolen(std::size_t grenze) {
+    std::string_view stueck;
+    const std::size_t laenge = StueckZeigen(TelegrammBlock(), Zeilenpuffer, stueck, grenze);
+    Zeiger = Lesezeiger(stueck);
+    return laenge;
+}
+
+bool Telegrammleser::KennungSuchen(std::string_view kennung, int max) {
+    while (ZeileHolen(max) > 0) {
+        const std::size_t p = BisNul(Zeiger.zeile).find(kennung);
+        if (p != std::string_view::npos) {
+            Zeiger.pos = p;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::size_t> MusterPruefen(std::string_view text, std::string_view muster) {
     for (std::size_t i = 0; i < muster.size(); ++i) {
         // A NUL inside the text ends it as the end of the text does.

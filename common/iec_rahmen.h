@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "feldleser.h"
+
 namespace vako {
 
 // One line of the file into `puffer`, its line end included; returns its length,
@@ -67,6 +69,31 @@ std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_vi
 // The line that ZeileLesen(block.Datei, ..., max) would give at this place, shown by `zeile`
 // as StueckZeigen shows a piece; 0 at the end of the file with `zeile` empty.
 int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile, int max);
+
+// The text of a line up to an embedded NUL, as every test of the readers sees it.
+std::string_view BisNul(std::string_view zeile);
+
+// The working frame of an IEC-form reader: the telegram, its bytes read ahead and the line
+// in work with the cursor over it.
+struct Telegrammleser {
+    std::FILE* Quelldatei = nullptr;
+    Zeilenblock Block;         // the bytes of Quelldatei read ahead
+    std::string Zeilenpuffer;  // the line in work when it does not lie whole in the block
+    Lesezeiger Zeiger;         // over the line in work; behind the matched pattern in a handler
+
+    // The block of the telegram file; a fresh one when Quelldatei is no longer the file it
+    // was read from. Whoever opens another file as Quelldatei drops the block too (Block = {}),
+    // as a new file may get the address of a closed one.
+    Zeilenblock& TelegrammBlock();
+    // The next line (pieces of at most max + 1 characters, as ZeileLesen takes them) with the
+    // cursor at its start; its length, 0 at the end of the file.
+    int ZeileHolen(int max);
+    // The next piece as fgets takes it (at most grenze characters, a last line without line
+    // feed too) with the cursor at its start; its length, 0 at the end of the file.
+    std::size_t StueckHolen(std::size_t grenze);
+    // Reads up to the first line that holds `kennung`; true with the cursor on it.
+    bool KennungSuchen(std::string_view kennung, int max);
+};
 
 // Position in `text` behind the matched pattern ('?' matches any one character but
 // the end of the text), or nothing.

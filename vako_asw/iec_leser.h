@@ -13,13 +13,9 @@
 
 namespace vako::asw {
 
-struct IecLeser {
-    std::FILE* Quelldatei = nullptr;
-    Zeilenblock Block;         // the bytes of Quelldatei read ahead
-    std::string Zeilenpuffer;  // the line in work when it does not lie whole in the block
-    Lesezeiger Zeiger;         // over the line in work; behind the matched pattern in a handler
+struct IecLeser : Telegrammleser {
     int GelesenMaske = 0;
-    std::string Feldpuffer;    // the configuration line in work
+    std::string Feldpuffer;  // the configuration line in work
 };
 extern IecLeser gIecLeser;
 

@@ -29,19 +29,6 @@ constexpr std::size_t TypBreite = 3;
 // in its last two.
 constexpr std::size_t KennungBreite = 12;
 
-// The line up to an embedded NUL, as the line's text is seen by every test.
-std::string_view BisNul(std::string_view zeile) {
-    return zeile.substr(0, std::min(zeile.find('\0'), zeile.size()));
-}
-
-// The block of the telegram file; a fresh one when Quelldatei is no longer the file it was
-// read from.
-Zeilenblock& TelegrammBlock() {
-    Zeilenblock& block = gIecLeser.Block;
-    if (block.Datei != gIecLeser.Quelldatei) block = Zeilenblock(gIecLeser.Quelldatei);
-    return block;
-}
-
 void TelegrammVorbelegen() {
     Telegrammdaten& t = gTelegramm;
     gIecLeser.GelesenMaske = 0;
@@ -63,18 +50,6 @@ void TelegrammVorbelegen() {
     t.KuNr.clear();
     t.ZltNr.clear();
     t.geraetename.clear();
-}
-
-// Reads up to the identification line; true with the cursor on its "/QJX".
-bool KennungSuchen() {
-    while (TelegrammzeileLesen(DatenzeileMax) > 0) {
-        const std::size_t p = BisNul(gIecLeser.Zeiger.zeile).find(Kennung);
-        if (p != std::string_view::npos) {
-            gIecLeser.Zeiger.pos = p;
-            return true;
-        }
-    }
-    return false;
 }
 
 // Entry 0 takes the job's data-block code; false (with the message) when there is none
@@ -128,23 +103,13 @@ std::array<Kennziffer, KennzifferAnzahl> KennzifferTabelle = {{
 
 void KennzifferTabelleZuruecksetzen() { KennzifferTabelle[0].Muster = DatenblockStandard; }
 
-int TelegrammzeileLesen(int max) {
-    std::string_view zeile;
-    const int laenge = vako::ZeileZeigen(TelegrammBlock(), gIecLeser.Zeilenpuffer, zeile, max);
-    gIecLeser.Zeiger = Lesezeiger(zeile);
-    return laenge;
-}
+int TelegrammzeileLesen(int max) { return gIecLeser.ZeileHolen(max); }
 
-std::size_t TelegrammstueckLesen(std::size_t grenze) {
-    std::string_view stueck;
-    const std::size_t laenge = StueckZeigen(TelegrammBlock(), gIecLeser.Zeilenpuffer, stueck, grenze);
-    gIecLeser.Zeiger = Lesezeiger(stueck);
-    return laenge;
-}
+std::size_t TelegrammstueckLesen(std::size_t grenze) { return gIecLeser.StueckHolen(grenze); }
 
 void TelegrammZurueckspulen() {
     if (!gIecLeser.Quelldatei) return;
-    Zeilenblock& block = TelegrammBlock();
+    Zeilenblock& block = gIecLeser.TelegrammBlock();
     // The first rewind makes the block keep the file, so that the scans and the pass after
     // them read it from memory.
     if (block.Behalten) Zurueckspulen(block);
@@ -182,7 +147,7 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
     gIecLeser.Quelldatei = quelldatei;
     gIecLeser.Block = Zeilenblock(quelldatei);
     TelegrammVorbelegen();
-    if (KennungSuchen()) {
+    if (gIecLeser.KennungSuchen(Kennung, DatenzeileMax)) {
         GeraeteKennungLesen();
         GeraeteKonfigLesen();
         FirmwarePruefen();

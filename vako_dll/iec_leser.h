@@ -12,11 +12,7 @@
 
 namespace vako::dll {
 
-struct IecLeser {
-    std::FILE* Quelldatei = nullptr;
-    Zeilenblock Block;         // the bytes of Quelldatei read ahead
-    std::string Zeilenpuffer;  // the line in work when it does not lie whole in the block
-    Lesezeiger Zeiger;         // over the line in work, behind the matched pattern
+struct IecLeser : Telegrammleser {
     int GelesenMaske = 0;
 };
 extern IecLeser gIecLeser;

@@ -39,11 +39,6 @@ std::string KennungsFeld(std::string_view zeile, std::size_t ab, std::size_t anz
     return feld;
 }
 
-// The line up to an embedded NUL, as the line's text is seen by every test.
-std::string_view BisNul(std::string_view zeile) {
-    return zeile.substr(0, std::min(zeile.find('\0'), zeile.size()));
-}
-
 void TelegrammkopfVorbelegen() {
     Telegrammdaten& t = gTelegramm;
     gIecLeser.GelesenMaske = 0;
@@ -60,18 +55,6 @@ void TelegrammkopfVorbelegen() {
     t.Firmware.clear();
     t.Geraetename.clear();
     t.Geraetetyp.clear();
-}
-
-// Reads up to the identification line; true with the cursor on its "/QJX".
-bool KennungSuchen() {
-    while (TelegrammzeileLesen(DatenzeileMax) > 0) {
-        const std::size_t p = BisNul(gIecLeser.Zeiger.zeile).find(Kennung);
-        if (p != std::string_view::npos) {
-            gIecLeser.Zeiger.pos = p;
-            return true;
-        }
-    }
-    return false;
 }
 
 // The pattern of a code-table entry for the chosen variant. A pattern without ';' that fits
@@ -143,18 +126,9 @@ std::array<Kennziffer, KennzifferAnzahl> KennzifferTabelle = {{
 
 void KennzifferTabelleZuruecksetzen() { KennzifferTabelle[0].Muster = DatenblockStandard; }
 
-Zeilenblock& TelegrammBlock() {
-    Zeilenblock& block = gIecLeser.Block;
-    if (block.Datei != gIecLeser.Quelldatei) block = Zeilenblock(gIecLeser.Quelldatei);
-    return block;
-}
+Zeilenblock& TelegrammBlock() { return gIecLeser.TelegrammBlock(); }
 
-int TelegrammzeileLesen(int max) {
-    std::string_view zeile;
-    const int laenge = vako::ZeileZeigen(TelegrammBlock(), gIecLeser.Zeilenpuffer, zeile, max);
-    gIecLeser.Zeiger = Lesezeiger(zeile);
-    return laenge;
-}
+int TelegrammzeileLesen(int max) { return gIecLeser.ZeileHolen(max); }
 
 void ZeileAuswerten(std::string_view zeile) {
     std::string element;
@@ -186,7 +160,7 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
     gIecLeser.Quelldatei = quelldatei;
     gIecLeser.Block = Zeilenblock(quelldatei);
     TelegrammkopfVorbelegen();
-    if (KennungSuchen()) {
+    if (gIecLeser.KennungSuchen(Kennung, DatenzeileMax)) {
         GeraeteKennungLesen();
         GeraeteKonfigLesen();
     }
