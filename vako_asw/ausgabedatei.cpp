@@ -15,7 +15,7 @@ bool ZielSchreiben(std::string_view inhalt) {
     std::FILE* datei = std::fopen(pfad.c_str(), "wb");
     bool gut = datei != nullptr;
     if (gut) {
-        gut = std::fwrite(inhalt.data(), 1, inhalt.size(), datei) == inhalt.size();
+        gut = inhalt.empty() || std::fwrite(inhalt.data(), 1, inhalt.size(), datei) == inhalt.size();
         if (std::fflush(datei) != 0) gut = false;
         if (std::fclose(datei) != 0) gut = false;
         if (!gut) std::remove(pfad.c_str());
