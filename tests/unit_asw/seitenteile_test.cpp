@@ -69,6 +69,15 @@ TEST_F(Seitenteile, UeberschriftFolgtDemLaengenwortUndSeitenvorschubAbSeiteZwei)
     }
 }
 
+// A heading holding CR LF is written as it stands; the fill still follows the length word.
+TEST_F(Seitenteile, UeberschriftMitZeilenendeBleibtWieSieIst) {
+    druck_asw::Ueberschrift("Nord\r\nSüd");
+    ASSERT_EQ(gAuftrag.LenUeberschrift, 9);
+    std::string aus;
+    AswMonatKopfSchreiben(aus, "24-03-01", 1);
+    EXPECT_EQ(aus.substr(0, 29 + 9 + 4), Blanks(29) + "Nord\r\nSüd\r\n\r\n");
+}
+
 TEST_F(Seitenteile, KopfDesLastprofils) {
     std::string aus;
     AswLastKopfSchreiben(aus, "24-03-04", 2, 1);
