@@ -1,10 +1,12 @@
 // The twelve exports of Vako_Dll: each parses its job, runs its road and answers.
-// The only entry points of the library; the front end calls one at a time.
+// The only entry points of the library; the front end calls one at a time. The exports that
+// take a job compute within a GleitkommaRahmen, so the caller's FPU settings change no digit.
 #include <cstring>
 
 #include "auftrag.h"
 #include "auftragsablauf.h"
 #include "k23test.h"
+#include "plattform.h"
 #include "textdateiseiten.h"
 #include "vako_dll.h"
 
@@ -18,6 +20,7 @@ constexpr char Versionstext[] = "VAKO_DLL V3.52 ";
 // Parse, run the road, answer with the status text over the buffer.
 void Textauftrag(char* puffer, void (*ablauf)()) {
     if (!puffer) return;
+    const plattform::GleitkommaRahmen rahmen;
     GetAuftragFromData(puffer);
     ablauf();
     StatustextSchreiben(puffer, GetAuftragsData());
@@ -42,6 +45,7 @@ VAKO_API void VAKO_CALL AddXmlIndex(char* puffer) { Textauftrag(puffer, AddXmlIn
 
 VAKO_API void VAKO_CALL AuswertungInfoExcelLpEx(void* auftrag, void* zusatz) {
     if (!auftrag || !zusatz) return;
+    const plattform::GleitkommaRahmen rahmen;
     InfoExcelLpExAblauf(static_cast<Auftrag*>(auftrag), static_cast<const ExportZusatz*>(zusatz));
 }
 
