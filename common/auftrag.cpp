@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "feldleser.h"
-
+#include "plattform.h"
 #include "zahlformat.h"
 
 namespace vako {
@@ -166,6 +166,7 @@ void StatustextSchreiben(char* puffer, std::string_view status) {
 
 void TextauftragAusfuehren(char* puffer, void (*ablauf)()) {
     if (!puffer) return;
+    const plattform::GleitkommaRahmen rahmen;
     GetAuftragFromData(puffer);
     ablauf();
     StatustextSchreiben(puffer, GetAuftragsData());

@@ -79,7 +79,8 @@ void TextSetzen(char* area, std::size_t groesse, void* laenge, std::string_view 
 // Copies at most 1023 characters of the status text over the caller's buffer, no NUL.
 void StatustextSchreiben(char* puffer, std::string_view status);
 // A text export of either library: parses the buffer's job text, runs the export's road
-// and writes the status text over the buffer; a null buffer is not touched.
+// and writes the status text over the buffer; a null buffer is not touched. The job is computed
+// within a GleitkommaRahmen, so the caller's floating-point settings change no digit.
 void TextauftragAusfuehren(char* puffer, void (*ablauf)());
 
 }  // namespace vako

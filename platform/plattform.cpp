@@ -1,13 +1,16 @@
-// The platform layer: the only place that knows whether it runs on Windows.
-// Used by the date unit (file time), the index and configuration paths, and the vako tool.
+// The platform layer: the only place that knows whether it runs on Windows or on an x86 FPU.
+// Used by the date unit (file time), the index and configuration paths, the exports
+// (floating-point settings) and the vako tool.
 #include "plattform.h"
 
+#include <cfenv>
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
+#include <float.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -112,6 +115,83 @@ void AusgabeBinaer() {
 
 std::FILE* DateiOeffnen(std::string_view pfad, const char* modus) {
     return std::fopen(std::string(pfad).c_str(), modus);
+}
+
+#if defined(__i386__) || defined(__x86_64__)
+#define VAKO_X87 1
+// x87 control word: precision in bits 8-9 (10: 53 bits, 11: 64 bits), rounding in bits 10-11
+// (00: to nearest).
+constexpr unsigned X87Steuerbits = 0x0F00;
+constexpr unsigned X87Genauigkeitsbits = 0x0300;
+constexpr unsigned X87Doppelt = 0x0200;
+
+static unsigned X87Lesen() {
+    unsigned short wort = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(wort) : : "memory");
+    return wort;
+}
+
+static void X87Schreiben(unsigned wort) {
+    const auto w = static_cast<unsigned short>(wort);
+    __asm__ volatile("fldcw %0" : : "m"(w) : "memory");
+}
+#endif
+
+#if defined(__SSE2__)
+#define VAKO_SSE 1
+// MXCSR: rounding in bits 13-14 (00: to nearest), flush to zero in bit 15, subnormals read
+// as zero in bit 6.
+constexpr unsigned SseSteuerbits = 0xE040;
+
+static unsigned SseLesen() {
+    unsigned wort = 0;
+    __asm__ volatile("stmxcsr %0" : "=m"(wort) : : "memory");
+    return wort;
+}
+
+static void SseSchreiben(unsigned wort) { __asm__ volatile("ldmxcsr %0" : : "m"(wort) : "memory"); }
+#endif
+
+GleitkommaRahmen::GleitkommaRahmen() {
+#if defined(VAKO_X87)
+    x87_ = X87Lesen();
+    X87Schreiben((x87_ & ~X87Steuerbits) | X87Doppelt);
+#endif
+#if defined(VAKO_SSE)
+    sse_ = SseLesen();
+    SseSchreiben(sse_ & ~SseSteuerbits);
+#endif
+#if !defined(VAKO_X87) && !defined(VAKO_SSE)
+    rundung_ = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+#endif
+}
+
+GleitkommaRahmen::~GleitkommaRahmen() {
+#if defined(VAKO_X87)
+    X87Schreiben((X87Lesen() & ~X87Steuerbits) | (x87_ & X87Steuerbits));
+#endif
+#if defined(VAKO_SSE)
+    SseSchreiben((SseLesen() & ~SseSteuerbits) | (sse_ & SseSteuerbits));
+#endif
+#if !defined(VAKO_X87) && !defined(VAKO_SSE)
+    std::fesetround(rundung_);
+#endif
+}
+
+bool X87GenauigkeitSetzen(int bits) {
+    if (bits != 24 && bits != 53 && bits != 64) return false;
+#if defined(_WIN32)
+    // The call that Windows programs make for it.
+    _controlfp(bits == 24 ? _PC_24 : bits == 53 ? _PC_53 : _PC_64, _MCW_PC);
+    return true;
+#elif defined(VAKO_X87)
+    const unsigned feld = bits == 24 ? 0x0000 : bits == 53 ? X87Doppelt : X87Genauigkeitsbits;
+    X87Schreiben((X87Lesen() & ~X87Genauigkeitsbits) | feld);
+    return true;
+#else
+    return false;
+#endif
 }
 
 }  // namespace vako::plattform

@@ -1,5 +1,6 @@
 // The small layer that stands in for what differs between Windows and other systems:
-// the program-data folder, the local file time, and loading a library at run time.
+// the program-data folder, the local file time, loading a library at run time, and the
+// floating-point settings of the calling thread.
 #pragma once
 
 #include <cstdio>
@@ -33,5 +34,27 @@ void AusgabeBinaer();
 
 // Opens a file that a job names, as std::fopen does with the mode.
 std::FILE* DateiOeffnen(std::string_view pfad, const char* modus);
+
+// For the life of the object the thread computes in IEEE double rounded to nearest, whatever
+// its caller had set: the x87 unit at 53-bit precision and rounding to nearest, SSE rounding
+// to nearest without flushing subnormals to zero. The caller's control bits come back at the
+// end; exception masks and flags are left alone. Taken by the exports that take a job.
+class GleitkommaRahmen {
+public:
+    GleitkommaRahmen();
+    ~GleitkommaRahmen();
+    GleitkommaRahmen(const GleitkommaRahmen&) = delete;
+    GleitkommaRahmen& operator=(const GleitkommaRahmen&) = delete;
+
+private:
+    // What the caller had; a system uses the fields of its own unit only.
+    [[maybe_unused]] unsigned x87_ = 0;  // x87 control word
+    [[maybe_unused]] unsigned sse_ = 0;  // MXCSR
+    [[maybe_unused]] int rundung_ = 0;   // the rounding mode where there is neither
+};
+
+// Sets the precision of the x87 unit of the thread to 24, 53 or 64 bits, as front ends
+// differ in it; false for another width or where there is no x87 unit. For the vako tool.
+bool X87GenauigkeitSetzen(int bits);
 
 }  // namespace vako::plattform

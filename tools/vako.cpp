@@ -79,7 +79,9 @@ constexpr const char* Hilfetext =
     "AuswertungInfoExcelLpEx also takes --exportdatei --exporttext1 --exporttext2 --exporttext3,\n"
     "K23Test takes --zeile LINE, TextFileSeiten takes --pfad FILE.\n"
     "--roh prints the raw answer only, one line per job; --maskiert reads \\r \\n \\t \\\\ \\xHH\n"
-    "in values and writes raw answers with the same escapes.\n";
+    "in values and writes raw answers with the same escapes.\n"
+    "--x87 BITS sets the precision of the x87 unit (24, 53 or 64 bits) before the first job,\n"
+    "as front ends differ in it.\n";
 
 // One job: its export and values, with the output flags of the whole call.
 struct Optionen {
@@ -93,6 +95,7 @@ struct Optionen {
 
 struct Aufruf {
     std::string bibliothek;
+    int x87Bits = 0;  // 0: as the program started
     bool hilfe = false;
     std::vector<Optionen> auftraege;
 };
@@ -207,6 +210,7 @@ bool OptionenLesen(int argc, char** argv, Aufruf* aufruf) {
             return Fehlermeldung("option without value: " + arg);
         }
         if (name == "bibliothek") aufruf->bibliothek = wert;
+        else if (name == "x87") aufruf->x87Bits = wert == "24" ? 24 : wert == "53" ? 53 : wert == "64" ? 64 : -1;
         else if (name == "export") o->exportName = wert;
         else if (name == "auftrag") o->auftrag = wert;
         else if (IstBekannteOption(name)) o->werte[name] = wert;
@@ -510,7 +514,14 @@ void* BibliothekFuer(const Aufruf& aufruf, const Optionen& o, const ExportInfo& 
                vako::plattform::BibliotheksDateiname(o.asw || info.nurAsw ? "Vako_Asw" : "Vako_Dll");
     }
     void*& bibliothek = geladen[pfad];
-    if (!bibliothek) bibliothek = BibliothekOeffnen(pfad);
+    if (!bibliothek) {
+        bibliothek = BibliothekOeffnen(pfad);
+        // After loading, as a front end has it when it calls.
+        if (bibliothek && aufruf.x87Bits != 0 && !vako::plattform::X87GenauigkeitSetzen(aufruf.x87Bits)) {
+            Fehlermeldung("--x87 takes 24, 53 or 64 on a system with an x87 unit");
+            return nullptr;
+        }
+    }
     return bibliothek;
 }
 

@@ -1,10 +1,12 @@
 // The twelve exports of Vako_Dll: each parses its job, runs its road and answers.
-// The only entry points of the library; the front end calls one at a time.
+// The only entry points of the library; the front end calls one at a time. The exports that
+// take a job compute within a GleitkommaRahmen, so the caller's FPU settings change no digit.
 #include <cstring>
 
 #include "auftrag.h"
 #include "auftragsablauf.h"
 #include "k23test.h"
+#include "plattform.h"
 #include "textdateiseiten.h"
 #include "vako_dll.h"
 
@@ -34,6 +36,7 @@ VAKO_API void VAKO_CALL AddXmlIndex(char* puffer) { TextauftragAusfuehren(puffer
 
 VAKO_API void VAKO_CALL AuswertungInfoExcelLpEx(void* auftrag, void* zusatz) {
     if (!auftrag || !zusatz) return;
+    const plattform::GleitkommaRahmen rahmen;
     InfoExcelLpExAblauf(static_cast<Auftrag*>(auftrag), static_cast<const ExportZusatz*>(zusatz));
 }
 

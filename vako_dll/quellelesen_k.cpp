@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 
 #include "auftrag.h"
@@ -49,6 +48,13 @@ const std::array<KFeld, 13> KFeldTabelle = {{
 
 // Units of K10 by index, blank-padded to four characters.
 const std::array<const char*, 8> Einheitentabelle = {"m3  ", "kWh ", "MWh ", "Imp ", "m3b ", "m3n ", "bar ", "°C  "};
+
+// 10 to the powers -3 .. 1 of K10 as the doubles nearest to them, the values a correctly
+// rounded power function gives. A table, because the library functions of some systems
+// compute the power with more precision than a double or as the caller's FPU is set.
+constexpr int KleinsterExponent = -3;
+constexpr int GroessterExponent = 1;
+constexpr std::array<double, 5> K10Potenzen = {0.001, 0.01, 0.1, 1.0, 10.0};
 
 }  // namespace
 
@@ -323,10 +329,10 @@ void SkalierungLesenK10() {
     Ueberspringen(1);
     if (!Lesen(text, 2)) return FehlerSetzen(meldung);
     int exponent = KZahl(text);
-    if (exponent < -3 || exponent > 1) return FehlerSetzen(meldung);
+    if (exponent < KleinsterExponent || exponent > GroessterExponent) return FehlerSetzen(meldung);
     if (!Lesen(text, 5)) return FehlerSetzen(meldung);
     int mantisse = KZahl(text);
-    t.Faktor = (mantisse / 1000.0) * std::pow(10.0, exponent);
+    t.Faktor = (mantisse / 1000.0) * K10Potenzen[static_cast<std::size_t>(exponent - KleinsterExponent)];
     t.FaktorText = FormatZahl("%09.5lf", t.Faktor);
     ZahlFormatWaehlen(t.Faktor);
 }

@@ -4,6 +4,7 @@
 # spreadsheet table and the index entries. Imported by the erzeugen_*.py modules beside it
 # and by tests/unit/daten/*/erzeugen.py.
 import datetime
+import decimal
 import os
 
 CR = "\r"
@@ -177,9 +178,22 @@ def komma(t):
     return t.replace(".", ",", 1)
 
 
+def festkomma(wert, breite, dez, nullen=False):
+    """printf's %W.Df (%0W.Df with `nullen`) of a double, with an exact tie of the binary
+    value rounded away from zero as the libraries round it, not to even as printf does."""
+    with decimal.localcontext() as k:
+        k.prec = 400
+        gerundet = decimal.Decimal(wert).quantize(decimal.Decimal(1).scaleb(-dez), rounding=decimal.ROUND_HALF_UP)
+    text = format(gerundet, "f")
+    if not nullen:
+        return text.rjust(breite)
+    vorzeichen = "-" if text.startswith("-") else ""
+    return vorzeichen + text[len(vorzeichen):].rjust(breite - len(vorzeichen), "0")
+
+
 def wert5(roh, faktor, dez):
     """A raw value scaled, in five places."""
-    return "%5.*f" % (dez, (roh & 0xFFFFFFFF) * faktor)
+    return festkomma((roh & 0xFFFFFFFF) * faktor, 5, dez)
 
 
 def zahl_deutsch(t):
@@ -258,11 +272,13 @@ def auswerten(tage, gertypnr, geraetedatum, geraetezeit, tgw, mp, typ):
 
 # ---------------------------------------------------------------- spreadsheet table
 
-def tabelle(name, typ, messung, kannr, einheit, faktor, mp, tgw, battkap, battwechsel, tage, abschluesse=()):
-    """The table of one job: faktor as written in the telegram, tage as auswerten leaves
-    them, abschluesse the chosen month-change entries n..0 as (reading, date, time)."""
+def tabelle(name, typ, messung, kannr, einheit, faktor, mp, tgw, battkap, battwechsel, tage, abschluesse=(),
+            faktor_wert=None):
+    """The table of one job: faktor as written in the telegram (faktor_wert the value the
+    values are scaled by, when it is not the text's value), tage as auswerten leaves them,
+    abschluesse the chosen month-change entries n..0 as (reading, date, time)."""
     p = MESSPERIODE[mp]
-    f = float(faktor)
+    f = float(faktor) if faktor_wert is None else faktor_wert
     dez = dezimalen(f)
     z = ["Meßstelle\tGerät\tMessung\tKanal\tEinheit\tImpulswert\tMeßperiode\tTGW-Std\tAnzTage\t"
          "BattKap\tBattWechsel"]

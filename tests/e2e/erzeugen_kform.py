@@ -91,3 +91,22 @@ def eintrag(ttmmjj, hhmm, stand):
 
 
 LISTENENDE = "00" + "000000" + "0" * 16
+
+
+def lastprofil_zeilen(k10, tage):
+    """The lines of the load-profile device TG4711LAST01, read out on 01.03.2024 at 10:15:00
+    with day change 0, 60-minute periods, the reading 1234.56 and the month-change readings
+    of 01.03. and 01.02.: the head with the scale field k10, then tage [(DDMMYY, values)]
+    newest first."""
+    kopf = zeile(feld("K01", "000TG4711") + feld("K41", "000LAST01") + feld("K02", "000010324") +
+                 feld("K42", "000101500") + feld("K09", "80 311227") + feld("K11", " 0       ") +
+                 feld("K10", k10) + feld("K18", " 0024%04d" % len(tage)) + feld("K03", "  1234.56") +
+                 feld("K85", " 0002    "), 1)
+    k43 = zeile(feld("K43", "000000000") + eintrag("010324", "0000", "  1200.00") +
+                eintrag("010224", "0000", "  1000.00") + LISTENENDE, 2)
+    zeilen = [kopf, k43]
+    nummer = 3
+    for ttmmjj, werte in tage:
+        tag, nummer = k15_zeilen(ttmmjj, werte, nummer)
+        zeilen += tag
+    return zeilen

@@ -2,10 +2,10 @@
 # Builds the input files of the last_ and runek_ cases (IEC-form telegram, device
 # configuration, jobs) and draws their expected printouts from the page rules: the month
 # split of the days (as erzeugen_basis.auswerten leaves them), the page header, the
-# load-profile blocks and the RUNEK page. Used by their erzeugen.py and by
-# tests/unit/daten/last/ and runek/erzeugen.py.
+# load-profile blocks, the month page and the RUNEK page. Used by their erzeugen.py, by
+# the rundung cases and by tests/unit/daten/last/ and runek/erzeugen.py.
 from erzeugen_basis import (CRLF, MESSPERIODE, MP_TEXT, STRICH, Tag, auftraege, auswerten, dezimalen,  # noqa: F401
-                            druck, kurz, lang, monatsname, mp_zeit, naechster_monatserster, schreiben,
+                            druck, festkomma, kurz, lang, monatsname, mp_zeit, naechster_monatserster, schreiben,
                             schreiben_utf8, tage_ab, tage_folge, telegramm, wochentag, zahl_deutsch)
 
 
@@ -85,7 +85,7 @@ def batterie(kap, datum):
 # ---------------------------------------------------------------- load-profile printout
 
 def zelle(wert, dez):
-    return zahl_deutsch("%9.*f" % (dez, wert))
+    return zahl_deutsch(festkomma(wert, 9, dez))
 
 
 def block(kopf, faktor, tage, a, b):
@@ -145,6 +145,91 @@ def lastprofil(kopf, faktor, monate_):
     return seiten
 
 
+# ---------------------------------------------------------------- month printout
+
+def tagesstatistik(t):
+    """(MaxIndex, MinIndex) of a day: the first period of the largest value above 0 and
+    of the smallest below 65535, 0 for none."""
+    hoch = tief = 0
+    groesste, kleinste = 0, 0xFFFF
+    for i, v in enumerate(t.werte[:max(t.anzahl, 0)], start=1):
+        v &= 0xFFFFFFFF
+        if v > groesste:
+            groesste, hoch = v, i
+        if v < kleinste:
+            kleinste, tief = v, i
+    return hoch, tief
+
+
+def monatsseite(kopf, faktor, tage, zaehlerstaende, batt, zone=None):
+    """One page of the month printout of a consumption unit with more than one period a
+    day: tage one month as auswerten leaves them, zaehlerstaende the two reading lines as
+    printed, batt the battery lines, zone(date, time) the zone text of a period."""
+    n, p = kopf.n, MESSPERIODE[kopf.n]
+    dez = dezimalen(faktor)
+    zone = zone or (lambda datum, zeit: kopf.geraetezone)
+
+    def wert(roh, breite):
+        return zahl_deutsch(festkomma(roh * faktor, breite, dez))
+
+    index = [tagesstatistik(t) for t in tage]
+    # The month's marks: strictly larger or smaller than all days before (ties keep the earlier).
+    max_mp = min_mp = max_tag = min_tag = 0
+    groesste, kleinste, hoechste, niedrigste = 0, 0xFFFF, 0, 2147483647
+    for k, (t, (hoch, tief)) in enumerate(zip(tage, index), start=1):
+        if hoch and t.werte[hoch - 1] > groesste:
+            groesste, max_mp = t.werte[hoch - 1], k
+        if tief and t.werte[tief - 1] < kleinste:
+            kleinste, min_mp = t.werte[tief - 1], k
+        if t.anzahl > 0 and t.summe() > hoechste:
+            hoechste, max_tag = t.summe(), k
+        if t.anzahl > 0 and t.summe() < niedrigste:
+            niedrigste, min_tag = t.summe(), k
+    z = kopf.zeilen("Monatsausdruck", tage[0].datum, 0)
+    z += ["Datum      Tagesverbrauch         Maximum/MP            Minimum/MP", ""]
+    for k, (t, (hoch, tief)) in enumerate(zip(tage, index), start=1):
+        if k > 1 and wochentag(t.datum) == "Mo":
+            z.append("")
+        zeile = list(" " * 68)
+
+        def setzen(spalte, text):
+            zeile[spalte:spalte + len(text)] = text
+        tag = wochentag(t.datum) + " " + t.datum[6:8]
+        setzen(0, tag if t.anzahl >= n else "(" + tag + ")")
+        setzen(11, wert(t.summe(), 11))
+        setzen(23, "&" if k == min_tag else "*" if k == max_tag else " ")
+        if hoch:
+            setzen(29, wert(t.werte[hoch - 1], 9) + " " + mp_zeit(hoch, kopf.tgw, p))
+            setzen(45, "+" if k == max_mp else " ")
+        if tief:
+            setzen(51, wert(t.werte[tief - 1], 9) + " " + mp_zeit(tief, kopf.tgw, p))
+            setzen(67, "-" if k == min_mp else " ")
+        z.append("".join(zeile[:68 if tief else 51]))
+    e = kopf.einheit
+    mo_fr = sum(t.summe() for t in tage if wochentag(t.datum) not in ("Sa", "So"))
+    sa_so = sum(t.summe() for t in tage if wochentag(t.datum) in ("Sa", "So"))
+    z += [STRICH, "Monatsauswertung " + lang(tage[0].datum)[3:],
+          "Summe Mo - Fr          " + wert(mo_fr, 11) + " " + e,
+          "Summe Sa - So          " + wert(sa_so, 11) + " " + e,
+          "Monatssumme            " + wert(mo_fr + sa_so, 11) + " " + e] + list(zaehlerstaende) + [STRICH]
+
+    def tag_text(k):
+        t = tage[k - 1]
+        return wochentag(t.datum) + " " + lang(t.datum)
+    z.append("Qmax/d (*)             " + (wert(hoechste, 11) + " " + e + "  " + tag_text(max_tag) if max_tag else ""))
+    z.append("Qmin/d (&)             " + (wert(niedrigste, 11) + " " + e + "  " + tag_text(min_tag) + " "
+                                         if min_tag else ""))
+    for kopfzeile, k, i in (("Qmax/MP (+)            ", max_mp, 0), ("Qmin/MP (-)            ", min_mp, 1)):
+        text = ""
+        if k:
+            t = tage[k - 1]
+            periode = index[k - 1][i]
+            zeit = mp_zeit(periode, kopf.tgw, p)
+            text = wert(t.werte[periode - 1], 11) + " " + e + "  " + tag_text(k) + " " + zeit + " " + zone(t.datum, zeit)
+        z.append(kopfzeile + text)
+    return z + list(batt)
+
+
 # ---------------------------------------------------------------- RUNEK printout
 
 def runek(kopf, faktor, liste, monate_, abschluesse, aktuell, einheit, batt):
@@ -161,7 +246,7 @@ def runek(kopf, faktor, liste, monate_, abschluesse, aktuell, einheit, batt):
     tabelle = [""] * 21
     dez = dezimalen(faktor)
     for j, t in enumerate(liste[:63]):
-        wert = zahl_deutsch("%11.*f" % (dez, t.summe() * faktor))
+        wert = zahl_deutsch(festkomma(t.summe() * faktor, 11, dez))
         if j < 21:
             tabelle[j] = wochentag(t.datum) + " " + kurz(t.datum) + wert + "    "
         elif j < 42:

@@ -26,6 +26,7 @@ class Telegramm:
         self.akt_zst = k.get("akt_zst")    # current reading text or None
         self.vorm = k.get("vorm", [])      # raw lines of month-change readings
         self.faktor_text = k["faktor"]     # scale factor as written in the head
+        self.faktor_wert = k.get("faktor_wert")  # its value, when not the text's (K form)
         self.einheit = k.get("einheit", "m3")
         self.mp_pro_tag = k["mp"]
         self.tage = k["tage"]              # [(YY-MM-DD, [raw values of periods 1..N])], oldest first
@@ -51,7 +52,7 @@ class Telegramm:
         return B.MESSPERIODE[self.mp_pro_tag]
 
     def faktor(self):
-        return float(self.faktor_text)
+        return float(self.faktor_text) if self.faktor_wert is None else self.faktor_wert
 
     def geraetename(self):
         return (self.name + " " * 14)[:14]
@@ -68,7 +69,7 @@ def tabelle(t, gertypnr, kannr, messung, abschluesse):
     """The spreadsheet table; abschluesse = the entries n..0 as (reading, date, time)."""
     batt = t.batteriewerte()
     return B.tabelle(t.geraetename(), t.geraetetyp, messung, kannr, t.einheit, t.faktor_text, t.mp_pro_tag, t.tgw,
-                     batt[0], batt[1], t.tage_ausgewertet(gertypnr), abschluesse)
+                     batt[0], batt[1], t.tage_ausgewertet(gertypnr), abschluesse, t.faktor())
 
 
 def exportsatz(t, gertypnr, kannr, text1, text2, text3):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Runs end-to-end case folders (tests/e2e/cases/<case>/) through the vako tool, natively or
-# under Wine, and compares the status lines and every expected file byte for byte.
+# under Wine, and compares the status lines and every expected file byte for byte. A case
+# with a file 'x87' (precisions such as "64 53") runs once per precision, vako --x87 BITS.
 # Registered in CTest (one test per case); also runs by hand: fall_runner.py --vako PATH CASE...
 import argparse
 import datetime
@@ -331,10 +332,22 @@ def dateien_vergleichen(erwartet_ordner, arbeit, programmdaten):
 
 # ---------------------------------------------------------------- running a case
 
+def lauf_mit_dateien(befehl, cwd, env):
+    """Runs a program with its output in files, not pipes: the first Wine program of a
+    server starts the prefix's services, which inherit its output and outlive it; a pipe
+    would stay open until they end. The run ends with the program itself."""
+    with tempfile.TemporaryFile() as aus, tempfile.TemporaryFile() as fehler:
+        lauf = subprocess.run(befehl, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=aus, stderr=fehler,
+                              timeout=ZEITLIMIT)
+        aus.seek(0)
+        fehler.seek(0)
+        return subprocess.CompletedProcess(befehl, lauf.returncode, aus.read(), fehler.read())
+
+
 def vako_rufen(umgebung, vako, argumente, arbeit, env):
     befehl = umgebung.befehl(vako, argumente)
     try:
-        lauf = subprocess.run(befehl, cwd=arbeit, env=env, capture_output=True, timeout=ZEITLIMIT)
+        lauf = lauf_mit_dateien(befehl, arbeit, env)
     except subprocess.TimeoutExpired:
         raise FallFehler("vako did not end within %d s: %s" % (ZEITLIMIT, " ".join(befehl)))
     gekuerzt = [a if len(a) <= 100 else a[:90] + "...(%d chars)" % len(a) for a in befehl]
@@ -366,16 +379,37 @@ def status_erwartet(pfad, anzahl):
         raise FallFehler("erwartet/status: %s" % e)
 
 
+def x87_lesen(fall):
+    """The x87 precisions a case runs with: [None] (once, as vako starts) without an 'x87' file."""
+    pfad = os.path.join(fall, "x87")
+    if not os.path.isfile(pfad):
+        return [None]
+    with open(pfad, encoding="ascii") as f:
+        bits = f.read().split()
+    if not bits or any(b not in ("24", "53", "64") for b in bits):
+        raise FallFehler("x87 must list precisions of 24, 53 or 64 bits: %r" % bits)
+    return [int(b) for b in bits]
+
+
 def fall_ausfuehren(fall, vako, umgebung, behalten):
-    name = os.path.basename(os.path.normpath(fall))
     erwartet = os.path.join(fall, "erwartet")
     for pflicht in (os.path.join(fall, "auftraege"), os.path.join(erwartet, "status")):
         if not os.path.isfile(pflicht):
             raise FallFehler("the case lacks %s" % os.path.relpath(pflicht, fall))
     auftraege = auftraege_lesen(os.path.join(fall, "auftraege"))
     status = status_erwartet(os.path.join(erwartet, "status"), len(auftraege))
+    ok = True
+    for bits in x87_lesen(fall):
+        ok = fall_laufen(fall, vako, umgebung, behalten, auftraege, status, bits) and ok
+    return ok
 
-    tmp = tempfile.mkdtemp(prefix="vako_fall_%s_" % name)
+
+def fall_laufen(fall, vako, umgebung, behalten, auftraege, status, x87):
+    """One run of a case in a fresh work folder, with the x87 precision `x87` (None: as vako starts)."""
+    fallname = os.path.basename(os.path.normpath(fall))
+    name = fallname + (" (x87 %d bits)" % x87 if x87 else "")
+    erwartet = os.path.join(fall, "erwartet")
+    tmp = tempfile.mkdtemp(prefix="vako_fall_%s_" % fallname)
     arbeit = os.path.join(tmp, "arbeit")
     eingabe = os.path.join(fall, "eingabe")
     fall_programmdaten = os.path.join(fall, "programdata")
@@ -398,7 +432,8 @@ def fall_ausfuehren(fall, vako, umgebung, behalten):
 
     env = umgebung.variablen(programmdaten)
     fehler = []
-    antworten, befehl = vako_rufen(umgebung, vako, vako_argumente(auftraege), arbeit, env)
+    argumente = (["--x87", str(x87)] if x87 else []) + vako_argumente(auftraege)
+    antworten, befehl = vako_rufen(umgebung, vako, argumente, arbeit, env)
     if len(antworten) != len(auftraege):
         fehler.append("vako answered %d lines for %d jobs" % (len(antworten), len(auftraege)))
     for nr, ((export, _), soll, ist) in enumerate(zip(auftraege, status, antworten), 1):
@@ -437,8 +472,7 @@ def dateizeit_pruefen(probe, umgebung):
             datei = os.path.join(tmp, "t.txt")
             open(datei, "wb").close()
             os.utime(datei, (zeitstempel(zeit), zeitstempel(zeit)))
-            lauf = subprocess.run(umgebung.befehl(probe, ["t.txt"]), cwd=tmp,
-                                  env=umgebung.variablen(), capture_output=True, timeout=ZEITLIMIT)
+            lauf = lauf_mit_dateien(umgebung.befehl(probe, ["t.txt"]), tmp, umgebung.variablen())
             ist = lauf.stdout.decode("ascii", "replace").strip()
             if lauf.returncode != 0 or ist != soll:
                 print("file time of %s (%s): expected %r, found %r (status %d) %s"

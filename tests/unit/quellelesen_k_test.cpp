@@ -348,6 +348,25 @@ TEST_F(KLesen, EinzelfelderFuellenDieTelegrammdaten) {
              EXPECT_DOUBLE_EQ(t.Faktor, 0.5);
              EXPECT_EQ(t.Wertformat9, "%9.1lf");
          }},
+        // The factor is the double product, not the double nearest the decimal factor:
+        // 1.5 * 0.1 is 0.15000000000000002, 83.575 * 0.001 is 0.08357500000000001.
+        {Zeile({Feld("K10", "0 -101500")}),
+         [&] {
+             EXPECT_EQ(t.Faktor, 0.15000000000000002);
+             EXPECT_EQ(t.FaktorText, "000.15000");
+             EXPECT_EQ(t.Wertformat5, "%5.1lf");
+         }},
+        {Zeile({Feld("K10", "1 -383575")}),
+         [&] {
+             EXPECT_EQ(t.Faktor, 0.08357500000000001);
+             EXPECT_EQ(t.FaktorText, "000.08358");
+         }},
+        {Zeile({Feld("K10", "3 0112345")}),
+         [&] {
+             EXPECT_EQ(t.Einheit, "Imp ");
+             EXPECT_EQ(t.Faktor, 123.45);
+             EXPECT_EQ(t.FaktorText, "123.45000");
+         }},
         // With a field behind it K18 holds periods and days at 4-7 and 8-11.
         {Zeile({Feld("K18", " 00960005"), K23()}),
          [&] {

@@ -18,17 +18,7 @@ hier = os.path.dirname(os.path.abspath(__file__))
 feb28 = [100 + 10 * p for p in range(1, 25)]
 feb29 = [50 if p == 3 else 500 if p == 12 else 200 for p in range(1, 25)]
 mrz01 = [300 + p for p in range(1, 25)]
-kopf = K.zeile(K.feld("K01", "000TG4711") + K.feld("K41", "000LAST01") + K.feld("K02", "000010324") +
-               K.feld("K42", "000101500") + K.feld("K09", "80 311227") + K.feld("K11", " 0       ") +
-               K.feld("K10", "0 -201000") + K.feld("K18", " 00240003") + K.feld("K03", "  1234.56") +
-               K.feld("K85", " 0002    "), 1)
-k43 = K.zeile(K.feld("K43", "000000000") + K.eintrag("010324", "0000", "  1200.00") +
-              K.eintrag("010224", "0000", "  1000.00") + K.LISTENENDE, 2)
-zeilen = [kopf, k43]
-nummer = 3
-for ttmmjj, werte in [("010324", mrz01), ("290224", feb29), ("280224", feb28)]:
-    tag, nummer = K.k15_zeilen(ttmmjj, werte, nummer)
-    zeilen += tag
+zeilen = K.lastprofil_zeilen("0 -201000", [("010324", mrz01), ("290224", feb29), ("280224", feb28)])
 K.schreiben(hier, "eingabe/telegramm.txt", K.telegramm(zeilen, K.CRLF))
 # The same telegram is the example of the README.
 K.schreiben(hier, "../../../../examples/k_lastprofil.txt", K.telegramm(zeilen, K.CRLF))
