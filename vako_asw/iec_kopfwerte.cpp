@@ -32,9 +32,6 @@ constexpr const char* FehlerDatumZeit = "Fehler bei akt. Datum/Zeit 30.";
 
 constexpr int TageswechselMax = 23;
 constexpr int AsNrMax = 99;
-// Channel functions and kinds that the printouts have texts for.
-constexpr int FunktionMax = 15;
-constexpr int ArtMax = 2;
 constexpr std::size_t EinheitBreite = 7;
 constexpr std::size_t KompaktDatumBreite = 6;
 constexpr std::size_t DatumBreite = 8;
@@ -74,16 +71,15 @@ int KanalIndex(char zeichen) {
     return c >= 0 && c < KanalAnzahl ? c : -1;
 }
 
-// The six fields of one channel description; false at the first that fails. A function
-// or kind without a text in the printouts fails as well.
+// The six fields of one channel description; false at the first that fails. Function and
+// kind are kept as sent: the page parts show a placeholder for a code they have no text for.
 bool KanalFelderLesen(KanalInfo& k) {
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string feld;
     if (asw::FeldLesen(z, feld, ';') != Gelesen) return false;
     RechtsAuffuellen(feld, 20);
     k.Messpunkt = feld;
-    if (!ZahlFeld(';', k.Funktion) || k.Funktion < 0 || k.Funktion > FunktionMax) return false;
-    if (!ZahlFeld(';', k.Art) || k.Art < 0 || k.Art > ArtMax) return false;
+    if (!ZahlFeld(';', k.Funktion) || !ZahlFeld(';', k.Art)) return false;
     if (asw::FeldLesen(z, feld, ';') != Gelesen) return false;
     // The unit column holds seven characters.
     k.Einheit = feld == " " ? std::string("--") : feld.substr(0, EinheitBreite);

@@ -160,11 +160,10 @@ TEST(IecKopfwerte, Kanalbeschreibung) {
         // Counts are set before the fields; what was read before a missing field stays.
         {"7.2.2(MP 1;10;1;m3)", k1, mp + "|10|1||0|0|2|2", "Fehler bei KanInfo 7.2."},
         {"7.2.2(MP 1;10;1;m3;60;15", k1, mp + "|10|1|m3|60|0|2|2", "Fehler bei KanInfo 7.2."},
-        // Function and kind codes without a text in the printouts are refused.
+        // Function and kind codes are kept as sent, also those without a text in the printouts.
         {"7.2.1(MP 1;15;2;m3;60;15)", k0, mp + "|15|2|m3|60|15|1|1"},
-        {"7.2.1(MP 1;16;1;m3;60;15)", k0, mp + "|16|0||0|0|1|1", "Fehler bei KanInfo 7.2."},
-        {"7.2.1(MP 1;-1;1;m3;60;15)", k0, mp + "|-1|0||0|0|1|1", "Fehler bei KanInfo 7.2."},
-        {"7.2.1(MP 1;10;3;m3;60;15)", k0, mp + "|10|3||0|0|1|1", "Fehler bei KanInfo 7.2."},
+        {"7.2.1(MP 1;16;3;m3;60;15)", k0, mp + "|16|3|m3|60|15|1|1"},
+        {"7.2.1(MP 1;-1;x;m3;60;15)", k0, mp + "|-1|0|m3|60|15|1|1"},
     });
 }
 

@@ -58,7 +58,9 @@ void Pruefen(const std::vector<Fall>& faelle) {
         Zeilenleser leser(u);
         leser.Auswerten(f.zeile + "\r\n");
         EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
-        if (f.kanal >= 0) EXPECT_EQ(Zelle(GruppeVon(f.kanal, f.periode, f.gruppe)), f.erwartet) << f.name;
+        if (f.kanal >= 0) {
+            EXPECT_EQ(Zelle(GruppeVon(f.kanal, f.periode, f.gruppe)), f.erwartet) << f.name;
+        }
         EXPECT_EQ(AndereGefuellt(f.kanal, f.periode, f.gruppe), 0) << f.name;
     }
 }
