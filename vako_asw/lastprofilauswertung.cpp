@@ -106,7 +106,7 @@ int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, c
 }
 
 // One line of a day for channel `kanal`.
-void ZeileAuswerten(LastprofilZeile& zeile, int kanal, const KanalInfo& info, Kanalgang& gang, Tagesstand& tag) {
+void ZeileVerrechnen(LastprofilZeile& zeile, int kanal, const KanalInfo& info, Kanalgang& gang, Tagesstand& tag) {
     const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     if (gang.bezug && s.Suffix != gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
         tag.flags |= verbrauch::SuffixWechsel;
@@ -153,7 +153,7 @@ void KanalVerbrauchBerechnen(int kanal) {
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         Tagesstand stand;
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger())
-            ZeileAuswerten(*zeile, kanal, info, gang, stand);
+            ZeileVerrechnen(*zeile, kanal, info, gang, stand);
         // A running consumption not closed by an interval entry ends with the day.
         KanalSumme& summe = tag->Summen[static_cast<std::size_t>(kanal)];
         summe.Text = stand.summenFlags < verbrauch::Ungueltig ? VerbrauchText(gang.stellen, stand.summe) : std::string();
