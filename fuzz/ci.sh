@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# CI run of the fuzz targets of Vako_Dll: builds them with clang, replays every kept input
+# CI run of the fuzz targets of Vako_Dll and Vako_Asw: builds them with clang, replays every kept input
 # (seeds from the test fixtures, fuzz/korpus, fuzz/regression), then fuzzes each target for
 # 30 seconds more (VAKO_FUZZ_SEKUNDEN). Any crash, hang, leak or sanitizer report fails the run.
 set -euo pipefail
 WURZEL=$(cd "$(dirname "$0")/.." && pwd)
 BAU=${VAKO_FUZZ_BAU:-$WURZEL/build-fuzz}
 SEKUNDEN=${VAKO_FUZZ_SEKUNDEN:-30}
-ZIELE=(auftrag iec kform konfig k23 seiten)
+ZIELE=(auftrag iec kform konfig k23 seiten asw_iec asw_konfig)
 
 cmake -S "$WURZEL/fuzz" -B "$BAU" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$BAU"

@@ -1,6 +1,7 @@
 // Shared parts of the fuzz targets: a private work folder with its program-data folder,
 // files written from an input, text exports run with the buffer contract checked, and the
-// run of every evaluation export on one telegram. Used by every fuzz/ziel_*.cpp.
+// run of every evaluation export of either library on one telegram (fuzzhilfe_dll.cpp,
+// fuzzhilfe_asw.cpp). Used by every fuzz/ziel_*.cpp.
 #pragma once
 
 #include <cstddef>
@@ -36,8 +37,13 @@ void Dateizeit(const std::string& pfad);
 // it changed.
 std::string TextExport(void (*exportfunktion)(char*), std::string_view auftrag);
 
-// Replaces the index of the work folder by a new, empty one.
+// Replaces the index of the work folder by a new, empty one (IndexNew of the linked library).
 void IndexNeu();
+std::string Indexpfad();
+// A new index with one entry: head, entry, foot; never anything behind the foot.
+void IndexPruefen(const std::string& index);
+// Two digits of v, with a leading zero.
+std::string Zweistellig(int v);
 
 // What one telegram gives under each evaluation export: status texts and written files.
 using Ergebnisse = std::vector<std::string>;
@@ -54,8 +60,21 @@ Jobwahl JobwahlAus(const uint8_t* daten, std::size_t groesse);
 // end would call them.
 Ergebnisse AlleAuswertungen(const std::string& quelle, const Jobwahl& wahl);
 
-// Runs every export twice on the telegram: once in a freshly reset library, once after
-// jobs on two other telegrams. What a telegram gives must come from that telegram alone.
+// Aborts at the first result that differs; namen[i] names result i.
+void ErgebnisseVergleichen(const char* const* namen, const Ergebnisse& frisch, const Ergebnisse& danach);
+
+// Vako_Dll (fuzzhilfe_dll.cpp): runs every export twice on the telegram: once in a freshly
+// reset library, once after jobs on two other telegrams. What a telegram gives must come
+// from that telegram alone.
 void TelegrammPruefen(const uint8_t* daten, std::size_t groesse);
+
+// Vako_Asw (fuzzhilfe_asw.cpp): the same for its exports, with the job's data-block code,
+// device type number and channel name taken from the input.
+void AswTelegrammPruefen(const uint8_t* daten, std::size_t groesse);
+// The configuration the Vako_Asw targets read by default: sections of its device types.
+std::string_view AswKonfiguration();
+// The job text of Vako_Asw on the telegram file, with Ziel in the work folder.
+std::string AswJobtext(const std::string& quelle, int gerTypNr, std::string_view kanDatenNr,
+                       std::string_view kanName);
 
 }  // namespace vakofuzz

@@ -63,6 +63,12 @@ def ablegen(ordner, daten):
         f.write(daten)
 
 
+def asw_fall(pfad):
+    """A fixture read by Vako_Asw: the files of the asw_ cases and the Vako_Asw example."""
+    teil = os.path.relpath(pfad, WURZEL).split(os.sep)
+    return (len(teil) > 3 and teil[3].startswith("asw_")) or teil[-1].startswith("asw_") or teil[:2] == ["examples", "programdata"]
+
+
 def dateien(muster):
     return sorted(p for m in muster for p in glob.glob(os.path.join(WURZEL, m), recursive=True)
                   if os.path.isfile(p) and not p.endswith(".py") and os.path.getsize(p) <= GROESSTE_DATEI)
@@ -76,7 +82,10 @@ def main():
     telegramme = dateien(["tests/e2e/cases/*/eingabe/**/*", "tests/unit/daten/**/*", "examples/*.txt"])
     for pfad in telegramme:
         daten = lesen(pfad)
-        ablegen(os.path.join(ziel, "kform" if daten[:1] == b"K" else "iec"), daten)
+        if asw_fall(pfad):
+            ablegen(os.path.join(ziel, "asw_iec"), daten)
+        else:
+            ablegen(os.path.join(ziel, "kform" if daten[:1] == b"K" else "iec"), daten)
         ablegen(os.path.join(ziel, "seiten"), daten)
         if daten[:1] == b"K":
             for zeile in daten.replace(b"\n", b"").split(b"\r"):
@@ -85,6 +94,8 @@ def main():
 
     for pfad in dateien(["tests/e2e/cases/*/programdata/QDX/Global/*", "examples/programdata/QDX/Global/*"]):
         ablegen(os.path.join(ziel, "konfig"), lesen(pfad))
+        if asw_fall(pfad):
+            ablegen(os.path.join(ziel, "asw_konfig"), lesen(pfad))
 
     for pfad in dateien(["tests/e2e/cases/*/erwartet/**/*"]):
         ablegen(os.path.join(ziel, "seiten"), lesen(pfad))

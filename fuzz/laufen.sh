@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of Vako_Dll for a given time, all at once, each on the seeds from the
+# Runs the fuzz targets of Vako_Dll and Vako_Asw for a given time, all at once, each on the seeds from the
 # test fixtures, the kept corpus (fuzz/korpus) and the regression inputs (fuzz/regression).
-# Usage: fuzz/laufen.sh SECONDS [TARGET...]     targets: auftrag iec kform konfig k23 seiten
+# Usage: fuzz/laufen.sh SECONDS [TARGET...]     targets: auftrag iec kform konfig k23 seiten asw_iec asw_konfig
 #        fuzz/laufen.sh --korpus-sichern [TARGET...]   merges what the runs found into fuzz/korpus
-# VAKO_FUZZ_PROZESSE=N runs the slow telegram targets (iec, kform, konfig) in N processes each.
+# VAKO_FUZZ_PROZESSE=N runs the slow telegram targets (iec, kform, konfig, asw_iec, asw_konfig) in N
+# processes each.
 # Findings land in build-fuzz/funde/<target>/, logs in build-fuzz/protokoll/; exit 1 on any finding.
 set -euo pipefail
 WURZEL=$(cd "$(dirname "$0")/.." && pwd)
 BAU=${VAKO_FUZZ_BAU:-$WURZEL/build-fuzz}
-ALLE=(auftrag iec kform konfig k23 seiten)
+ALLE=(auftrag iec kform konfig k23 seiten asw_iec asw_konfig)
 
 # Longest input per target: big enough for every path, small enough to stay fast.
-declare -A LAENGE=([auftrag]=2048 [iec]=16384 [kform]=16384 [konfig]=4096 [k23]=512 [seiten]=80000)
+declare -A LAENGE=([auftrag]=2048 [iec]=16384 [kform]=16384 [konfig]=4096 [k23]=512 [seiten]=80000 [asw_iec]=16384
+                  [asw_konfig]=4096)
 PROZESSE=${VAKO_FUZZ_PROZESSE:-1}
-declare -A GABELN=([iec]=1 [kform]=1 [konfig]=1)
+declare -A GABELN=([iec]=1 [kform]=1 [konfig]=1 [asw_iec]=1 [asw_konfig]=1)
 
 bauen() {
   cmake -S "$WURZEL/fuzz" -B "$BAU" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

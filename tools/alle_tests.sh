@@ -38,7 +38,7 @@ stufe mingw-wine "$basis-mingw" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FIL
 
 # The fuzz targets: every kept input replayed, then each target fuzzed for a while.
 echo "=== fuzz: replay and ${VAKO_FUZZ_SEKUNDEN:-30} s per target"
-fuzz_ziele=6
+fuzz_ziele=8
 fuzz_bau="$basis-fuzz"
 [[ "$fuzz_bau" = /* ]] || fuzz_bau="$PWD/$fuzz_bau"
 if VAKO_FUZZ_BAU="$fuzz_bau" bash fuzz/ci.sh 2>&1 | tee "$protokoll/fuzz.log"; then
