@@ -2,6 +2,8 @@
 // Used by the date unit (file time), the index and configuration paths, and the vako tool.
 #include "plattform.h"
 
+#include "zeichensatz.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
@@ -22,8 +24,12 @@ std::string ProgrammDatenOrdner() {
     return "C:/ProgramData";
 #else
     const char* ordner = std::getenv("PROGRAMDATA");
-    if (ordner && *ordner) return ordner;
-    return "/var/lib";
+    if (!ordner || !*ordner) return "/var/lib";
+    // The libraries' paths are Windows-1252 texts; the environment holds UTF-8. A folder
+    // name that Windows-1252 cannot hold is kept as it is: its files are then not found.
+    std::string text;
+    if (Utf8NachCp1252(ordner, text)) return text;
+    return ordner;
 #endif
 }
 

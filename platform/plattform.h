@@ -7,7 +7,8 @@
 
 namespace vako::plattform {
 
-// "C:/ProgramData" on Windows; elsewhere $PROGRAMDATA when set, else "/var/lib".
+// "C:/ProgramData" on Windows; elsewhere $PROGRAMDATA when set, else "/var/lib"; in
+// Windows-1252, as the paths of a job (plattform::DateiOeffnen converts them back).
 std::string ProgrammDatenOrdner();
 
 struct LokaleZeit {

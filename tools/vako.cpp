@@ -2,6 +2,7 @@
 // time, calls one export with a job built from the options and prints the answer.
 // Used by people trying the library and by the end-to-end runner (native and under Wine).
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "plattform.h"
+#include "terminal.h"
 #include "vako_abi.h"
 
 namespace {
@@ -72,8 +74,10 @@ constexpr const char* Hilfetext =
     "  --fehler --fehlertext --ueberschrift --variante\n"
     "AuswertungInfoExcelLpEx also takes --exportdatei --exporttext1 --exporttext2 --exporttext3,\n"
     "K23Test takes --zeile LINE, TextFileSeiten takes --pfad FILE.\n"
-    "--roh prints the raw answer only, one line per job; --maskiert reads \\r \\n \\t \\\\ \\xHH\n"
-    "in values and writes raw answers with the same escapes.\n";
+    "Values are read in the terminal's character set and handed to the library in Windows-1252;\n"
+    "answers are shown in the terminal's character set.\n"
+    "--roh prints the raw answer only, one line per job, as the library's bytes; --maskiert reads\n"
+    "\\r \\n \\t \\\\ \\xHH in values as the bytes they name and writes raw answers with the same escapes.\n";
 
 // One job: its export and values, with the output flags of the whole call.
 struct Optionen {
@@ -167,38 +171,57 @@ bool WerteEntmaskieren(Optionen* o) {
     return true;
 }
 
+// The value of an option as the library takes it: in Windows-1252.
+bool WertNehmen(const std::string& name, const vako::plattform::Argument& arg, std::string::size_type gleich,
+                std::string* wert) {
+    if (!arg.gueltig)
+        return Fehlermeldung("the value of --" + name + " holds a character that Windows-1252 cannot hold, " +
+                             "or bytes that are no text in the terminal's character set (" +
+                             vako::plattform::TerminalZeichensatz() + ")");
+    *wert = gleich == std::string::npos ? arg.text : arg.text.substr(gleich + 1);
+    return true;
+}
+
 // The flags hold for every job, wherever they stand; --dann begins the next job.
-bool OptionenLesen(int argc, char** argv, Aufruf* aufruf) {
+bool OptionenLesen(const std::vector<vako::plattform::Argument>& argumente, Aufruf* aufruf) {
     bool roh = false, maskiert = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        roh = roh || arg == "--roh";
-        maskiert = maskiert || arg == "--maskiert";
+    for (const vako::plattform::Argument& a : argumente) {
+        roh = roh || a.text == "--roh";
+        maskiert = maskiert || a.text == "--maskiert";
     }
     aufruf->auftraege.assign(1, Optionen{});
-    for (int i = 1; i < argc; ++i) {
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
         Optionen* o = &aufruf->auftraege.back();
-        std::string arg = argv[i];
+        const std::string& arg = argumente[i].text;
         if (arg == "--help" || arg == "-h") { aufruf->hilfe = true; continue; }
         if (arg == "--roh" || arg == "--maskiert") continue;
         if (arg == "--dann") { aufruf->auftraege.push_back(Optionen{}); continue; }
-        if (arg.rfind("--", 0) != 0) return Fehlermeldung("unexpected argument: " + arg);
+        if (arg.rfind("--", 0) != 0) return Fehlermeldung("unexpected argument: " + argumente[i].roh);
         std::string name = arg.substr(2);
-        std::string wert;
+        const std::string& option = argumente[i].roh;
+        const vako::plattform::Argument* wertArgument = &argumente[i];
         std::string::size_type gleich = name.find('=');
         if (gleich != std::string::npos) {
-            wert = name.substr(gleich + 1);
             name.resize(gleich);
-        } else if (i + 1 < argc) {
-            wert = argv[++i];
+            gleich += 2;  // in the whole argument, behind "--"
+        } else if (i + 1 < argumente.size()) {
+            wertArgument = &argumente[++i];
         } else {
-            return Fehlermeldung("option without value: " + arg);
+            return Fehlermeldung("option without value: " + option);
         }
-        if (name == "bibliothek") aufruf->bibliothek = wert;
-        else if (name == "export") o->exportName = wert;
+        if (name != "bibliothek" && name != "export" && name != "auftrag" && !IstBekannteOption(name))
+            return Fehlermeldung("unknown option: " + option);
+        if (name == "bibliothek") {
+            // A path of this system, not of a job: taken as the bytes given.
+            const std::string& roh = wertArgument->roh;
+            aufruf->bibliothek = gleich == std::string::npos ? roh : roh.substr(roh.find('=') + 1);
+            continue;
+        }
+        std::string wert;
+        if (!WertNehmen(name, *wertArgument, gleich, &wert)) return false;
+        if (name == "export") o->exportName = wert;
         else if (name == "auftrag") o->auftrag = wert;
-        else if (IstBekannteOption(name)) o->werte[name] = wert;
-        else return Fehlermeldung("unknown option: " + arg);
+        else o->werte[name] = wert;
     }
     for (Optionen& o : aufruf->auftraege) {
         o.roh = roh;
@@ -314,7 +337,8 @@ std::string SatzStatus(const std::vector<unsigned char>& satz) {
     return s;
 }
 
-void Ausgeben(std::string_view text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); }
+// The answer field by field: shown in the terminal's character set.
+void Ausgeben(std::string_view text) { vako::plattform::TerminalAusgeben(text); }
 
 // The bytes of an answer as pure ASCII: the escapes that --maskiert reads.
 std::string Maskieren(std::string_view text) {
@@ -329,10 +353,10 @@ std::string Maskieren(std::string_view text) {
     return aus;
 }
 
-// A raw answer: one line, written with escapes under --maskiert.
+// A raw answer: one line of the library's bytes, written with escapes under --maskiert.
 void RohAusgeben(const Optionen& o, std::string_view text) {
-    Ausgeben(o.maskiert ? Maskieren(text) : std::string(text));
-    Ausgeben("\n");
+    vako::plattform::BytesAusgeben(o.maskiert ? Maskieren(text) : std::string(text));
+    vako::plattform::BytesAusgeben("\n");
 }
 
 // Prints a status text field by field; false when it lacks one of its twelve '|'.
@@ -524,12 +548,12 @@ void* BibliothekOeffnen(const Aufruf& aufruf) {
 int main(int argc, char** argv) {
     vako::plattform::AusgabeBinaer();
     Aufruf aufruf;
-    if (!OptionenLesen(argc, argv, &aufruf)) {
+    if (!OptionenLesen(vako::plattform::Argumente(argc, argv), &aufruf)) {
         std::cerr << Hilfetext;
         return Aufrufproblem;
     }
     if (aufruf.hilfe) {
-        std::cout << Hilfetext;
+        vako::plattform::BytesAusgeben(Hilfetext);
         return 0;
     }
     void* bibliothek = BibliothekOeffnen(aufruf);
@@ -543,6 +567,6 @@ int main(int argc, char** argv) {
         if (ergebnis > status) status = ergebnis;
         if (ergebnis >= Aufrufproblem) break;
     }
-    std::cout.flush();
+    std::fflush(stdout);
     return status;
 }

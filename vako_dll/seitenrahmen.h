@@ -5,16 +5,16 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "dateischreiben.h"
 #include "zahlformat.h"
 
 namespace vako::dll {
 
 // The output file of a printout: always written in binary, every line closed by CR LF,
-// so every build writes the same bytes.
+// so every build writes the same bytes; written whole or not at all (vako::Zieldatei).
 class Druckdatei {
 public:
     Druckdatei() = default;
@@ -24,8 +24,9 @@ public:
 
     // Creates or empties the file; false when it cannot be opened.
     bool Oeffnen(const std::string& pfad);
-    void Schliessen();
-    bool Offen() const { return datei_ != nullptr; }
+    // Finishes the file; false when it could not be written whole, and it is then removed.
+    bool Schliessen();
+    bool Offen() const { return datei_.Offen(); }
 
     // The bytes as they are (no line end added, none translated).
     void Text(std::string_view text);
@@ -42,7 +43,7 @@ private:
     // Sends what has gathered in puffer_ to the file.
     void Leeren();
 
-    std::FILE* datei_ = nullptr;
+    Zieldatei datei_;
     std::string puffer_;  // a printout comes in many short pieces: they go out in large ones
 };
 
@@ -52,6 +53,9 @@ extern Druckdatei Ausgabedatei;
 // Opens Ausgabedatei on the job's Ziel; on failure sets "Ziel-Datei kann nicht
 // geöffnet werden" and returns false.
 bool AusgabeOeffnen();
+// Closes Ausgabedatei; when the printout could not be written whole, it is removed and
+// "Ziel-Datei kann nicht geöffnet werden" set (unless an error stands).
+void AusgabeSchliessen();
 
 // A line of 70 blanks into which texts are put at the fixed columns of the layout.
 // Texts must be put from left to right. A text longer than its width is written
