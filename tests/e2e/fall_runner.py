@@ -232,6 +232,15 @@ def dateizeit_setzen(ordner, zeit):
             os.utime(os.path.join(wurzel, name), (zeit, zeit))
 
 
+def fifos_anlegen(ordner):
+    """An input file NAME.fifo stands for a FIFO named NAME, which git cannot keep."""
+    for wurzel, _, dateien in os.walk(ordner):
+        for name in dateien:
+            if name.endswith(".fifo"):
+                os.remove(os.path.join(wurzel, name))
+                os.mkfifo(os.path.join(wurzel, name[:-len(".fifo")]))
+
+
 def programmdaten_leeren(ordner, fall_programmdaten):
     """Under Wine: removes what earlier cases left below C:/ProgramData."""
     namen = {"QDX"}
@@ -388,6 +397,8 @@ def fall_ausfuehren(fall, vako, umgebung, behalten):
         for eintrag in os.listdir(fall_programmdaten):
             dateizeit_setzen(os.path.join(programmdaten, eintrag), zeitstempel(DATEIZEIT))
     dateizeit_setzen(arbeit, zeitstempel(DATEIZEIT))
+    fifos_anlegen(arbeit)
+    fifos_anlegen(programmdaten)
 
     env = umgebung.variablen(programmdaten)
     fehler = []
