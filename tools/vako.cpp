@@ -365,9 +365,7 @@ bool FelderAusgeben(std::string_view status) {
     for (const FeldName& f : Felder) {
         std::size_t ende = status.find('|', anfang);
         if (ende == std::string_view::npos) return false;
-        Ausgeben(std::string(f.anzeige) + "=");
-        Ausgeben(status.substr(anfang, ende - anfang));
-        Ausgeben("\n");
+        Ausgeben(std::string(f.anzeige) + "=" + std::string(status.substr(anfang, ende - anfang)) + "\n");
         anfang = ende + 1;
     }
     return true;
@@ -530,17 +528,29 @@ int Ausfuehren(const Optionen& o, void* bibliothek) {
     return Aufrufproblem;
 }
 
+// The library named by --bibliothek; else the one beside vako, as in the build tree, or the
+// one in the library folder of an installation (VAKO_BIBLIOTHEKSORDNER, relative to vako's).
 void* BibliothekOeffnen(const Aufruf& aufruf) {
-    std::string pfad = aufruf.bibliothek;
-    if (pfad.empty()) {
+    std::vector<std::string> pfade;
+    if (!aufruf.bibliothek.empty()) {
+        pfade.push_back(aufruf.bibliothek);
+    } else {
         std::string ordner = vako::plattform::ProgrammOrdner();
-        pfad = (ordner.empty() ? std::string(".") : ordner) + "/" +
-               vako::plattform::BibliotheksDateiname("Vako_Dll");
+        if (ordner.empty()) ordner = ".";
+        const std::string name = vako::plattform::BibliotheksDateiname("Vako_Dll");
+        pfade.push_back(ordner + "/" + name);
+#if defined(VAKO_BIBLIOTHEKSORDNER)
+        pfade.push_back(ordner + "/" VAKO_BIBLIOTHEKSORDNER "/" + name);
+#endif
     }
-    std::string grund;
-    void* bibliothek = vako::plattform::BibliothekLaden(pfad, &grund);
-    if (!bibliothek) Fehlermeldung("cannot load " + pfad + ": " + grund);
-    return bibliothek;
+    std::string gruende;
+    for (const std::string& pfad : pfade) {
+        std::string grund;
+        if (void* bibliothek = vako::plattform::BibliothekLaden(pfad, &grund)) return bibliothek;
+        gruende += (gruende.empty() ? "" : "; ") + pfad + ": " + grund;
+    }
+    Fehlermeldung("cannot load " + gruende);
+    return nullptr;
 }
 
 }  // namespace

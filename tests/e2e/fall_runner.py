@@ -254,6 +254,27 @@ def programmdaten_leeren(ordner, fall_programmdaten):
             os.remove(pfad)
 
 
+def pruefung_starten(beschreibung):
+    """The options of a check script that runs vako like the cases: the vako program and
+    the Wine settings; returns the program's absolute path and the Umgebung."""
+    parser = argparse.ArgumentParser(description=beschreibung)
+    parser.add_argument("--vako", required=True, help="the vako program (vako.exe for a Wine run)")
+    parser.add_argument("--wineprefix", help="run under Wine in this prefix")
+    parser.add_argument("--ohne-tz", help="ohne_tz.exe, the Wine starter without TZ")
+    args = parser.parse_args()
+    return os.path.abspath(args.vako), Umgebung(args.wineprefix, args.ohne_tz)
+
+
+def programmdaten_der_pruefung(umgebung, tmp):
+    """The program-data folder of a check script's run: below `tmp` natively, under Wine the
+    prefix's C:/ProgramData without what earlier runs left in QDX."""
+    if not umgebung.wine:
+        return os.path.join(tmp, "programdata")
+    prefix_anlegen(umgebung, neu=False)
+    programmdaten_leeren(umgebung.programmdaten_ordner(), os.path.join(tmp, "kein_fall"))
+    return umgebung.programmdaten_ordner()
+
+
 # ---------------------------------------------------------------- comparing
 
 def hexzeilen(daten, von, bis, markiert):
