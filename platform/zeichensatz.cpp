@@ -4,7 +4,6 @@
 #include "zeichensatz.h"
 
 #include <array>
-#include <cstdint>
 
 namespace vako::plattform {
 
