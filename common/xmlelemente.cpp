@@ -1,17 +1,29 @@
 // The XML element printers and the file steps of the telegram index.
-// Shared by the index writers of both libraries; an existing index is never destroyed.
+// Shared by the index writers of both libraries; an existing index is never destroyed,
+// and a change that fails leaves it as it was.
 #include "xmlelemente.h"
 
-#include <cstdio>
+#include <cstdint>
 
+#include "dateischreiben.h"
 #include "plattform.h"
 
 namespace vako {
 
 std::string Telegrammindex() { return plattform::ProgrammDatenOrdner() + "/QDX/Vako/index.xml"; }
 
+// XML allows no control character but TAB, LF and CR; the others become blanks, so that
+// every index of ASCII content stays well-formed.
+static bool Steuerzeichen(char c) {
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
 static void Maskiert(std::string& aus, std::string_view wert, bool anfuehrung) {
     for (char c : wert) {
+        if (Steuerzeichen(c)) {
+            aus += ' ';
+            continue;
+        }
         switch (c) {
         case '&': aus += "&amp;"; break;
         case '<': aus += "&lt;"; break;
@@ -73,37 +85,16 @@ void XmlEintragAnfangSchreiben(std::string& datei, std::string_view pfad) {
 
 void XmlEintragEndeSchreiben(std::string& datei) { datei += "</telegramm>\r\n"; }
 
-// Writes the text and closes the file; false when any byte did not reach it.
-static bool SchreibenUndSchliessen(std::FILE* datei, std::string_view text) {
-    bool gut = std::fwrite(text.data(), 1, text.size(), datei) == text.size();
-    if (std::fflush(datei) != 0) gut = false;
-    if (std::fclose(datei) != 0) gut = false;
-    return gut;
-}
-
-bool XmlIndexNeu(const std::string& pfad) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "wb");
-    if (!datei) return false;
+bool XmlIndexNeu(std::string_view pfad) {
+    // In place under the lock, so that an append of another front end never runs into
+    // a file emptied under it.
+    GesperrteDatei datei;
+    if (!datei.Oeffnen(pfad)) return false;
     std::string text;
     XmlKopfSchreiben(text);
     XmlEndeSchreiben(text);
-    return SchreibenUndSchliessen(datei, text);
-}
-
-// Size of the open file, -1 when it cannot be had.
-static long Groesse(std::FILE* datei) {
-    if (std::fseek(datei, 0, SEEK_END) != 0) return -1;
-    return std::ftell(datei);
-}
-
-// True when the last bytes of the file are the foot these libraries write.
-static bool EndetMitFuss(std::FILE* datei, long groesse) {
-    const long fuss = static_cast<long>(XmlIndexEnde.size());
-    if (groesse < fuss) return false;
-    if (std::fseek(datei, groesse - fuss, SEEK_SET) != 0) return false;
-    std::string ende(XmlIndexEnde.size(), '\0');
-    if (std::fread(ende.data(), 1, ende.size(), datei) != ende.size()) return false;
-    return ende == XmlIndexEnde;
+    const bool geschrieben = datei.EndeErsetzen(0, text);
+    return datei.Schliessen() && geschrieben;
 }
 
 static std::string NeuerIndexMit(std::string_view eintrag) {
@@ -114,41 +105,36 @@ static std::string NeuerIndexMit(std::string_view eintrag) {
     return text;
 }
 
-// No index there yet: create it without ever emptying a file that appeared meanwhile.
-static bool IndexAnlegen(const std::string& pfad, std::string_view eintrag) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "ab+");
-    if (!datei) return false;
-    if (Groesse(datei) != 0) {
-        std::fclose(datei);
-        return false;
-    }
-    return SchreibenUndSchliessen(datei, NeuerIndexMit(eintrag));
-}
-
-bool XmlIndexAnhaengen(const std::string& pfad, std::string_view eintrag) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "r+b");
-    if (!datei) return IndexAnlegen(pfad, eintrag);
-    long groesse = Groesse(datei);
+// The entry's new bytes for the open index, and where they begin; false for a file that
+// does not end with the foot these libraries write.
+static bool AnhangBilden(GesperrteDatei& datei, std::string_view eintrag, std::int64_t& stelle,
+                         std::string& text) {
+    const std::int64_t groesse = datei.Groesse();
     if (groesse == 0) {
         // An empty file holds no index yet.
-        if (std::fseek(datei, 0, SEEK_SET) != 0) {
-            std::fclose(datei);
-            return false;
-        }
-        return SchreibenUndSchliessen(datei, NeuerIndexMit(eintrag));
+        stelle = 0;
+        text = NeuerIndexMit(eintrag);
+        return true;
     }
-    if (groesse < 0 || !EndetMitFuss(datei, groesse)) {
-        std::fclose(datei);
+    const std::int64_t fuss = static_cast<std::int64_t>(XmlIndexEnde.size());
+    std::string ende;
+    if (groesse < fuss || !datei.Lesen(groesse - fuss, XmlIndexEnde.size(), ende) || ende != XmlIndexEnde)
         return false;
-    }
-    const long fuss = static_cast<long>(XmlIndexEnde.size());
-    if (std::fseek(datei, groesse - fuss, SEEK_SET) != 0) {
-        std::fclose(datei);
-        return false;
-    }
-    std::string text(eintrag);
+    stelle = groesse - fuss;
+    text.assign(eintrag);
     XmlEndeSchreiben(text);
-    return SchreibenUndSchliessen(datei, text);
+    return true;
+}
+
+bool XmlIndexAnhaengen(std::string_view pfad, std::string_view eintrag) {
+    // The lock spans the check of the foot and the write, so two front ends never put
+    // their entries over the same foot.
+    GesperrteDatei datei;
+    if (!datei.Oeffnen(pfad)) return false;
+    std::int64_t stelle = 0;
+    std::string text;
+    const bool angehaengt = AnhangBilden(datei, eintrag, stelle, text) && datei.EndeErsetzen(stelle, text);
+    return datei.Schliessen() && angehaengt;
 }
 
 }  // namespace vako

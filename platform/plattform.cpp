@@ -8,6 +8,8 @@
 #include <ctime>
 #include <sys/stat.h>
 
+#include "zeichensatz.h"
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <float.h>
@@ -25,8 +27,12 @@ std::string ProgrammDatenOrdner() {
     return "C:/ProgramData";
 #else
     const char* ordner = std::getenv("PROGRAMDATA");
-    if (ordner && *ordner) return ordner;
-    return "/var/lib";
+    if (!ordner || !*ordner) return "/var/lib";
+    // The libraries' paths are Windows-1252 texts; the environment holds UTF-8. A folder
+    // name that Windows-1252 cannot hold is kept as it is: its files are then not found.
+    std::string text;
+    if (Utf8NachCp1252(ordner, text)) return text;
+    return ordner;
 #endif
 }
 
@@ -111,10 +117,6 @@ void AusgabeBinaer() {
 #if defined(_WIN32)
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-}
-
-std::FILE* DateiOeffnen(std::string_view pfad, const char* modus) {
-    return std::fopen(std::string(pfad).c_str(), modus);
 }
 
 #if defined(__i386__) || defined(__x86_64__)

@@ -9,7 +9,8 @@
 
 namespace vako::plattform {
 
-// "C:/ProgramData" on Windows; elsewhere $PROGRAMDATA when set, else "/var/lib".
+// "C:/ProgramData" on Windows; elsewhere $PROGRAMDATA when set, else "/var/lib"; in
+// Windows-1252, as the paths of a job (plattform::DateiOeffnen converts them back).
 std::string ProgrammDatenOrdner();
 
 struct LokaleZeit {
@@ -31,9 +32,6 @@ std::string BibliotheksDateiname(const std::string& name);
 std::string ProgrammOrdner();
 // Puts standard output into binary mode, so that bytes leave as they stand.
 void AusgabeBinaer();
-
-// Opens a file that a job names, as std::fopen does with the mode.
-std::FILE* DateiOeffnen(std::string_view pfad, const char* modus);
 
 // For the life of the object the thread computes in IEEE double rounded to nearest, whatever
 // its caller had set: the x87 unit at 53-bit precision and rounding to nearest, SSE rounding

@@ -2,6 +2,7 @@
 // time, calls one export with a job built from the options and prints the answer.
 // Used by people trying the library and by the end-to-end runner (native and under Wine).
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "plattform.h"
+#include "terminal.h"
 #include "vako_abi.h"
 
 namespace {
@@ -78,8 +80,10 @@ constexpr const char* Hilfetext =
     "  --fehler --fehlertext --ueberschrift --variante\n"
     "AuswertungInfoExcelLpEx also takes --exportdatei --exporttext1 --exporttext2 --exporttext3,\n"
     "K23Test takes --zeile LINE, TextFileSeiten takes --pfad FILE.\n"
-    "--roh prints the raw answer only, one line per job; --maskiert reads \\r \\n \\t \\\\ \\xHH\n"
-    "in values and writes raw answers with the same escapes.\n"
+    "Values are read in the terminal's character set and handed to the library in Windows-1252;\n"
+    "answers are shown in the terminal's character set.\n"
+    "--roh prints the raw answer only, one line per job, as the library's bytes; --maskiert reads\n"
+    "\\r \\n \\t \\\\ \\xHH in values as the bytes they name and writes raw answers with the same escapes.\n"
     "--x87 BITS sets the precision of the x87 unit (24, 53 or 64 bits) before the first job,\n"
     "as front ends differ in it.\n";
 
@@ -177,18 +181,28 @@ bool WerteEntmaskieren(Optionen* o) {
     return true;
 }
 
+// The value of an option as the library takes it: in Windows-1252.
+bool WertNehmen(const std::string& name, const vako::plattform::Argument& arg, std::string::size_type gleich,
+                std::string* wert) {
+    if (!arg.gueltig)
+        return Fehlermeldung("the value of --" + name + " holds a character that Windows-1252 cannot hold, " +
+                             "or bytes that are no text in the terminal's character set (" +
+                             vako::plattform::TerminalZeichensatz() + ")");
+    *wert = gleich == std::string::npos ? arg.text : arg.text.substr(gleich + 1);
+    return true;
+}
+
 // The flags hold for every job, wherever they stand; --dann begins the next job.
-bool OptionenLesen(int argc, char** argv, Aufruf* aufruf) {
+bool OptionenLesen(const std::vector<vako::plattform::Argument>& argumente, Aufruf* aufruf) {
     bool roh = false, maskiert = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        roh = roh || arg == "--roh";
-        maskiert = maskiert || arg == "--maskiert";
+    for (const vako::plattform::Argument& a : argumente) {
+        roh = roh || a.text == "--roh";
+        maskiert = maskiert || a.text == "--maskiert";
     }
     aufruf->auftraege.assign(1, Optionen{});
-    for (int i = 1; i < argc; ++i) {
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
         Optionen* o = &aufruf->auftraege.back();
-        std::string arg = argv[i];
+        const std::string& arg = argumente[i].text;
         if (arg == "--help" || arg == "-h") { aufruf->hilfe = true; continue; }
         if (arg == "--roh" || arg == "--maskiert") continue;
         if (arg == "--dann") { aufruf->auftraege.push_back(Optionen{}); continue; }
@@ -197,24 +211,34 @@ bool OptionenLesen(int argc, char** argv, Aufruf* aufruf) {
             o->asw = true;
             continue;
         }
-        if (arg.rfind("--", 0) != 0) return Fehlermeldung("unexpected argument: " + arg);
+        if (arg.rfind("--", 0) != 0) return Fehlermeldung("unexpected argument: " + argumente[i].roh);
         std::string name = arg.substr(2);
-        std::string wert;
+        const std::string& option = argumente[i].roh;
+        const vako::plattform::Argument* wertArgument = &argumente[i];
         std::string::size_type gleich = name.find('=');
         if (gleich != std::string::npos) {
-            wert = name.substr(gleich + 1);
             name.resize(gleich);
-        } else if (i + 1 < argc) {
-            wert = argv[++i];
+            gleich += 2;  // in the whole argument, behind "--"
+        } else if (i + 1 < argumente.size()) {
+            wertArgument = &argumente[++i];
         } else {
-            return Fehlermeldung("option without value: " + arg);
+            return Fehlermeldung("option without value: " + option);
         }
-        if (name == "bibliothek") aufruf->bibliothek = wert;
-        else if (name == "x87") aufruf->x87Bits = wert == "24" ? 24 : wert == "53" ? 53 : wert == "64" ? 64 : -1;
+        if (name != "bibliothek" && name != "export" && name != "auftrag" && name != "x87" &&
+            !IstBekannteOption(name))
+            return Fehlermeldung("unknown option: " + option);
+        if (name == "bibliothek") {
+            // A path of this system, not of a job: taken as the bytes given.
+            const std::string& roh = wertArgument->roh;
+            aufruf->bibliothek = gleich == std::string::npos ? roh : roh.substr(roh.find('=') + 1);
+            continue;
+        }
+        std::string wert;
+        if (!WertNehmen(name, *wertArgument, gleich, &wert)) return false;
+        if (name == "x87") aufruf->x87Bits = wert == "24" ? 24 : wert == "53" ? 53 : wert == "64" ? 64 : -1;
         else if (name == "export") o->exportName = wert;
         else if (name == "auftrag") o->auftrag = wert;
-        else if (IstBekannteOption(name)) o->werte[name] = wert;
-        else return Fehlermeldung("unknown option: " + arg);
+        else o->werte[name] = wert;
     }
     for (Optionen& o : aufruf->auftraege) {
         o.roh = roh;
@@ -330,7 +354,8 @@ std::string SatzStatus(const std::vector<unsigned char>& satz) {
     return s;
 }
 
-void Ausgeben(std::string_view text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); }
+// The answer field by field: shown in the terminal's character set.
+void Ausgeben(std::string_view text) { vako::plattform::TerminalAusgeben(text); }
 
 // The bytes of an answer as pure ASCII: the escapes that --maskiert reads.
 std::string Maskieren(std::string_view text) {
@@ -345,10 +370,10 @@ std::string Maskieren(std::string_view text) {
     return aus;
 }
 
-// A raw answer: one line, written with escapes under --maskiert.
+// A raw answer: one line of the library's bytes, written with escapes under --maskiert.
 void RohAusgeben(const Optionen& o, std::string_view text) {
-    Ausgeben(o.maskiert ? Maskieren(text) : std::string(text));
-    Ausgeben("\n");
+    vako::plattform::BytesAusgeben(o.maskiert ? Maskieren(text) : std::string(text));
+    vako::plattform::BytesAusgeben("\n");
 }
 
 // Prints a status text field by field; false when it lacks one of its twelve '|'.
@@ -357,9 +382,7 @@ bool FelderAusgeben(std::string_view status) {
     for (const FeldName& f : Felder) {
         std::size_t ende = status.find('|', anfang);
         if (ende == std::string_view::npos) return false;
-        Ausgeben(std::string(f.anzeige) + "=");
-        Ausgeben(status.substr(anfang, ende - anfang));
-        Ausgeben("\n");
+        Ausgeben(std::string(f.anzeige) + "=" + std::string(status.substr(anfang, ende - anfang)) + "\n");
         anfang = ende + 1;
     }
     return true;
@@ -501,21 +524,16 @@ const ExportInfo* ExportFinden(const std::string& name) {
     return nullptr;
 }
 
-void* BibliothekOeffnen(const std::string& pfad);
+void* BibliothekOeffnen(const Aufruf& aufruf, const std::string& bibliotheksname);
 
 // The job's library: the one named by --bibliothek, else Vako_Asw or Vako_Dll next to
 // vako; each is loaded once, so later jobs meet the state that earlier ones left.
 void* BibliothekFuer(const Aufruf& aufruf, const Optionen& o, const ExportInfo& info) {
     static std::map<std::string, void*> geladen;
-    std::string pfad = aufruf.bibliothek;
-    if (pfad.empty()) {
-        std::string ordner = vako::plattform::ProgrammOrdner();
-        pfad = (ordner.empty() ? std::string(".") : ordner) + "/" +
-               vako::plattform::BibliotheksDateiname(o.asw || info.nurAsw ? "Vako_Asw" : "Vako_Dll");
-    }
-    void*& bibliothek = geladen[pfad];
+    const std::string name = o.asw || info.nurAsw ? "Vako_Asw" : "Vako_Dll";
+    void*& bibliothek = geladen[aufruf.bibliothek.empty() ? name : aufruf.bibliothek];
     if (!bibliothek) {
-        bibliothek = BibliothekOeffnen(pfad);
+        bibliothek = BibliothekOeffnen(aufruf, name);
         // After loading, as a front end has it when it calls.
         if (bibliothek && aufruf.x87Bits != 0 && !vako::plattform::X87GenauigkeitSetzen(aufruf.x87Bits)) {
             Fehlermeldung("--x87 takes 24, 53 or 64 on a system with an x87 unit");
@@ -548,11 +566,29 @@ int Ausfuehren(const Aufruf& aufruf, const Optionen& o) {
     return Aufrufproblem;
 }
 
-void* BibliothekOeffnen(const std::string& pfad) {
-    std::string grund;
-    void* bibliothek = vako::plattform::BibliothekLaden(pfad, &grund);
-    if (!bibliothek) Fehlermeldung("cannot load " + pfad + ": " + grund);
-    return bibliothek;
+// The library named by --bibliothek; else the one beside vako, as in the build tree, or the
+// one in the library folder of an installation (VAKO_BIBLIOTHEKSORDNER, relative to vako's).
+void* BibliothekOeffnen(const Aufruf& aufruf, const std::string& bibliotheksname) {
+    std::vector<std::string> pfade;
+    if (!aufruf.bibliothek.empty()) {
+        pfade.push_back(aufruf.bibliothek);
+    } else {
+        std::string ordner = vako::plattform::ProgrammOrdner();
+        if (ordner.empty()) ordner = ".";
+        const std::string name = vako::plattform::BibliotheksDateiname(bibliotheksname);
+        pfade.push_back(ordner + "/" + name);
+#if defined(VAKO_BIBLIOTHEKSORDNER)
+        pfade.push_back(ordner + "/" VAKO_BIBLIOTHEKSORDNER "/" + name);
+#endif
+    }
+    std::string gruende;
+    for (const std::string& pfad : pfade) {
+        std::string grund;
+        if (void* bibliothek = vako::plattform::BibliothekLaden(pfad, &grund)) return bibliothek;
+        gruende += (gruende.empty() ? "" : "; ") + pfad + ": " + grund;
+    }
+    Fehlermeldung("cannot load " + gruende);
+    return nullptr;
 }
 
 }  // namespace
@@ -560,12 +596,12 @@ void* BibliothekOeffnen(const std::string& pfad) {
 int main(int argc, char** argv) {
     vako::plattform::AusgabeBinaer();
     Aufruf aufruf;
-    if (!OptionenLesen(argc, argv, &aufruf)) {
+    if (!OptionenLesen(vako::plattform::Argumente(argc, argv), &aufruf)) {
         std::cerr << Hilfetext;
         return Aufrufproblem;
     }
     if (aufruf.hilfe) {
-        std::cout << Hilfetext;
+        vako::plattform::BytesAusgeben(Hilfetext);
         return 0;
     }
     // The worst outcome of all jobs: a broken contract over a bad call over Fehler 1.
@@ -577,6 +613,6 @@ int main(int argc, char** argv) {
         if (ergebnis > status) status = ergebnis;
         if (ergebnis >= Aufrufproblem) break;
     }
-    std::cout.flush();
+    std::fflush(stdout);
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "dateizugang.h"
 #include "datum_asw.h"
 #include "excelschreiben.h"
 #include "kanaltag.h"

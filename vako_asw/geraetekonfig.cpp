@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "auftrag.h"
+#include "dateizugang.h"
 #include "feldleser.h"
 #include "iec_leser.h"
 #include "konfigdatei.h"
@@ -124,7 +125,7 @@ bool IstFehlerFirmware() {
 
 void GeraeteKonfigLesen() {
     // Opened in binary and read as text mode reads it, the same on every system.
-    std::FILE* datei = std::fopen(Geraetekonfiguration().c_str(), "rb");
+    std::FILE* datei = plattform::DateiOeffnen(Geraetekonfiguration(), "rb");
     if (datei) {
         bool genommen = false;
         if (gTelegramm.Kennungsnummer == Kennung99) {

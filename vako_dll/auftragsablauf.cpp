@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "dateizugang.h"
 #include "datum.h"
 #include "einlesungabschliessen.h"
 #include "excelschreiben.h"
@@ -68,7 +69,8 @@ static void LesungVorbereiten() {
 void QuelleLesen() {
     // The readers take the telegram in large blocks of their own; the stream's small buffer
     // serves only the first byte, so a larger one would only be read twice.
-    std::FILE* datei = std::fopen(gAuftrag.Quelle, "rb");
+    // A folder, FIFO or device is no telegram: it is answered as a missing file.
+    std::FILE* datei = plattform::DateiOeffnen(TextFeld(gAuftrag.Quelle, sizeof gAuftrag.Quelle), "rb");
     if (!datei) {
         FehlerSetzen(meldung::QuelleNichtOffen);
         KopfTexteLeeren();

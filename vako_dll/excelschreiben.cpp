@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 #include "auftrag.h"
+#include "dateischreiben.h"
 #include "datum.h"
 #include "iec_rahmen.h"
 #include "lastprofiltag.h"
@@ -121,15 +121,16 @@ void ExcelSchreiben() {
     }
     MonateBilden();
     const std::string ziel(TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel));
-    std::FILE* datei = std::fopen(ziel.c_str(), "wb");
-    if (!datei) {
+    Zieldatei datei;
+    if (!datei.Oeffnen(ziel)) {
         FehlerSetzen(meldung::ZielNichtOffen);
         return;
     }
     std::string tabelle;
-    bool vollstaendig = TabelleBilden(tabelle);
-    bool geschrieben = std::fwrite(tabelle.data(), 1, tabelle.size(), datei) == tabelle.size();
-    if (std::fclose(datei) != 0) geschrieben = false;
+    const bool vollstaendig = TabelleBilden(tabelle);
+    datei.Schreiben(tabelle);
+    // A table that cannot be written whole is removed.
+    const bool geschrieben = datei.Abschliessen();
     if (!vollstaendig) FehlerSetzen(meldung::InternerFehler);
     else if (!geschrieben) FehlerSetzen(meldung::ZielNichtOffen);
 }

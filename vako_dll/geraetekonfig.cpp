@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "auftrag.h"
+#include "dateizugang.h"
 #include "iec_leser.h"
 #include "iec_rahmen.h"
 #include "konfigdatei.h"
@@ -134,7 +135,7 @@ void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
 }  // namespace
 
 void GeraeteKonfigLesen() {
-    std::FILE* datei = std::fopen(Geraetekonfiguration().c_str(), "rb");
+    std::FILE* datei = plattform::DateiOeffnen(Geraetekonfiguration(), "rb");
     if (!datei) return;
     Textdatei konfig(datei);
     const std::string& typ = gTelegramm.Geraetetyp;

@@ -184,7 +184,7 @@ void LastSchreiben() {
     const Seitenkopf kopf("Lastprofil");
     const Druckhilfen hilfen;
     for (int i = 0; i < gTelegramm.AnzahlMonate && i < MonatsSatzAnzahl; ++i) MonatSeitenSchreiben(i, kopf, hilfen);
-    Ausgabedatei.Schliessen();
+    AusgabeSchliessen();
 }
 
 }  // namespace vako::dll

@@ -1,13 +1,13 @@
 // The load-profile export record: a head and one value;status pair per measuring
-// period of every day. Built whole in memory so a failure never leaves half a
-// record in the receiving system's file.
+// period of every day. Built whole in memory and appended whole or not at all, so a
+// failure never leaves half a record in the receiving system's file.
 #include "lpexportschreiben.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 #include "auftrag.h"
+#include "dateischreiben.h"
 #include "datum.h"
 #include "lastprofiltag.h"
 #include "meldungen.h"
@@ -81,16 +81,14 @@ void LpExportSchreiben() {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
-    std::string pfad = ZusatzText(gExportZusatz.ExportDatei, sizeof gExportZusatz.ExportDatei);
-    std::FILE* datei = std::fopen(pfad.c_str(), "ab");
-    if (!datei) {
+    Anhangdatei datei;
+    if (!datei.Oeffnen(ZusatzText(gExportZusatz.ExportDatei, sizeof gExportZusatz.ExportDatei))) {
         FehlerSetzen(meldung::ZielNichtOffen);
         return;
     }
     // A list shorter than the count is found before the first byte: the receiving
     // system never sees half a record.
     if (!GenugTage(LastprofilListe, anzahl)) {
-        std::fclose(datei);
         FehlerSetzen(meldung::InternerFehler);
         return;
     }
@@ -100,9 +98,9 @@ void LpExportSchreiben() {
     const Rohwertformat format(gTelegramm.Wertformat5, gTelegramm.Faktor);  // taken apart once for all days
     for (int k = 1; k <= anzahl; ++k, tag = tag->Naechster()) TagWerteSchreiben(satz, *tag, format);
 
-    bool gut = std::fwrite(satz.data(), 1, satz.size(), datei) == satz.size();
-    if (std::fclose(datei) != 0) gut = false;
-    if (!gut) FehlerSetzen(meldung::ZielNichtOffen);
+    // Appended whole or cut back to the file's old length.
+    const bool angehaengt = datei.Anhaengen(satz);
+    if (!datei.Schliessen() || !angehaengt) FehlerSetzen(meldung::ZielNichtOffen);
 }
 
 }  // namespace vako::dll

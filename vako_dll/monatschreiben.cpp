@@ -407,7 +407,7 @@ void MonatSchreiben() {
         MonatAusgeben(MonatsSaetze[static_cast<std::size_t>(i)], Ausgabedatei, hilfen);
         BatterieZeileSchreiben();
     }
-    Ausgabedatei.Schliessen();
+    AusgabeSchliessen();
 }
 
 }  // namespace vako::dll

@@ -92,7 +92,7 @@ void RunekSchreiben() {
     Ausgabedatei.Strichlinie();
     AktuellerStandSchreiben();
     BatterieZeileSchreiben();
-    Ausgabedatei.Schliessen();
+    AusgabeSchliessen();
 }
 
 }  // namespace vako::dll

@@ -26,35 +26,30 @@ static constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
 
 bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
-    if (pfad.empty()) return false;
-    datei_ = std::fopen(pfad.c_str(), "wb");
-    if (!datei_) return false;
+    if (!datei_.Oeffnen(pfad)) return false;
     puffer_.reserve(Puffergroesse + 256);
     return true;
 }
 
 void Druckdatei::Leeren() {
-    if (datei_ && !puffer_.empty()) std::fwrite(puffer_.data(), 1, puffer_.size(), datei_);
+    datei_.Schreiben(puffer_);
     puffer_.clear();
 }
 
-void Druckdatei::Schliessen() {
-    if (datei_) {
-        Leeren();
-        std::fclose(datei_);
-    }
-    datei_ = nullptr;
-    puffer_.clear();
+bool Druckdatei::Schliessen() {
+    if (!datei_.Offen()) return false;
+    Leeren();
+    return datei_.Abschliessen();
 }
 
 void Druckdatei::Text(std::string_view text) {
-    if (!datei_) return;
+    if (!datei_.Offen()) return;
     puffer_.append(text);
     if (puffer_.size() >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeile(std::string_view text) {
-    if (!datei_) return;
+    if (!datei_.Offen()) return;
     puffer_.append(text).append("\r\n");
     if (puffer_.size() >= Puffergroesse) Leeren();
 }
@@ -75,6 +70,10 @@ bool AusgabeOeffnen() {
     if (Ausgabedatei.Oeffnen(ziel)) return true;
     FehlerSetzen(meldung::ZielNichtOffen);
     return false;
+}
+
+void AusgabeSchliessen() {
+    if (!Ausgabedatei.Schliessen() && gAuftrag.Fehler == 0) FehlerSetzen(meldung::ZielNichtOffen);
 }
 
 // ---- texts ----

@@ -5,17 +5,17 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "dateischreiben.h"
 #include "spaltenzeile.h"
 #include "zahlformat.h"
 
 namespace vako::dll {
 
 // The output file of a printout: always written in binary, every line closed by CR LF,
-// so every build writes the same bytes.
+// so every build writes the same bytes; written whole or not at all (vako::Zieldatei).
 class Druckdatei {
 public:
     Druckdatei() = default;
@@ -25,8 +25,9 @@ public:
 
     // Creates or empties the file; false when it cannot be opened.
     bool Oeffnen(const std::string& pfad);
-    void Schliessen();
-    bool Offen() const { return datei_ != nullptr; }
+    // Finishes the file; false when it could not be written whole, and it is then removed.
+    bool Schliessen();
+    bool Offen() const { return datei_.Offen(); }
 
     // The bytes as they are (no line end added, none translated).
     void Text(std::string_view text);
@@ -43,7 +44,7 @@ private:
     // Sends what has gathered in puffer_ to the file.
     void Leeren();
 
-    std::FILE* datei_ = nullptr;
+    Zieldatei datei_;
     std::string puffer_;  // a printout comes in many short pieces: they go out in large ones
 };
 
@@ -53,6 +54,9 @@ extern Druckdatei Ausgabedatei;
 // Opens Ausgabedatei on the job's Ziel; on failure sets "Ziel-Datei kann nicht
 // geöffnet werden" and returns false.
 bool AusgabeOeffnen();
+// Closes Ausgabedatei; when the printout could not be written whole, it is removed and
+// "Ziel-Datei kann nicht geöffnet werden" set (unless an error stands).
+void AusgabeSchliessen();
 
 // "MEZ" for 0, "MESZ" for every other flag.
 std::string_view ZonenText(int zeitzonenflag);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "dateizugang.h"
+
 namespace vako::dll {
 
 static constexpr unsigned char Seitenvorschub = 0x0C;
@@ -68,7 +70,7 @@ static void BlockTeilen(const unsigned char* block, std::size_t groesse, std::in
 
 int TextDateiSeiten(const char* pfad, unsigned char* seitentabelle) {
     if (!pfad || !seitentabelle) return 0;
-    std::FILE* datei = std::fopen(pfad, "rb");
+    std::FILE* datei = plattform::DateiOeffnen(pfad, "rb");
     if (!datei) return 0;
     Seitenzaehler zaehler(seitentabelle);
     std::vector<unsigned char> block(Blockgroesse);
@@ -83,7 +85,7 @@ int TextDateiSeiten(const char* pfad, unsigned char* seitentabelle) {
             break;
         }
     }
-    // A file that cannot be read to its end (a folder, say) gets no entry for the page in hand.
+    // A file that cannot be read to its end gets no entry for the page in hand.
     if (!zaehler.Voll() && !fehler) zaehler.SeiteBeenden(gelesen + 1);
     std::fclose(datei);
     return zaehler.Anzahl();

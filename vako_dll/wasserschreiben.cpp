@@ -137,7 +137,7 @@ void WasserSchreiben() {
         AktuellerTag = AktuellerTag->Folgetag;
     }
     AktuellerTag = nullptr;
-    Ausgabedatei.Schliessen();
+    AusgabeSchliessen();
 }
 
 }  // namespace vako::dll

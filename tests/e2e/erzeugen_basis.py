@@ -308,6 +308,9 @@ INDEX_ELEMENTE = ["geraetetyp", "firmware", "geraetename", "kanal", "datenblock"
 
 
 def xml(text, attribut=False):
+    """A value as the index shows it: escaped, and the control characters that XML does not
+    allow (all below 0x20 but TAB, LF and CR) as blanks."""
+    text = "".join(" " if ord(z) < 0x20 and z not in "\t\n\r" else z for z in text)
     text = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
     return text.replace('"', "&quot;") if attribut else text
 

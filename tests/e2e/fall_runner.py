@@ -240,6 +240,15 @@ def dateizeit_setzen(ordner, zeit):
             os.utime(os.path.join(wurzel, name), (zeit, zeit))
 
 
+def fifos_anlegen(ordner):
+    """An input file NAME.fifo stands for a FIFO named NAME, which git cannot keep."""
+    for wurzel, _, dateien in os.walk(ordner):
+        for name in dateien:
+            if name.endswith(".fifo"):
+                os.remove(os.path.join(wurzel, name))
+                os.mkfifo(os.path.join(wurzel, name[:-len(".fifo")]))
+
+
 def programmdaten_leeren(ordner, fall_programmdaten):
     """Under Wine: removes what earlier cases left below C:/ProgramData."""
     namen = {"QDX"}
@@ -251,6 +260,27 @@ def programmdaten_leeren(ordner, fall_programmdaten):
             shutil.rmtree(pfad)
         elif os.path.exists(pfad):
             os.remove(pfad)
+
+
+def pruefung_starten(beschreibung):
+    """The options of a check script that runs vako like the cases: the vako program and
+    the Wine settings; returns the program's absolute path and the Umgebung."""
+    parser = argparse.ArgumentParser(description=beschreibung)
+    parser.add_argument("--vako", required=True, help="the vako program (vako.exe for a Wine run)")
+    parser.add_argument("--wineprefix", help="run under Wine in this prefix")
+    parser.add_argument("--ohne-tz", help="ohne_tz.exe, the Wine starter without TZ")
+    args = parser.parse_args()
+    return os.path.abspath(args.vako), Umgebung(args.wineprefix, args.ohne_tz)
+
+
+def programmdaten_der_pruefung(umgebung, tmp):
+    """The program-data folder of a check script's run: below `tmp` natively, under Wine the
+    prefix's C:/ProgramData without what earlier runs left in QDX."""
+    if not umgebung.wine:
+        return os.path.join(tmp, "programdata")
+    prefix_anlegen(umgebung, neu=False)
+    programmdaten_leeren(umgebung.programmdaten_ordner(), os.path.join(tmp, "kein_fall"))
+    return umgebung.programmdaten_ordner()
 
 
 # ---------------------------------------------------------------- comparing
@@ -429,6 +459,8 @@ def fall_laufen(fall, vako, umgebung, behalten, auftraege, status, x87):
         for eintrag in os.listdir(fall_programmdaten):
             dateizeit_setzen(os.path.join(programmdaten, eintrag), zeitstempel(DATEIZEIT))
     dateizeit_setzen(arbeit, zeitstempel(DATEIZEIT))
+    fifos_anlegen(arbeit)
+    fifos_anlegen(programmdaten)
 
     env = umgebung.variablen(programmdaten)
     fehler = []

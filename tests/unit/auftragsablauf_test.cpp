@@ -1,9 +1,13 @@
 // The reading step of the job sequence: the open failure, the choice of the reader by
-// the first byte, the file time, what every reading starts from, and the freeing.
+// the first byte, the file time, what every reading starts from, and the freeing; sources
+// that are no files; printouts and tables that cannot be written whole.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "auftrag.h"
@@ -133,4 +137,62 @@ TEST(Auftragsablauf, EinlesungEntfernenGibtBeideListenFrei) {
     EXPECT_EQ(WasserListe, nullptr);
     EinlesungEntfernen();  // empty lists: nothing to do
     EXPECT_EQ(LastprofilListe, nullptr);
+}
+
+TEST(Auftragsablauf, QuelleDieKeineDateiIstGiltAlsFehlend) {
+    // A FIFO would hold the open, a device be read for ever, a folder read as empty.
+    const testdateien::Zeitlimit limit(20);
+    const auto ordner = testdateien::FrischerOrdner("ablauf-keine-datei");
+    const std::string fifo = (ordner / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& quelle : {fifo, std::string("/dev/zero"), ordner.string()}) {
+        ZustandZuruecksetzen();
+        Lesen(quelle);
+        EXPECT_EQ(gAuftrag.Fehler, 1) << quelle;
+        EXPECT_STREQ(gAuftrag.FehlerText, "Quell-Datei kann nicht geöffnet werden") << quelle;
+    }
+}
+
+TEST(Auftragsablauf, DruckOderTabelleDieNichtGanzGeschriebenWerdenFehlen) {
+    const std::filesystem::path quellen = VAKO_TESTDATEN;
+    const auto beispiele = quellen.parent_path() / "examples";
+    const auto runek = quellen / "e2e" / "cases" / "runek_qeb";
+    struct Fall {
+        const char* name;
+        void (*ablauf)();
+        std::filesystem::path telegramm;
+        std::optional<std::filesystem::path> programmdaten;
+    };
+    const Fall faelle[] = {
+        {"Monatsausdruck", MonatAblauf, beispiele / "iec_monat.txt", beispiele / "programdata"},
+        {"Lastprofilausdruck", LastAblauf, beispiele / "iec_monat.txt", beispiele / "programdata"},
+        {"Wasserbericht", MonatAblauf, beispiele / "k_wasser.txt", std::nullopt},
+        {"RUNEK-Ausdruck", LastAblauf, runek / "eingabe" / "telegramm.txt", runek / "programdata"},
+        {"Tabelle", ExcelAblauf, beispiele / "iec_monat.txt", beispiele / "programdata"},
+    };
+    const auto ordner = testdateien::FrischerOrdner("ablauf-voll");
+    for (const Fall& f : faelle) {
+        const testdateien::Umgebungswert programmdaten(
+            "PROGRAMDATA", (f.programmdaten ? *f.programmdaten : ordner / "ohne").string());
+        const auto ziel = ordner / (std::string(f.name) + ".txt");
+        const std::string auftrag = f.telegramm.string() + "|" + ziel.string() + "|GER|0|1|0|||0|||1|";
+        ZustandZuruecksetzen();
+        GetAuftragFromData(auftrag.c_str());
+        f.ablauf();
+        ASSERT_EQ(gAuftrag.Fehler, 0) << f.name << ": " << gAuftrag.FehlerText;
+        const auto groesse = std::filesystem::file_size(ziel);
+        ASSERT_GT(groesse, 1000u) << f.name;
+        // the disk fills up at the first byte, inside a page, and at the last byte
+        for (std::uintmax_t grenze : {std::uintmax_t{0}, groesse / 2, groesse - 1}) {
+            ZustandZuruecksetzen();
+            GetAuftragFromData(auftrag.c_str());
+            {
+                const testdateien::Dateigrenze voll(grenze);
+                f.ablauf();
+            }
+            EXPECT_EQ(gAuftrag.Fehler, 1) << f.name << " " << grenze;
+            EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden") << f.name;
+            EXPECT_FALSE(std::filesystem::exists(ziel)) << f.name << " " << grenze;
+        }
+    }
 }

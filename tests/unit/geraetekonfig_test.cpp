@@ -2,6 +2,8 @@
 // here, the program-data folder set to a temporary folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -31,16 +33,23 @@ struct Lauf {
     long position = -1;  // of the telegram file afterwards
 };
 
+// In place of the configuration file: a folder or a FIFO.
+enum class KeineDatei { Nein, Ordner, Fifo };
+
 // One lookup: the configuration (or none), the telegram read past its first line, the
 // lists the job brought.
 Lauf Nachschlagen(const std::string* konfig, const std::string& telegramm, const std::string& typ,
-                  const std::string& codes = "", const std::string& namen = "") {
+                  const std::string& codes = "", const std::string& namen = "",
+                  KeineDatei stattDessen = KeineDatei::Nein) {
     vako::dll::ZustandZuruecksetzen();
     const fs::path ordner = testdateien::FrischerOrdner("geraetekonfig");
     const testdateien::Umgebungswert programmdaten("PROGRAMDATA", (ordner / "programdata").string());
-    if (konfig) {
-        fs::create_directories(ordner / "programdata/QDX/Global");
-        testdateien::Schreiben(ordner / "programdata/QDX/Global/VAKO_GER.CFG", *konfig);
+    const fs::path konfigdatei = ordner / "programdata/QDX/Global/VAKO_GER.CFG";
+    fs::create_directories(konfigdatei.parent_path());
+    if (konfig) testdateien::Schreiben(konfigdatei, *konfig);
+    if (stattDessen == KeineDatei::Ordner) fs::create_directories(konfigdatei);
+    if (stattDessen == KeineDatei::Fifo) {
+        EXPECT_EQ(mkfifo(konfigdatei.string().c_str(), 0600), 0);
     }
     testdateien::Schreiben(ordner / "telegramm.txt", telegramm);
     std::FILE* datei = std::fopen((ordner / "telegramm.txt").string().c_str(), "rb");
@@ -141,6 +150,16 @@ TEST(GeraeteKonfigLesen, OhneDateiBleibtAllesWieEsWar) {
     EXPECT_EQ(lauf.codes, "P.09(");
     EXPECT_EQ(lauf.namen, "Alt");
     EXPECT_EQ(lauf.position, 16);
+}
+
+TEST(GeraeteKonfigLesen, OrdnerOderFifoStattDerDateiGeltenAlsFehlend) {
+    const testdateien::Zeitlimit limit(20);
+    for (KeineDatei art : {KeineDatei::Ordner, KeineDatei::Fifo}) {
+        const Lauf lauf = Nachschlagen(nullptr, Telegramm, "QEB", "P.09(", "Alt", art);
+        EXPECT_EQ(lauf.codes, "P.09(");
+        EXPECT_EQ(lauf.namen, "Alt");
+        EXPECT_EQ(lauf.position, 16);
+    }
 }
 
 TEST(GeraeteKonfigLesen, EintraegeOhneBlockImTelegrammFuegenNichtsHinzu) {

@@ -189,3 +189,27 @@ TEST_F(LpExport, KurzeListeLegtDieDateiOhneSatzAn) {
     ASSERT_TRUE(std::filesystem::exists(datei_));
     EXPECT_EQ(Lesen(datei_), "");
 }
+
+TEST_F(LpExport, SatzDerNichtGanzHineinpasstWirdZurueckgenommen) {
+    // The disk fills up at every byte of the record in turn: the file keeps its old length.
+    druck_test::ListeBauen({{"24-03-01", Werte(24, 101), 24}, {"24-03-02", Werte(24, 201), 24}});
+    const std::string vorher = "01.03.2024;alt;";
+    std::string satz = KopfMitGasTag;
+    for (int i = 1; i <= 24; ++i) satz += "  " + std::to_string(100 + i) + ";00000;";
+    for (int i = 1; i <= 24; ++i) satz += "  " + std::to_string(200 + i) + ";00000;";
+    Schreiben(datei_, vorher);
+    for (std::size_t grenze = vorher.size(); grenze < vorher.size() + satz.size(); ++grenze) {
+        AuftragNormalisieren(nullptr);
+        {
+            const testdateien::Dateigrenze voll(grenze);
+            LpExportSchreiben();
+        }
+        EXPECT_EQ(gAuftrag.Fehler, 1) << grenze;
+        EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+        ASSERT_EQ(Lesen(datei_), vorher) << grenze;
+    }
+    AuftragNormalisieren(nullptr);
+    LpExportSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    EXPECT_EQ(Lesen(datei_), vorher + satz);
+}

@@ -155,6 +155,50 @@ TEST_F(Telegrammindex, FehlerBeimSchreiben) {
     EXPECT_STREQ(gAuftrag.FehlerText, "Quell-Datei unvollständig");
 }
 
+TEST_F(Telegrammindex, SteuerzeichenDerKopftexteWerdenLeerzeichen) {
+    TelegrammSetzen();
+    gTelegramm.Geraetename = "Nord\x01S\xFC" "d\x1F";
+    gTelegramm.Firmware = "V1\x0B\x0C";
+    AuftragSetzen("T\x02.txt", "Gas\tDruck", "P.01");
+    IndexEintragSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::string inhalt = Lesen(index_);
+    EXPECT_NE(inhalt.find("<telegramm datei=\"T .txt\">\r\n"), std::string::npos) << inhalt;
+    EXPECT_NE(inhalt.find("\t<geraetename>Nord S\xFC" "d </geraetename>\r\n"), std::string::npos);
+    EXPECT_NE(inhalt.find("\t<firmware>V1  </firmware>\r\n"), std::string::npos);
+    EXPECT_NE(inhalt.find("\t<kanal>Gas\tDruck</kanal>\r\n"), std::string::npos);
+    // ASCII apart from the one letter, which the parser is told to read as Latin-1
+    std::string latin1 = inhalt;
+    latin1.replace(0, latin1.find("?>"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ");
+    Schreiben(index_, latin1);
+    const std::string gelesen = testdateien::XmlGelesen(index_);
+    EXPECT_NE(gelesen.find("datei=T .txt\n"), std::string::npos) << gelesen;
+    EXPECT_NE(gelesen.find("firmware=V1  \n"), std::string::npos) << gelesen;
+}
+
+TEST_F(Telegrammindex, VollerDatentraegerLaesstDenIndexUndMeldet) {
+    IndexNeuSchreiben();
+    const std::string vorher = Lesen(index_);
+    TelegrammSetzen();
+    AuftragSetzen("T1.txt", "Gas", "P.01");
+    const std::size_t eintrag = EintragDesTelegramms("T1.txt", "Gas", "P.01").size();
+    for (std::size_t grenze : {vorher.size(), vorher.size() + 1, vorher.size() + eintrag / 2,
+                               vorher.size() + eintrag - 1}) {
+        AuftragNormalisieren(nullptr);
+        {
+            const testdateien::Dateigrenze voll(grenze);
+            IndexEintragSchreiben();
+        }
+        EXPECT_EQ(gAuftrag.Fehler, 1) << grenze;
+        EXPECT_STREQ(gAuftrag.FehlerText, "Ziel-Datei kann nicht geöffnet werden");
+        EXPECT_EQ(Lesen(index_), vorher) << grenze;
+    }
+    AuftragNormalisieren(nullptr);
+    IndexEintragSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    EXPECT_EQ(Lesen(index_), Kopf + EintragDesTelegramms("T1.txt", "Gas", "P.01") + Fuss);
+}
+
 TEST_F(Telegrammindex, FremdeDateiBleibtUnberuehrt) {
     const std::string fremd = "<?xml version=\"1.0\"?>\n<liste>\n</liste>\n";
     Schreiben(index_, fremd);

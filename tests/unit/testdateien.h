@@ -1,11 +1,17 @@
 // Small file helpers of the reader and writer tests: a fresh folder per test, whole-file
-// reads and writes in binary, environment variables set for one test, and the index
-// check by a real XML parser.
+// reads and writes in binary, environment variables set for one test, the index check by
+// a real XML parser, a file size limit that makes writes fail at a chosen byte, and a
+// time limit for calls that must not block.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -106,5 +112,38 @@ inline std::string XmlGelesen(const std::filesystem::path& index) {
     if (rc != 0) return "FEHLER " + gelesen;
     return gelesen;
 }
+
+// While it lives, no file of the process grows beyond `bytes`: a write across the limit
+// is cut there and fails (SIGXFSZ ignored), as on a disk that fills up at that byte.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(std::uint64_t bytes) {
+        altesSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        struct rlimit neu = alt_;
+        neu.rlim_cur = static_cast<rlim_t>(bytes);
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &neu), 0);
+    }
+    ~Dateigrenze() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, altesSignal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    struct rlimit alt_ {};
+    void (*altesSignal_)(int) = SIG_DFL;
+};
+
+// While it lives, the test program ends (and the test fails) when it runs longer than
+// `sekunden`: a call that blocks cannot hang the test run.
+class Zeitlimit {
+public:
+    explicit Zeitlimit(unsigned sekunden) { alarm(sekunden); }
+    ~Zeitlimit() { alarm(0); }
+    Zeitlimit(const Zeitlimit&) = delete;
+    Zeitlimit& operator=(const Zeitlimit&) = delete;
+};
 
 }  // namespace testdateien

@@ -2,6 +2,8 @@
 // limit of 1000 entries, and a record left untouched where nothing is entered.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -128,7 +130,10 @@ TEST_F(TextDateiSeitenTest, HoechstensTausendEintraege) {
 }
 
 TEST_F(TextDateiSeitenTest, UnlesbareDateiGibtNullUndLaesstDieTabelle) {
-    const std::filesystem::path faelle[] = {ordner_ / "fehlt.txt", ordner_};
+    // A FIFO would hold the open, /dev/zero be read for ever.
+    const testdateien::Zeitlimit limit(20);
+    ASSERT_EQ(mkfifo((ordner_ / "fifo").string().c_str(), 0600), 0);
+    const std::filesystem::path faelle[] = {ordner_ / "fehlt.txt", ordner_, ordner_ / "fifo", "/dev/zero"};
     for (const auto& pfad : faelle) {
         EXPECT_EQ(TextDateiSeiten(pfad.string().c_str(), tabelle_.data()), 0) << pfad;
         EXPECT_TRUE(UnberuehrtAb(0)) << pfad;
