@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# cmake --install into a fresh prefix: the library, its headers and vako land where a
-# CMake project's users look for them, and the installed vako finds the installed library.
+# cmake --install into a fresh prefix: both libraries, their headers and vako land where a
+# CMake project's users look for them, and the installed vako finds the installed libraries.
 # Registered in CTest for the native build.
 import argparse
 import os
@@ -21,17 +21,20 @@ def main():
         if lauf.returncode != 0:
             fehler.append("cmake --install failed:\n" + lauf.stdout + lauf.stderr)
         dateien = {os.path.relpath(os.path.join(w, n), prefix) for w, _, namen in os.walk(prefix) for n in namen}
-        for soll in ("bin/vako", "include/vako_dll.h", "include/vako_abi.h"):
+        for soll in ("bin/vako", "include/vako_dll.h", "include/vako_asw.h", "include/vako_abi.h"):
             if soll not in dateien:
                 fehler.append("%s is not installed" % soll)
-        if not any(d.startswith("lib") and d.endswith("/libVako_Dll.so") for d in dateien):
-            fehler.append("libVako_Dll.so is not installed below lib")
+        for bibliothek in ("libVako_Dll.so", "libVako_Asw.so"):
+            if not any(d.startswith("lib") and d.endswith("/" + bibliothek) for d in dateien):
+                fehler.append("%s is not installed below lib" % bibliothek)
         vako = os.path.join(prefix, "bin", "vako")
         if os.path.exists(vako):
-            lauf = subprocess.run([vako, "--export", "AuswertungVersion"], capture_output=True, timeout=60)
-            if lauf.returncode != 0 or lauf.stdout != b"Version=VAKO_DLL V3.52 \n":
-                fehler.append("the installed vako answered %r (status %d) %r"
-                              % (lauf.stdout, lauf.returncode, lauf.stderr))
+            for export, antwort in (("AuswertungVersion", b"Version=VAKO_DLL V3.52 \n"),
+                                    ("AswVersion", b"Version=VAKO_ASW V1.81 \n")):
+                lauf = subprocess.run([vako, "--export", export], capture_output=True, timeout=60)
+                if lauf.returncode != 0 or lauf.stdout != antwort:
+                    fehler.append("the installed vako answered %s with %r (status %d) %r"
+                                  % (export, lauf.stdout, lauf.returncode, lauf.stderr))
         print("installed: " + " ".join(sorted(dateien)))
     for f in fehler:
         print("FAIL " + f)
