@@ -2,6 +2,7 @@
 # AswMonat and AswLast on a logbook telegram of 52 entries over three gas days: the logbook
 # printout, calibration-relevant by the channel name "E-Logbuch" of the configuration, newest
 # entry first, 49 rows on page 1 and three on page 2, whose header names the same bis date.
+# A third job's heading holds CR LF: the take-over makes it "Logbuch, Nord".
 import datetime
 import os
 import sys
@@ -28,10 +29,12 @@ A.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG",
 A.schreiben_utf8(hier, "auftraege", A.auftraege([
     ("AswMonat", dict(quelle="logbuch.txt", ziel="monat.txt", ueberschrift="Logbuch Nord")),
     ("AswLast", dict(quelle="logbuch.txt", ziel="last.txt", ueberschrift="Logbuch Nord")),
+    ("AswMonat", dict(quelle="logbuch.txt", ziel="zeilenende.txt", ueberschrift="Logbuch\\r\\nNord")),
 ]))
 A.zeilen_utf8(hier, "erwartet/status", [
     "logbuch.txt|monat.txt||0|1|0|9.(|E-Logbuch|0||Logbuch Nord|0|",
     "logbuch.txt|last.txt||0|1|0|9.(|E-Logbuch|0||Logbuch Nord|0|",
+    "logbuch.txt|zeilenende.txt||0|1|0|9.(|E-Logbuch|0||Logbuch, Nord|0|",
 ])
 
 
@@ -71,3 +74,11 @@ assert seiten[-1] == " " * 60 + "Seite: 2" and len(seiten) == 76
 
 A.schreiben(hier, "erwartet/monat.txt", D.druck(seiten))
 A.schreiben(hier, "erwartet/last.txt", D.druck(seiten))
+
+g2 = D.Geraet("Station Nord", "", "123456", "NP7", "10:20:30", "12:30:15 MEZ ", "87 %", "29-06-30", 6, [],
+              "Logbuch, Nord", kanname="E-Logbuch")
+seiten2 = D.logbuchdruck(g2, bis, [reihe(*e) for e in reversed(E)])
+# the heading is centred as any other; the rest of the pages stay as they were
+assert seiten2[0] == " " * 27 + "Logbuch, Nord"  # (68 - 13) / 2
+assert seiten2[1:61] == seiten[1:61] and seiten2[62:] == seiten[62:]
+A.schreiben(hier, "erwartet/zeilenende.txt", D.druck(seiten2))
