@@ -352,7 +352,9 @@ TEST_F(AuftragsablaufWeg, DerGewaehlteDatenblockWaehltDenSchreiber) {
         SCOPED_TRACE(f.name);
         const std::string weg = Ergebnis(f, nullptr);
         EXPECT_EQ(weg, Ergebnis(f, f.schreiber));
-        if (f.anderer) EXPECT_NE(weg, Ergebnis(f, f.anderer));
+        if (f.anderer) {
+            EXPECT_NE(weg, Ergebnis(f, f.anderer));
+        }
     }
 }
 

@@ -37,7 +37,9 @@ TEST(FeldleserAsw, FeldLesenBisZumTrenner) {
         Lesezeiger z(f.zeile);
         std::string aus = "alt";
         EXPECT_EQ(vako::asw::FeldLesen(z, aus, ';'), f.ergebnis) << f.zeile;
-        if (f.ergebnis == 0) EXPECT_EQ(aus, f.text) << f.zeile;
+        if (f.ergebnis == 0) {
+            EXPECT_EQ(aus, f.text) << f.zeile;
+        }
         EXPECT_EQ(z.pos, f.pos) << f.zeile;
     }
 }
@@ -64,7 +66,9 @@ TEST(FeldleserAsw, FeldLesenBisEnde) {
         Lesezeiger z(f.zeile);
         std::string aus;
         EXPECT_EQ(FeldLesenBisEnde(z, aus), f.ergebnis) << f.zeile;
-        if (f.ergebnis == 0) EXPECT_EQ(aus, f.text) << f.zeile;
+        if (f.ergebnis == 0) {
+            EXPECT_EQ(aus, f.text) << f.zeile;
+        }
         EXPECT_EQ(z.pos, f.pos) << f.zeile;
     }
 }
