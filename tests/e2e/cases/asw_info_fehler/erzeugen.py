@@ -3,7 +3,8 @@
 # code, faulty header and channel lines, a faulty block head, a block cut off at the end of the
 # file, missing channel values, a faulty billing-period line (which an index job does not read,
 # while the next job reads it again), and a reading without days for AswExcel. No writer runs
-# after a failed reading.
+# after a failed reading; an index job still appends what was read up to the error, without the
+# stamp and the first and last day that only an error-free reading completes.
 import os
 import sys
 
@@ -39,6 +40,7 @@ A.schreiben_utf8(hier, "auftraege", A.auftraege([
     ("AswInfo", dict(job, quelle="ohne_tgw.txt")),
     ("AswMonat", dict(job, quelle="tgw_24.txt")),
     ("AswInfo", dict(job, quelle="kanal_0.txt")),
+    ("IndexAdd", dict(job, quelle="kanal_0.txt", asw="1")),
     ("AswLast", dict(job, quelle="wertekopf.txt")),
     ("AswInfo", dict(job, quelle="abgebrochen.txt")),
     ("AswExcel", dict(job, quelle="kanalwerte.txt")),
@@ -58,6 +60,7 @@ A.zeilen_utf8(hier, "erwartet/status", [
     status("ohne_tgw.txt", "Quell-Datei unvollständig"),
     status("tgw_24.txt", "Fehler bei TGW 94."),
     status("kanal_0.txt", "Fehler bei KanNr 7.2.X"),
+    status("kanal_0.txt", "Fehler bei KanNr 7.2.X"),
     status("wertekopf.txt", "Fehler bei Wertekopf"),
     status("abgebrochen.txt", "Lastprofil-Zeile fehlerhaft"),
     status("kanalwerte.txt", "Lastprofil-KanalWerte unvollständig"),
@@ -67,7 +70,13 @@ A.zeilen_utf8(hier, "erwartet/status", [
 ])
 # No failed job leaves a printout or table.
 A.schreiben(hier, "erwartet/aus.txt.fehlt", "")
-index = A.INDEX_KOPF + A.indexeintrag(
+# The header lines stand before the faulty channel line: all of them were read, but with the
+# reading failed no stamp is built from codes 27., 28. and 29., so the entry shows the device
+# date and time; first and last day stay empty as the reading frame cleared them.
+abgebrochen = A.indexeintrag(
+    "kanal_0.txt", geraetetyp="NP7", firmware="7.23 ", geraetename="        Station Nord", kanal="Volumen",
+    datenblock="P.01(", datum="24-03-01", zeit="12:30:15", fcode="000", battkap="87 % ", battx="29-06-30")
+index = A.INDEX_KOPF + abgebrochen + A.indexeintrag(
     "zst.txt", geraetetyp="NP7", firmware="7.23 ", geraetename="        Station Nord", kanal="Volumen",
     datenblock="P.01(", von="24-03-01", bis="24-03-01", datumzeit="240301113015+01", fcode="000",
     battkap="87 % ", battx="29-06-30") + A.INDEX_FUSS
