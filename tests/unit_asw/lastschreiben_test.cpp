@@ -257,6 +257,55 @@ TEST_F(Lastdruck, KeineVormerkungUeberDenKanalHinaus) {
     EXPECT_EQ(k1[5].substr(0, 1), "\f");  // page 2 opens with a form feed
 }
 
+// Week blocks from a Tuesday on, with one value a day: an intermediate reading adds its
+// difference and marks the value, a falling reading and a changed suffix mark theirs; a
+// block ends at a new week and at the 1st of a month. The firmware note after a block's
+// footer follows the day before the next block's first day, after the last one the last
+// day filled.
+TEST_F(Lastdruck, WochenbloeckeMarkenUndFirmwarehinweis) {
+    gTelegramm.Kanal[0].MpLastprofil = 1440;
+    gTelegramm.FwDatumFix = 1;
+    const std::string fw = "Datumstempel wurde wegen FW-Fehler um 24h korrigiert.";
+    druck_asw::ListeBauen({
+        Tag{"12-02-20", {Zeile{"120221060000+00", 0x1001, {Wert{"     10.0"}}}}, {}},
+        Tag{"12-02-21",
+            {Zeile{"120221120000+00", 0x000A, {Wert{"     12.5", 0, 0x0003}}},
+             Zeile{"120222060000+00", 0x1001, {Wert{"     15.0"}}}},
+            {}},
+        Tag{"12-02-27", {Zeile{"120228060000+00", 0x1001, {Wert{"     14.0"}}}}, {}},
+        Tag{"12-02-28", {Zeile{"120229060000+00", 0x1001, {Wert{"     16.0", 1}}}}, {}},
+        Tag{"12-03-01", {Zeile{"120302060000+00", 0x1001, {Wert{"     17.0", 1}}}}, {}},
+    });
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::string vorkommnis = "Besondere Vorkommnisse, bitte Logbuch beachten!" + Blanks(13);
+    const std::vector<std::string> b1 = Block(1);
+    ASSERT_GE(b1.size(), 6u);
+    EXPECT_EQ(zeilen[zeilen.size() - b1.size() - 1],
+              " Zeit   Mo 20.   Di 21.   Mi 22.   Do 23.   Fr 24.   Sa 25.   So 26.");
+    EXPECT_EQ(b1[0], "06:00" + Leer + "     5.0!" + Blanks(45));
+    EXPECT_EQ(b1[2], "Summe" + Leer + "     5.0!" + Blanks(45));
+    EXPECT_EQ(b1[4], vorkommnis + "Seite: 1");
+    EXPECT_EQ(b1[5].substr(0, 1), "\f");  // the day before the 27th is before 29.02.2012: no note
+    const std::vector<std::string> b2 = Block(2);
+    ASSERT_GE(b2.size(), 6u);
+    EXPECT_EQ(zeilen[zeilen.size() - b2.size() - 1],
+              " Zeit   Mo 27.   Di 28.   Mi 29.   Do 01.   Fr 02.   Sa 03.   So 04.");
+    EXPECT_EQ(b2[0], "06:00    -1.0!     2.0!" + Blanks(45));
+    EXPECT_EQ(b2[2], "Summe    -1.0!     2.0!" + Blanks(45));
+    EXPECT_EQ(b2[4], vorkommnis + "Seite: 2");
+    EXPECT_EQ(b2[5].substr(0, fw.size() + 1), fw + "\f");  // the day before the 1st: 29.02.2012
+    const std::vector<std::string> b3 = Block(3);
+    ASSERT_EQ(b3.size(), 6u);
+    EXPECT_EQ(zeilen[zeilen.size() - b3.size() - 1],
+              " Zeit   Mo 27.   Di 28.   Mi 29.   Do 01.   Fr 02.   Sa 03.   So 04.");
+    EXPECT_NE(zeilen[zeilen.size() - b3.size() - 7].find("Lastprofil vom März 2012"), std::string::npos);
+    EXPECT_EQ(b3[0], "06:00" + Leer + Leer + Leer + "      1.0" + Blanks(27));
+    EXPECT_EQ(b3[2], "Summe" + Leer + Leer + Leer + "      1.0" + Blanks(27));
+    EXPECT_EQ(b3[4], Blanks(60) + "Seite: 3");
+    EXPECT_EQ(b3[5], fw);
+}
+
 TEST_F(Lastdruck, OhneTageKeineDateiOhneKanalEineLeere) {
     AswLastSchreiben();
     EXPECT_EQ(gAuftrag.Fehler, 1);
