@@ -114,6 +114,84 @@ TEST_F(Monatsdruck, SeiteVollNachDreiundvierzigZeilen) {
     EXPECT_EQ(z[koepfe[1] + 8], Striche);
 }
 
+// With day change 6 the lines of a day after its printed day-change line count only for
+// the marks of clock-setting and reference lines: a suffix changed there is not compared.
+// Intermediate readings (10, 28) mark nothing; reference readings (11, 29) mark the
+// channels whose status has the bit 0x2.
+TEST_F(Monatsdruck, NachDemTageswechselNurUhrUndAblesemarken) {
+    const auto w = [](int suffix, int status) { return Wert{"    100.0", suffix, status}; };
+    const auto ww = [](int suffix, int status) { return Wert{"     50.0", suffix, status}; };
+    druck_asw::ListeBauen({
+        Tag{"24-03-10", {Zeile{"240311060000+00", 0x1001, {w(0, 1), ww(0, 1)}}}, {}},
+        Tag{"24-03-11",
+            {Zeile{"240311120000+00", 0x0001, {w(0, 1), ww(0, 1)}},
+             Zeile{"240312060000+00", 0x1001, {w(0, 1), ww(0, 1)}},
+             Zeile{"240312070000+00", 0x0001, {w(0, 1), ww(1, 1)}},
+             Zeile{"240312080000+00", 0x000B, {w(0, 3), ww(1, 1)}}},
+            {}},
+        Tag{"24-03-12",
+            {Zeile{"240312120000+00", 0x000A, {w(0, 3), ww(0, 3)}},
+             Zeile{"240312130000+00", 0x001C, {w(0, 3), ww(0, 3)}},
+             Zeile{"240313060000+00", 0x1001, {w(0, 1), ww(0, 1)}}},
+            {}},
+        Tag{"24-03-13",
+            {Zeile{"240313070000+00", 0x001D, {w(0, 1), ww(0, 3)}},
+             Zeile{"240314060000+00", 0x1001, {w(0, 1), ww(0, 1)}}},
+            {}},
+    });
+    AswMonatSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> z = druck_asw::Zeilen(ziel);
+    ASSERT_GE(z.size(), 19u);
+    EXPECT_EQ(z[14], Reihe("11.060000GMT ", 1000, ' ', ' '));
+    EXPECT_EQ(z[15], Reihe("12.060000GMT ", 998, ' ', ' '));
+    EXPECT_EQ(z[16], Reihe("13.060000GMT ", 1000, '!', ' '));
+    EXPECT_EQ(z[17], Reihe("14.060000GMT ", 1000, ' ', '!'));
+    EXPECT_EQ(z[18], Striche);
+    EXPECT_EQ(z.back(), "Besondere Vorkommnisse, bitte Logbuch beachten!" + Blanks(13) + "Seite: 1");
+}
+
+// Day change 0: a line stamped 23:00 UTC in zone +1 is local midnight of the next day,
+// whose date heads the page and decides its month.
+TEST_F(Monatsdruck, TageswechselNullInZoneEinsGehoertZumFolgetag) {
+    gTelegramm.Tageswechsel = 0;
+    druck_asw::ListeBauen({
+        Tag{"24-03-31", {Linie("240331230000+01", 0x1001)}, {}},
+        Tag{"24-04-01", {Linie("240401230000+01", 0x1001)}, {}},
+    });
+    AswMonatSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> z = druck_asw::Zeilen(ziel);
+    ASSERT_GE(z.size(), 17u);
+    EXPECT_EQ(z[2], Blanks(37) + "Monatsauswertung vom April 2024");
+    EXPECT_EQ(z[14].substr(0, 2), "01");
+    EXPECT_EQ(z[15].substr(0, 2), "02");
+    EXPECT_EQ(z[16], Striche);
+    EXPECT_EQ(z.back(), Blanks(60) + "Seite: 1");
+}
+
+// With the firmware date error, the footer of each page whose page date lies on or after
+// 29.02.2012 is followed by the note; the page closed by the 1st of March has that date.
+TEST_F(Monatsdruck, FirmwarehinweisNachJedemFussAbDem29Februar2012) {
+    gTelegramm.FwDatumFix = 1;
+    const std::string fw = "Datumstempel wurde wegen FW-Fehler um 24h korrigiert.";
+    druck_asw::ListeBauen({Tag{"12-02-27", {Linie("120228060000+00", 0x1001)}, {}}});
+    AswMonatSchreiben();
+    std::string text = testdateien::Lesen(ziel);
+    EXPECT_EQ(text.find(fw), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 10), "Seite: 1\r\n");
+
+    druck_asw::ListeBauen({
+        Tag{"12-02-27", {Linie("120228060000+00", 0x1001)}, {}},
+        Tag{"12-02-28", {Linie("120229060000+00", 0x1001)}, {}},
+        Tag{"12-02-29", {Linie("120301060000+00", 0x1001)}, {}},
+    });
+    AswMonatSchreiben();
+    text = testdateien::Lesen(ziel);
+    EXPECT_NE(text.find("Seite: 1\r\n" + fw + "\f"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - fw.size() - 10), "Seite: 2\r\n" + fw);
+}
+
 TEST_F(Monatsdruck, FehlerOhneTageOhneTageswechselOderOhneBitleiste) {
     AswMonatSchreiben();
     EXPECT_EQ(TextFeld(gAuftrag.FehlerText, sizeof gAuftrag.FehlerText), "Keine Meßwerte vorhanden");
