@@ -462,6 +462,27 @@ def logbuchdruck(g, bis, reihen):
     return aus + fuss(seite)
 
 
+def fw_hinweis_faellig(datum):
+    """The firmware note of a page whose date (YY-MM-DD) lies on or after 29.02.2012."""
+    return datum[:8] >= "12-02-29"
+
+
+def logbuchtext(g, bis, reihen, tage, fw):
+    """The bytes of a logbook printout with the firmware note: with fw (the device's date fix)
+    the note, without a line end, follows every footer whose page date is due: bis for page 1,
+    later the gas day (tage: one per row) of the entry that opened the page."""
+    text, seite, zaehler, seitendatum = druck(logbuch_kopf(g, bis, 1)), 1, 8, bis
+    for r, tag in zip(reihen, tage):
+        if zaehler > 56:
+            text += druck(fuss(seite)) + (FW if fw and fw_hinweis_faellig(seitendatum) else "")
+            seite += 1
+            text += druck(logbuch_kopf(g, bis, seite))
+            zaehler, seitendatum = 8, tag
+        text += druck([r])
+        zaehler += 1
+    return text + druck(fuss(seite)) + (FW if fw and fw_hinweis_faellig(seitendatum) else "")
+
+
 def druck(zeilen):
     """The printout's bytes: Windows-1252, CR LF after every line; a form feed of a later page
     stands at the start of its first line."""
