@@ -154,6 +154,35 @@ TEST_F(Excelschreiben, MonatstabelleMitErrechnetenSummen) {
     EXPECT_EQ(aus.find("40,25"), std::string::npos);
 }
 
+// The month key comes from channel 0's reading alone: without it the head names no month and
+// no channel shows a computed amount or a largest day, though a month row exists; the other
+// billing-period cells of every channel stay.
+TEST_F(Excelschreiben, MonatNurAusDemZaehlerstandVonKanalEins) {
+    gTelegramm.AnzahlKanaele = 2;
+    gTelegramm.AsNr = 3;
+    Kanal(0, "A                   ", 60, "m3");
+    Kanal(1, "B                   ", 60, "m3");
+    gTelegramm.Periodenwerte[0][3].Menge = {"     34.5", "m3", 0, "", 1};
+    gTelegramm.Periodenwerte[1][3].Zaehlerstand = {"    100.5", "m3b", 2, "240301050000+01", 1};
+    gTelegramm.AnzahlKanalMonate = 1;
+    KanalTag tag(nullptr, "24-02-10");
+    tag.Summen[0] = KanalSumme{1, 0, "      5.0"};
+    KanalMonat& m = KanalMonate[0];
+    m.Datum = "24-02-01";
+    m.Summen[0] = m.Summen[1] = KanalSumme{1, 0, "     34.5"};
+    m.MaxTag[0] = &tag;
+    std::string aus;
+    const std::string schluessel = ExcelMessstelleSchreiben(aus);
+    EXPECT_EQ(schluessel, "");
+    EXPECT_NE(aus.find("\tausgewerteter Monat:\t\t\r\n\r\n"), std::string::npos);
+    aus.clear();
+    ExcelMonatSchreiben(aus, schluessel);
+    EXPECT_EQ(aus, MonatsKopf +
+                       "Kanal 1\tA                   \t60\t0\t     34,5\t\t\tm3\t\t\t\t\t\t\t\t\t\t\r\n"
+                       "Kanal 2\tB                   \t60\t\t\t\t\tm3b\t\t\t\t\t\t\t\t\t2\t    100,5\r\n"
+                       "\r\n\r\n\r\n");
+}
+
 // A day whose newest line is no interval entry shows no day sums; its other rows have none.
 TEST_F(Excelschreiben, TagOhneIntervallAmTageswechsel) {
     gTelegramm.AnzahlKanaele = 2;
