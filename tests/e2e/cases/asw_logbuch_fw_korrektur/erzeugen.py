@@ -5,6 +5,7 @@
 # date (bis for page 1, then the gas day of the entry that opened the page) lies on or after
 # 29.02.2012: page 1 only when page 2 starts on 27.02.2012, both pages when it starts on the
 # 29th; firmware 7.59 gives neither. The channel name "Logbuch" is not calibration-relevant.
+# A logbook without entries gives no printout and the printout's own wording.
 import datetime
 import os
 import sys
@@ -101,6 +102,11 @@ for name, firmware, alt, neu_ab in FAELLE:
     if name == "ohne_fix":
         assert seiten[10] == "04.03.12 12:36:00 MEZ   A0052  00251  40-2 SETV Ereignis 52"
         assert seiten[61] == "\f" + " " * 28 + "Logbuch Nord" and seiten[-1] == ""
+
+A.schreiben(hier, "eingabe/leer.txt", A.logger(bloecke=[A.logbuch("9.(", [])]))
+A.schreiben(hier, "erwartet/leer_druck.txt.fehlt", "")
+auftraege.append(("AswLast", dict(quelle="leer.txt", ziel="leer_druck.txt", ueberschrift="Logbuch Nord")))
+status.append("leer.txt|leer_druck.txt||0|3|0|9.(|Logbuch|1|Keine Einträge vorhanden|Logbuch Nord|0|")
 
 A.schreiben(hier, "programdata/QDX/Global/VAKO_GER.CFG",
             A.konfiguration([("NP7", 3, [A.eintrag("9.(", "Logbuch", 3)])]))
