@@ -143,10 +143,18 @@ void IndexPruefen(const std::string& index) {
         Fehlschlag("index does not end with its foot", fuss, index);
 }
 
-void ErgebnisseVergleichen(const char* const* namen, const Ergebnisse& frisch, const Ergebnisse& danach) {
+void DoppeltPruefen(std::string_view telegramm, const Doppellauf& lauf) {
+    lauf.zuruecksetzen();
+    const std::string quelle = Pfad("telegramm.txt");
+    DateiSchreiben(quelle, telegramm);
+    Dateizeit(quelle);
+    const Ergebnisse frisch = lauf.alle(quelle);
+    lauf.fremde();
+    lauf.musterZuruecksetzen();
+    const Ergebnisse danach = lauf.alle(quelle);
     for (std::size_t i = 0; i < frisch.size() && i < danach.size(); ++i)
         if (frisch[i] != danach[i])
-            Fehlschlag(std::string(namen[i]) + " differs after jobs on other telegrams", frisch[i], danach[i]);
+            Fehlschlag(std::string(lauf.namen[i]) + " differs after jobs on other telegrams", frisch[i], danach[i]);
 }
 
 std::string Zweistellig(int v) {

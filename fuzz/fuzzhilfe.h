@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,18 @@ Jobwahl JobwahlAus(const uint8_t* daten, std::size_t groesse);
 // end would call them.
 Ergebnisse AlleAuswertungen(const std::string& quelle, const Jobwahl& wahl);
 
-// Aborts at the first result that differs; namen[i] names result i.
-void ErgebnisseVergleichen(const char* const* namen, const Ergebnisse& frisch, const Ergebnisse& danach);
+// The double run of one library: the telegram written to the work folder, the library reset,
+// every export run (`alle` on the telegram's path), then jobs on other telegrams (`fremde`), the
+// data-block pattern put back (the one thing a job may pass on to the next) and every export
+// again; aborts at the first result that differs, named by namen[i].
+struct Doppellauf {
+    void (*zuruecksetzen)();
+    std::function<Ergebnisse(const std::string&)> alle;
+    void (*fremde)();
+    void (*musterZuruecksetzen)();
+    const char* const* namen;
+};
+void DoppeltPruefen(std::string_view telegramm, const Doppellauf& lauf);
 
 // Vako_Dll (fuzzhilfe_dll.cpp): runs every export twice on the telegram: once in a freshly
 // reset library, once after jobs on two other telegrams. What a telegram gives must come

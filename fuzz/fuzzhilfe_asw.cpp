@@ -152,16 +152,10 @@ void AswTelegrammPruefen(const uint8_t* daten, std::size_t groesse) {
     static const bool konfiguriert = (DateiSchreiben(Konfigurationspfad(), AswKonfiguration()), true);
     (void)konfiguriert;
     const AswWahl wahl = AswWahlAus(daten, groesse);
-    vako::asw::ZustandZuruecksetzen();
-    const std::string quelle = Pfad("telegramm.txt");
-    DateiSchreiben(quelle, std::string_view(reinterpret_cast<const char*>(daten), groesse));
-    Dateizeit(quelle);
-    const Ergebnisse frisch = AswAlleAuswertungen(quelle, wahl);
-    FremdeAswJobs();
-    // The data-block pattern is the one thing a job may pass on to the next.
-    vako::asw::KennzifferTabelleZuruecksetzen();
-    const Ergebnisse danach = AswAlleAuswertungen(quelle, wahl);
-    ErgebnisseVergleichen(Namen, frisch, danach);
+    DoppeltPruefen(std::string_view(reinterpret_cast<const char*>(daten), groesse),
+                   {vako::asw::ZustandZuruecksetzen,
+                    [&wahl](const std::string& q) { return AswAlleAuswertungen(q, wahl); }, FremdeAswJobs,
+                    vako::asw::KennzifferTabelleZuruecksetzen, Namen});
 }
 
 }  // namespace vakofuzz

@@ -164,19 +164,11 @@ void TelegrammPruefen(const uint8_t* daten, std::size_t groesse) {
         "AuswertungInfoExcel status", "AuswertungInfoExcel Ziel", "AuswertungInfoExcelLpEx record",
         "AuswertungInfoExcelLpEx Ziel", "AuswertungInfoExcelLpEx ExportDatei", "IndexAdd status",
         "IndexAdd index", "AddXmlIndex status", "AddXmlIndex index"};
-    const std::string_view telegramm(reinterpret_cast<const char*>(daten), groesse);
     const Jobwahl wahl = JobwahlAus(daten, groesse);
     Arbeitsordner();
-    vako::dll::ZustandZuruecksetzen();
-    const std::string quelle = Pfad("telegramm.txt");
-    DateiSchreiben(quelle, telegramm);
-    Dateizeit(quelle);
-    const Ergebnisse frisch = AlleAuswertungen(quelle, wahl);
-    FremdeJobs();
-    // The pattern of the data-block entry is the one thing a job may pass on to the next.
-    vako::dll::KennzifferTabelleZuruecksetzen();
-    const Ergebnisse danach = AlleAuswertungen(quelle, wahl);
-    ErgebnisseVergleichen(namen, frisch, danach);
+    DoppeltPruefen(std::string_view(reinterpret_cast<const char*>(daten), groesse),
+                   {vako::dll::ZustandZuruecksetzen, [&wahl](const std::string& q) { return AlleAuswertungen(q, wahl); },
+                    FremdeJobs, vako::dll::KennzifferTabelleZuruecksetzen, namen});
 }
 
 }  // namespace vakofuzz
