@@ -1,6 +1,7 @@
 // The header values of a Vako_Asw telegram: identification values, billing-period number,
 // channel descriptions, battery, device date, time, zone, day-change hour and error code.
 // Handlers of the code table of the IEC-form reader; they read through gIecLeser.Zeiger.
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -129,7 +130,8 @@ void AsNrLesen() {
     }
     // These devices count their billing periods from 1; 0 stands for the last one.
     if (gAuftrag.GerTypNr == 3) {
-        v -= 1;
+        // The smallest int has no number before it; it lies outside the range all the same.
+        if (v > std::numeric_limits<int>::min()) v -= 1;
         if (v == -1) v = AsNrMax;
     }
     gTelegramm.AsNr = v;

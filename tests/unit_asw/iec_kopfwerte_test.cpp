@@ -96,6 +96,18 @@ TEST(IecKopfwerte, Abrechnungsnummer) {
     });
 }
 
+TEST(IecKopfwerte, AbrechnungsnummerAmRandDerGanzzahlen) {
+    // The smallest number a text can give: no overflow when one is taken off for type 3.
+    for (int typNr : {3, 2}) {
+        Frisch();
+        gAuftrag.GerTypNr = static_cast<int16_t>(typNr);
+        Umgebung u;
+        Zeilenleser leser(u);
+        leser.Auswerten("7.1.(-99999999999)\r\n");
+        EXPECT_EQ(Fehlertext(), "Fehler bei ASNr 7.1.") << typNr;
+    }
+}
+
 TEST(IecKopfwerte, Version) {
     const auto version = [](const Telegrammdaten& t) {
         return t.FabNr + "|" + t.firmware + "|" + std::to_string(static_cast<double>(t.FirmwareZahl)).substr(0, 4);
