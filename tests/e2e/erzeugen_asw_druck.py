@@ -448,18 +448,9 @@ def logbuch_kopf(g, bis, seite):
 
 
 def logbuchdruck(g, bis, reihen):
-    """reihen: the printed rows in the order read."""
-    aus = logbuch_kopf(g, bis, 1)
-    seite, zaehler = 1, 8
-    for r in reihen:
-        if zaehler > 56:
-            aus += fuss(seite)
-            seite += 1
-            aus += logbuch_kopf(g, bis, seite)
-            zaehler = 8
-        aus.append(r)
-        zaehler += 1
-    return aus + fuss(seite)
+    """reihen: the printed rows in the order read; the lines of the printout without the
+    firmware note (a form feed at the start of a later page's first line)."""
+    return logbuchtext(g, bis, reihen, [bis] * len(reihen), False).split("\r\n")[:-1]
 
 
 def fw_hinweis_faellig(datum):
