@@ -256,6 +256,26 @@ TEST(LogbuchLesen, BeideFormen) {
     EXPECT_EQ(e[3]->Meldungstext, std::string(23, 'T'));
 }
 
+// The firmware date fix moves the stamp of either form before its gas day is taken.
+TEST(LogbuchLesen, FirmwareFehlerInBeidenFormen) {
+    Frisch();
+    gTelegramm.FwDatumFix = 1;
+    gTelegramm.Tageswechsel = 0;
+    BlockLesen("9.01(1;)", {
+        "200101120000+00" "E0013;05A;;Neu)",  // 2020: not moved
+        "120301120000+00" "E0012;05A;;Neu)",
+        "003X0010150101120000+00;;Alt",
+        ")",
+    }, "9.01(");
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"20-01-01:0:1", "12-02-29:0:1", "14-12-31:0:1"}));
+    const auto e = AlleEintraege();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0]->Zeitstempel, "200101120000+00");
+    EXPECT_EQ(e[1]->Zeitstempel, "120229120000+00");
+    EXPECT_EQ(e[2]->Zeitstempel, "141231120000+00");
+}
+
 TEST(LogbuchLesen, Fehler) {
     const std::string gut = "240301061500+01" "E0012;05A;00123;Text)";
     const std::vector<Fehlerfall> faelle = {

@@ -185,6 +185,29 @@ TEST_F(Lastprofilauswertung, UhrStellenInnerhalbUndJenseitsDerToleranz) {
     }
 }
 
+// Kinds 28 and 29 act as 10 and 11; the first stamp of a clock-set pair outlives its gas day.
+TEST_F(Lastprofilauswertung, Arten28Und29UndUhrStellenUeberDenTageswechsel) {
+    EinKanal(60, 1);
+    Tagesliste liste;
+    liste.Zeile("24-03-01", "240301070000+00", 1, {{"     10.0", 0, 0x0001}});
+    liste.Zeile("24-03-01", "240301073000+00", 28, {{"     10.4", 0, 0x0002}});  // intermediate
+    liste.Zeile("24-03-01", "240301080000+00", 1, {{"     11.0", 0, 0x0001}});   // 0.4 + 0.6, flag 0x02
+    liste.Zeile("24-03-01", "240301083000+00", 29, {{"     50.0", 0, 0x0002}});  // new reference
+    liste.Zeile("24-03-01", "240301090000+00", 1, {{"     51.0", 0, 0x0001}});   // 1.0 against 50
+    liste.Zeile("24-03-01", "240302060000+00", 8, {{"     51.5", 0, 0x0001}});   // 06:00:00: the day before
+    liste.Zeile("24-03-02", "240302060020+00", 9, {{"     51.6", 0, 0x0001}});   // same hour, 20 s later
+    liste.Zeile("24-03-02", "240302070000+00", 1, {{"     52.0", 0, 0x0001}});
+    liste.Fertig();
+    KanalVerbrauchBerechnen(0);
+    EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Flags, 0x02);
+    EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Verbrauch, "      1.0");
+    EXPECT_EQ(liste.ZeileNr(4)->Kanal[0].Flags, 0x00);
+    EXPECT_EQ(liste.ZeileNr(4)->Kanal[0].Verbrauch, "      1.0");
+    // Within the tolerance: 0x01, not the 0x04 of a second entry without a first one.
+    EXPECT_EQ(liste.ZeileNr(7)->Kanal[0].Flags, 0x01);
+    EXPECT_EQ(liste.ZeileNr(7)->Kanal[0].Verbrauch, "      1.0");
+}
+
 // A consumption or sum wider than its nine places is written whole.
 TEST_F(Lastprofilauswertung, BreiteWerteBleibenGanz) {
     EinKanal();
