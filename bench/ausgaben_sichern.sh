@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every evaluation export of Vako_Dll on every benchmark telegram and keeps what each
+# Runs every evaluation export of Vako_Dll on its benchmark telegrams, and every export of
+# Vako_Asw on the asw_* telegrams, and keeps what each
 # wrote (status text, output file, index) in one folder, so that two builds can be compared
 # byte for byte after speed work:  diff -r OUT_BEFORE OUT_AFTER.
 # Usage: bench/ausgaben_sichern.sh BUILD_DIR OUT_DIR   (BUILD_DIR after the target bench_telegramme)
@@ -32,6 +33,12 @@ touch -d "2024-03-15 10:20:00" "$TELEGRAMME"/*.txt
 for pfad in "$TELEGRAMME"/*.txt; do
   t=$(basename "$pfad")
   b=${t%.txt}
+  if [[ $t == asw_* ]]; then
+    for e in AswInfo AswMonat AswLast AswExcel IndexAdd AddXmlIndex; do
+      lauf "$e" "$t" "${b}_$e" --asw
+    done
+    continue
+  fi
   for e in AuswertungInfo AuswertungMonat AuswertungLast AuswertungExcel AuswertungInfoExcel IndexAdd AddXmlIndex; do
     lauf "$e" "$t" "${b}_$e"
     lauf "$e" "$t" "${b}_${e}_typ1_var2" --gertypnr 1 --variante 2
