@@ -74,6 +74,9 @@ TEST(GeraeteKonfigLesenAsw, WaehltDenErstenBlockDesTelegramms) {
          std::string(23, 'N'), 2},
         {"drei_felder_zu_kurz", {"G,NP7,2", "K1,1,P.02(", "K2,1,P.02(,Zwei"}, "P.02(", "Zwei", 2},
         {"99_eintrag_ohne_kennung_99_wie_jeder", {"G,NP7,2", "K1,/?99,P.02(,Neun,x,5"}, "P.02(", "Neun", 5},
+        // A line longer than 127 characters comes in pieces, each a line of its own.
+        {"lange_zeile_in_stuecken", {"G,NP7,2", "K1,1," + std::string(122, 'x') + "K9,1,P.02(,Stueck"}, "P.02(",
+         "Stueck", 2},
     };
     for (const Fall& f : faelle) Nachschlagen(f);
 }
@@ -159,6 +162,18 @@ TEST(FirmwarePruefen, TageswechselHinterDemDatenblockIstVorherBekannt) {
     vako::asw::FirmwarePruefen();
     EXPECT_EQ(gTelegramm.Tageswechsel, 7);
     EXPECT_EQ(gTelegramm.FabNr, "");  // version lines are read only for the candidates
+}
+
+TEST(FirmwarePruefen, LangeZeilenKommenInStueckenVon1199Zeichen) {
+    Frisch();
+    Umgebung u;
+    // The day-change code behind 1199 characters begins a piece; behind 1200 it does not.
+    Zeilenleser leser(u, Zeilen({"/QJX6XYZABCDEFG45", std::string(1199, 'x') + "94.(7)",
+                                 std::string(1200, 'x') + "94.(8)"}));
+    gTelegramm.geraetetyp = "XYZ";
+    vako::asw::FirmwarePruefen();
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gTelegramm.Tageswechsel, 7);
 }
 
 TEST(FirmwarePruefen, FehlerhafterTageswechselMeldet) {
