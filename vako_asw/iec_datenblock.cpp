@@ -182,14 +182,6 @@ bool DatumszeileNehmen() {
 // The number that a logbook line holds in [ab, ab + n), as atoi reads it.
 int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) { return GanzzahlLesen(kopf.substr(ab, n)); }
 
-// The event number of an old-form line: the digits at its start.
-int NummerAmAnfang(std::string_view kopf) {
-    int nr = 0;
-    for (std::size_t i = 0; i < kopf.size() && kopf[i] >= '0' && kopf[i] <= '9' && nr < 100000000; ++i)
-        nr = nr * 10 + (kopf[i] - '0');
-    return nr;
-}
-
 // The message text of a logbook entry: up to CR, ')', ';' or the line end, at most 23.
 std::string MeldungLesen() {
     Lesezeiger& z = gIecLeser.Zeiger;
@@ -227,7 +219,7 @@ Eintrag LogbuchEintragLesen(std::string& letzterTag) {
         unterCode = HexZiffer(z.Zeichen());
         hinter = 24;
     } else {
-        nr = NummerAmAnfang(kopf);
+        nr = GanzzahlLesen(kopf);  // the number at the line's start, as atoi reads it
         buchstabe = kopf[3];
         onr = ZahlIn(kopf, 4, 4);
         hinter = 23;

@@ -228,12 +228,13 @@ TEST(LogbuchLesen, BeideFormen) {
         "240301050000+01" "a0011;17f;;Netz)",
         "003X0010240229050000+01;00007;Alt",
         "004X0009240229040000+01;;" + std::string(30, 'T'),
+        "  7Y0008240229030000+01;;Blank",
         ")",
     }, "9.01(");
     EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
-    EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:0:1", "24-02-29:0:1", "24-02-28:0:2"}));
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:0:1", "24-02-29:0:1", "24-02-28:0:3"}));
     const auto e = AlleEintraege();
-    ASSERT_EQ(e.size(), 4u);
+    ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[0]->Zeitstempel, "240301061500+01");
     EXPECT_EQ(e[0]->Buchstabe, 'E');
     EXPECT_EQ(e[0]->Onr, 12);
@@ -254,6 +255,10 @@ TEST(LogbuchLesen, BeideFormen) {
     EXPECT_EQ(e[2]->Meldungstext, "Alt");
     EXPECT_EQ(e[3]->MwOnr, -1);
     EXPECT_EQ(e[3]->Meldungstext, std::string(23, 'T'));
+    // The old form's number at the line's start is read as atoi reads it, blanks before it too.
+    EXPECT_EQ(e[4]->Nr, 7);
+    EXPECT_EQ(e[4]->Buchstabe, 'Y');
+    EXPECT_EQ(e[4]->Onr, 8);
 }
 
 // The firmware date fix moves the stamp of either form before its gas day is taken.
