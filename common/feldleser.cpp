@@ -57,15 +57,30 @@ void RechtsBuendig(std::string& text, int breite) {
         text.erase(0, n - b);
 }
 
+// The blanks a text of at least the width loses in front.
+static std::size_t UeberzaehligeBlanks(std::string_view text, std::size_t b) {
+    std::size_t blanks = 0;
+    while (text.size() - blanks > b && text[blanks] == ' ') ++blanks;
+    return blanks;
+}
+
 void RechtsBuendigGanz(std::string& text, int breite) {
     const std::size_t b = Breite(breite);
     if (text.size() < b) {
         text.insert(0, b - text.size(), ' ');
         return;
     }
-    std::size_t blanks = 0;
-    while (text.size() - blanks > b && text[blanks] == ' ') ++blanks;
-    text.erase(0, blanks);
+    text.erase(0, UeberzaehligeBlanks(text, b));
+}
+
+void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
+    const std::size_t b = Breite(breite);
+    if (text.size() < b) {
+        ziel.assign(b - text.size(), ' ');
+        ziel.append(text);
+        return;
+    }
+    ziel.assign(text.substr(UeberzaehligeBlanks(text, b)));
 }
 
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {

@@ -39,6 +39,8 @@ void RechtsBuendig(std::string& text, int breite);
 // Right-aligned to the width; a longer text loses surplus leading blanks only, never a
 // digit of a reading.
 void RechtsBuendigGanz(std::string& text, int breite);
+// The same of `text` into `ziel` (which must not overlap it), without a copy in between.
+void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite);
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
 int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2);
 int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);

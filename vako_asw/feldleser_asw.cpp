@@ -12,30 +12,51 @@ constexpr int FeldGrenze = 41;
 // FeldLesenBisEnde: the end of the field lies among the first 24 characters fetched.
 constexpr int EndfeldGrenze = 25;
 
-// Copies characters up to the first one that `istEnde` accepts (consumed, not copied).
-// Fails at the end of the line and when the `grenze`-th character is fetched.
+// Shows the characters up to the first one that `istEnde` accepts (consumed, not shown).
+// Fails at the end of the line and when the `grenze`-th character is fetched; `aus` then shows
+// the characters fetched before. The cursor moves as one Holen per character fetched.
 template <typename Ende>
-int FeldBisEnde(Lesezeiger& z, std::string& aus, int grenze, Ende istEnde) {
-    aus.clear();
-    for (int gezaehlt = 1;; ++gezaehlt) {
-        const char c = z.Holen();
-        if (c == '\0' || gezaehlt == grenze) return Fehlgeschlagen;
-        if (istEnde(c)) return Gelesen;
-        aus += c;
-    }
+int FeldBisEnde(Lesezeiger& z, std::string_view& aus, int grenze, Ende istEnde) {
+    const std::string_view rest = z.Rest();
+    // The characters that may belong to the field: the line's, fewer than `grenze`.
+    const std::size_t letztes = static_cast<std::size_t>(grenze - 1);
+    const std::size_t n = rest.size() < letztes ? rest.size() : letztes;
+    std::size_t i = 0;
+    while (i < n && rest[i] != '\0' && !istEnde(rest[i])) ++i;
+    aus = rest.substr(0, i);
+    z.pos += i + 1;
+    // Behind the line's end every character fetched is the NUL that ends it; the
+    // `grenze`-th fails whatever it is.
+    return i < n && rest[i] != '\0' ? Gelesen : Fehlgeschlagen;
 }
+
+constexpr auto IstEndfeldEnde = [](char c) { return c == ';' || c == ')' || c == '\r'; };
 
 }  // namespace
 
-int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
+int FeldZeigen(Lesezeiger& z, std::string_view& aus, char trenner) {
     const int r = FeldBisEnde(z, aus, FeldGrenze, [trenner](char c) { return c == trenner; });
     // The handlers print an empty field as one blank.
-    if (r == Gelesen && aus.empty()) aus.push_back(' ');
+    if (r == Gelesen && aus.empty()) aus = " ";
     return r;
 }
 
+int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
+    std::string_view feld;
+    const int r = FeldZeigen(z, feld, trenner);
+    aus.assign(feld);
+    return r;
+}
+
+int FeldZeigenBisEnde(Lesezeiger& z, std::string_view& aus) {
+    return FeldBisEnde(z, aus, EndfeldGrenze, IstEndfeldEnde);
+}
+
 int FeldLesenBisEnde(Lesezeiger& z, std::string& aus) {
-    return FeldBisEnde(z, aus, EndfeldGrenze, [](char c) { return c == ';' || c == ')' || c == '\r'; });
+    std::string_view feld;
+    const int r = FeldZeigenBisEnde(z, feld);
+    aus.assign(feld);
+    return r;
 }
 
 std::size_t ErsteZiffer(std::string_view text) {

@@ -15,6 +15,10 @@ namespace vako::asw {
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
 // Text up to the first ';', ')' or CR (consumed), at most 23 characters; empty allowed.
 int FeldLesenBisEnde(Lesezeiger& z, std::string& aus);
+// FeldLesen and FeldLesenBisEnde without a copy: `aus` shows the field in the cursor's line
+// (valid as long as that line is; " " for an empty field of FeldZeigen).
+int FeldZeigen(Lesezeiger& z, std::string_view& aus, char trenner);
+int FeldZeigenBisEnde(Lesezeiger& z, std::string_view& aus);
 // Position of the first decimal digit in the text, its length when there is none.
 std::size_t ErsteZiffer(std::string_view text);
 // 0..15 for a hex digit of either case; any other character gives some value 0..15.

@@ -98,7 +98,8 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, std::string& letzterTag) {
     const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
-    if (DatumVergleichen(tag, letzterTag) != 0) {
+    // Most entries share the day of the one before: equal texts are the same date.
+    if (tag != letzterTag && DatumVergleichen(tag, letzterTag) != 0) {
         KanalTagListe = new KanalTag(KanalTagListe, tag);
         gTelegramm.AnzahlTage += 1;
         letzterTag = tag;
@@ -124,18 +125,20 @@ bool KanalwerteLesen(LastprofilZeile& zeile) {
     const int kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
     for (int i = 0; i < kanaele; ++i) {
         int status = 0;
-        std::string wert;
-        if (HexWortLesen(z, &status) != Gelesen || FeldLesenBisEnde(z, wert) != Gelesen) return false;
+        std::string_view wert;
+        if (HexWortLesen(z, &status) != Gelesen || FeldZeigenBisEnde(z, wert) != Gelesen) return false;
         int suffix = 0;
         const char letztes = wert.empty() ? '0' : wert.back();
         if (!(letztes >= '0' && letztes <= '9')) {
             suffix = static_cast<signed char>(letztes) - ('a' - 1);
             if (suffix > SuffixMax) suffix = 0;
-            wert.pop_back();
+            wert.remove_suffix(1);
         }
-        // Never a digit of the reading lost.
-        RechtsBuendigGanz(wert, WertBreite);
-        zeile.KanalSetzen(i, wert, suffix, status);
+        KanalWert& k = zeile.Kanal[static_cast<std::size_t>(i)];
+        // Never a digit of the reading lost; aligned straight into the line's field.
+        RechtsBuendigGanz(k.Wert, wert, WertBreite);
+        k.Suffix = suffix;
+        k.Status = status;
     }
     return true;
 }
@@ -155,8 +158,8 @@ Eintrag LastprofilEintragLesen(std::string& letzterTag) {
     KanalTag* tag = TagDesEintrags(stempel, letzterTag);
     if (!tag) return Eintrag::Uebergangen;
     int status = 0;
-    std::string feld;
-    if (!StatuswortLesen(status) || asw::FeldLesen(z, feld, ';') != Gelesen) {
+    std::string_view feld;
+    if (!StatuswortLesen(status) || FeldZeigen(z, feld, ';') != Gelesen) {
         FehlerSetzen(FehlerLpTage);
         return Eintrag::Fehler;
     }

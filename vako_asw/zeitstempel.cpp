@@ -36,7 +36,21 @@ std::string_view BisNul(std::string_view text) { return text.substr(0, text.find
 // The number in characters [von, von + 2), as atoi reads a copy of them.
 int Paar(std::string_view text, std::size_t von) {
     if (von >= text.size()) return 0;
+    // Two digits, as nearly every pair is: their value without the general reader.
+    if (text.size() - von >= 2) {
+        const unsigned zehner = static_cast<unsigned char>(text[von]) - unsigned{'0'};
+        const unsigned einer = static_cast<unsigned char>(text[von + 1]) - unsigned{'0'};
+        if (zehner <= 9 && einer <= 9) return static_cast<int>(zehner * 10 + einer);
+    }
     return GanzzahlLesen(text.substr(von, 2));
+}
+
+// The "%02d" of a value 0..99 at text[an]; false (nothing written) for any other value.
+bool ZweiZiffern(std::string& text, std::size_t an, int wert) {
+    if (wert < 0 || wert > 99) return false;
+    text[an] = static_cast<char>('0' + wert / 10);
+    text[an + 1] = static_cast<char>('0' + wert % 10);
+    return true;
 }
 
 bool KeineZeit(std::string_view stempel) { return stempel.substr(0, 6) == "000000"; }
@@ -128,6 +142,11 @@ std::string ZeitstempelDatum(std::string_view stempel, int tageswechsel) {
     if (KeineZeit(stempel)) return "00-00-00";
     Zeitstempelteile t = Zerlegt(stempel);
     ZumGastag(t, tageswechsel);
+    // Once per entry line of a block: written in place; Format only for a field that a
+    // stamp of impossible pairs leaves outside 0..99.
+    std::string datum = "00-00-00";
+    if (ZweiZiffern(datum, 0, t.Jahr % 100) && ZweiZiffern(datum, 3, t.Monat + 1) && ZweiZiffern(datum, 6, t.Tag))
+        return datum;
     return Format("%02d-%02d-%02d", {t.Jahr % 100, t.Monat + 1, t.Tag});
 }
 
