@@ -2,6 +2,7 @@
 // Used by the K-form and IEC-form readers of both libraries.
 #include "feldleser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -75,12 +76,12 @@ void RechtsBuendigGanz(std::string& text, int breite) {
 
 void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
     const std::size_t b = Breite(breite);
-    if (text.size() < b) {
-        ziel.assign(b - text.size(), ' ');
-        ziel.append(text);
-        return;
-    }
-    ziel.assign(text.substr(UeberzaehligeBlanks(text, b)));
+    const std::size_t blanks = text.size() < b ? b - text.size() : 0;
+    if (blanks == 0) text.remove_prefix(UeberzaehligeBlanks(text, b));
+    // Sized once and written in place: a reading of a line is short and needs no room made.
+    ziel.resize(blanks + text.size());
+    std::fill_n(ziel.data(), blanks, ' ');
+    std::copy(text.begin(), text.end(), ziel.data() + blanks);
 }
 
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
@@ -91,26 +92,27 @@ int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char tr
     return FeldBisTrenner(z, aus, [trenner1, trenner2](char c) { return c == trenner1 || c == trenner2; });
 }
 
-int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl) {
-    // All of them inside the line and none a NUL (the usual date of a day line): in one go.
+int ZeichenZeigen(Lesezeiger& z, std::string_view& aus, int anzahl) {
     const std::size_t n = Breite(anzahl);
-    if (n > 0 && z.pos <= z.zeile.size() && z.zeile.size() - z.pos >= n) {
-        const char* p = z.zeile.data() + z.pos;
-        std::size_t i = 0;
-        while (i < n && p[i] != '\0') ++i;
-        if (i == n) {
-            aus.assign(p, n);
-            z.pos += n;
-            return Gelesen;
-        }
+    const std::string_view rest = z.Rest();
+    const std::size_t m = std::min(n, rest.size());
+    std::size_t i = 0;
+    while (i < m && rest[i] != '\0') ++i;
+    aus = rest.substr(0, i);
+    if (i == n) {
+        z.pos += n;
+        return Gelesen;
     }
-    aus.clear();
-    for (int i = 0; i < anzahl; ++i) {
-        const char c = z.Holen();
-        if (c == '\0') return Fehlgeschlagen;  // the rest of the line stays in aus
-        aus += c;
-    }
-    return Gelesen;
+    // The NUL that ends the line was fetched too; the rest of the line is shown.
+    z.pos += i + 1;
+    return Fehlgeschlagen;
+}
+
+int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl) {
+    std::string_view gezeigt;
+    const int r = ZeichenZeigen(z, gezeigt, anzahl);
+    aus.assign(gezeigt);
+    return r;
 }
 
 int ZahlLesen(Lesezeiger& z, std::string& aus) {

@@ -44,6 +44,8 @@ void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite);
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
 int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2);
 int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);
+// ZeichenLesen without a copy: `aus` shows the characters in the cursor's line.
+int ZeichenZeigen(Lesezeiger& z, std::string_view& aus, int anzahl);
 int ZahlLesen(Lesezeiger& z, std::string& aus);
 int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus);
 int HexWortLesen(Lesezeiger& z, int* wert);

@@ -3,6 +3,8 @@
 // Used by the IEC reader of Vako_Asw, its handlers and its blocks.
 #include "feldleser_asw.h"
 
+#include <array>
+
 namespace vako::asw {
 
 namespace {
@@ -30,7 +32,16 @@ int FeldBisEnde(Lesezeiger& z, std::string_view& aus, int grenze, Ende istEnde) 
     return i < n && rest[i] != '\0' ? Gelesen : Fehlgeschlagen;
 }
 
-constexpr auto IstEndfeldEnde = [](char c) { return c == ';' || c == ')' || c == '\r'; };
+// The characters that end a last field, by byte: one lookup per character of a reading.
+constexpr std::array<bool, 256> EndfeldEndeBauen() {
+    std::array<bool, 256> t{};
+    t[static_cast<unsigned char>(';')] = true;
+    t[static_cast<unsigned char>(')')] = true;
+    t[static_cast<unsigned char>('\r')] = true;
+    return t;
+}
+constexpr std::array<bool, 256> EndfeldEnde = EndfeldEndeBauen();
+constexpr auto IstEndfeldEnde = [](char c) { return EndfeldEnde[static_cast<unsigned char>(c)]; };
 
 }  // namespace
 

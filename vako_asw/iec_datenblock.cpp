@@ -148,13 +148,19 @@ enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
 Eintrag LastprofilEintragLesen(std::string& letzterTag) {
     Lesezeiger& z = gIecLeser.Zeiger;
-    std::string stempel;
-    if (ZeichenLesen(z, stempel, StempelBreite) != Gelesen) {
+    std::string_view stempel;
+    if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {
         FehlerSetzen(FehlerLpTage);
         return Eintrag::Fehler;
     }
     if (ZeitstempelPruefen(stempel) != 0) return Eintrag::Uebergangen;
-    if (gTelegramm.FwDatumFix != 0) FwDatumKorrigieren(stempel);
+    // Only a stamp to be mended is copied out of the line.
+    std::string korrigiert;
+    if (gTelegramm.FwDatumFix != 0) {
+        korrigiert.assign(stempel);
+        FwDatumKorrigieren(korrigiert);
+        stempel = korrigiert;
+    }
     KanalTag* tag = TagDesEintrags(stempel, letzterTag);
     if (!tag) return Eintrag::Uebergangen;
     int status = 0;

@@ -53,6 +53,18 @@ bool ZweiZiffern(std::string& text, std::size_t an, int wert) {
     return true;
 }
 
+// The zone hours behind a stamp's time, as atoi reads them.
+int Zonenstunden(std::string_view text) {
+    // The usual "+hh" or "-hh" and nothing behind it: read at once.
+    if (text.size() == 3 && (text[0] == '+' || text[0] == '-')) {
+        const unsigned zehner = static_cast<unsigned char>(text[1]) - unsigned{'0'};
+        const unsigned einer = static_cast<unsigned char>(text[2]) - unsigned{'0'};
+        const int wert = static_cast<int>(zehner * 10 + einer);
+        if (zehner <= 9 && einer <= 9) return text[0] == '-' ? -wert : wert;
+    }
+    return GanzzahlLesen(text);
+}
+
 bool KeineZeit(std::string_view stempel) { return stempel.substr(0, 6) == "000000"; }
 
 // The gas day of the parts: a time up to the day-change hour itself belongs to the day before.
@@ -83,7 +95,7 @@ void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
     teile.Stunde = Paar(s, 6);
     teile.Minute = Paar(s, 8);
     teile.Sekunde = Paar(s, 10);
-    int zone = s.size() > 12 ? GanzzahlLesen(s.substr(12)) : 0;
+    int zone = s.size() > 12 ? Zonenstunden(s.substr(12)) : 0;
     if (zone > 12) zone = 12;
     if (zone < -12) zone = -12;
     teile.Stunde += zone;
