@@ -443,6 +443,26 @@ std::string FormatZahl(std::string_view format, double wert) {
     return ZahlFormat(format).Text(wert);
 }
 
+void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
+    char ziffern[24];
+    char* const ende = ziffern + sizeof ziffern;
+    const bool negativ = wert < 0;
+    // The magnitude in unsigned arithmetic: the smallest long long has no positive twin.
+    const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;
+    const char* anfang = zahl_kurz::ZiffernRueckwaerts(ende, betrag);
+    const std::size_t n = static_cast<std::size_t>(ende - anfang);
+    const std::size_t laenge = n + (negativ ? 1 : 0);
+    const std::size_t rand = breite > 0 && static_cast<std::size_t>(breite) > laenge ? static_cast<std::size_t>(breite) - laenge : 0;
+    if (fuell == '0') {
+        if (negativ) aus += '-';
+        aus.append(rand, '0');
+    } else {
+        aus.append(rand, ' ');
+        if (negativ) aus += '-';
+    }
+    aus.append(anfang, n);
+}
+
 ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
     const std::size_t prozent = format.find('%');
     if (prozent == std::string_view::npos || format.find('*') != std::string_view::npos) return;

@@ -54,6 +54,10 @@ std::string Format(std::string_view format, std::initializer_list<FormatWert> we
 
 // One floating value with one conversion such as "%9.1lf".
 std::string FormatZahl(std::string_view format, double wert);
+// The text of Format("%<breite>d", {wert}) (fuell ' ') or of Format("%0<breite>d", {wert})
+// (fuell '0') appended to `aus`, without a format to take apart: for the integer cells
+// that the table and printout rows write once per line.
+void GanzAnhaengen(std::string& aus, long long wert, int breite = 0, char fuell = ' ');
 
 // The short way of ZahlFormat, inline because the table writers take it once per value:
 // a right-aligned %N.Df alone with up to three decimals and a value 0 <= v < 2^53 (not -0).

@@ -3,6 +3,7 @@
 #include "zahltext.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <system_error>
 
@@ -13,6 +14,27 @@ namespace {
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The plain decimal "ddd.ddd" at the text's start, as readings are written, when it has at
+// most 15 digits and no exponent: its digits as an integer m < 2^53 and its decimals k,
+// both exact as doubles, so m / 10^k is the correctly rounded value, as from_chars gives
+// it. false: the text takes the general way.
+bool EinfacheDezimalzahl(std::string_view t, double& wert) {
+    static constexpr double Zehnerpotenzen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t m = 0;
+    int ziffern = 0, stellen = 0;
+    std::size_t i = 0;
+    for (; i < t.size() && IstZiffer(t[i]); ++i, ++ziffern) m = m * 10 + static_cast<unsigned>(t[i] - '0');
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && IstZiffer(t[i]); ++i, ++ziffern, ++stellen)
+            m = m * 10 + static_cast<unsigned>(t[i] - '0');
+    }
+    if (ziffern == 0 || ziffern > 15) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) return false;
+    wert = static_cast<double>(m) / Zehnerpotenzen[stellen];
+    return true;
+}
 
 }  // namespace
 
@@ -46,6 +68,8 @@ double GleitzahlWert(std::string_view t) {
     if (rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
         rest.remove_prefix(2);
         art = std::chars_format::hex;
+    } else if (double einfach = 0.0; EinfacheDezimalzahl(rest, einfach)) {
+        return negativ ? -einfach : einfach;
     }
     double wert = 0.0;
     const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert, art);

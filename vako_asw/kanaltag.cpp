@@ -51,9 +51,43 @@ std::size_t Kanaele(int n) {
 // The local calendar date of a stamp as DD.MM.YYYY; the day-change hour -1 never moves it.
 std::string LokalesDatumLang(std::string_view stempel) { return DatumLang(ZeitstempelDatum(stempel, -1)); }
 
-std::string MitKomma(std::string text) {
-    PunktZuKomma(text);
-    return text;
+// A value text with its first '.' made ',', as PunktZuKomma gives it, appended.
+void MitKommaAnhaengen(std::string& aus, std::string_view text) {
+    const std::size_t anfang = aus.size();
+    aus += text;
+    const std::size_t punkt = aus.find('.', anfang);
+    if (punkt != std::string::npos) aus[punkt] = ',';
+}
+
+// "%02d" of a field of the parts.
+void ZweiStellig(std::string& aus, int wert) { GanzAnhaengen(aus, wert, 2, '0'); }
+
+// ZeitstempelZeit of a stamp taken apart in `t`, appended: "hh:mm:ss ZONE".
+void ZeitAnhaengen(std::string& aus, const Zeitstempelteile& t) {
+    ZweiStellig(aus, t.Stunde);
+    aus += ':';
+    ZweiStellig(aus, t.Minute);
+    aus += ':';
+    ZweiStellig(aus, t.Sekunde);
+    aus += ' ';
+    aus += Zonentext(t.Zone);
+}
+
+// LokalesDatumLang of a stamp, taken apart in `t`, appended: written from the parts while
+// they are a date of two-digit fields, else the way of LokalesDatumLang itself.
+void LokalesDatumLangAnhaengen(std::string& aus, std::string_view stempel, const Zeitstempelteile& t) {
+    const int jahr = t.Jahr % 100;
+    const bool zweistellig = jahr >= 0 && t.Monat >= -1 && t.Monat <= 98 && t.Tag >= 0 && t.Tag <= 99;
+    if (!zweistellig || stempel.substr(0, 6) == "000000") {
+        aus += LokalesDatumLang(stempel);
+        return;
+    }
+    ZweiStellig(aus, t.Tag);
+    aus += '.';
+    ZweiStellig(aus, t.Monat + 1);
+    // The century as DatumLang reads it from the year's first digit.
+    aus += jahr >= 90 ? ".19" : ".20";
+    ZweiStellig(aus, jahr);
 }
 
 // Follows Vorheriger to the node read first.
@@ -161,21 +195,29 @@ static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
                        const std::array<KanalSumme, KanalAnzahl>* summen) {
     Zeitstempelteile t;
     ZeitstempelZerlegen(z.Zeitstempel, t);
-    aus += LokalesDatumLang(z.Zeitstempel);
-    aus += Format("\t%02d:%02d\t%s", {t.Stunde, t.Minute, Zonentext(t.Zone)});
-    aus += Format("\t%05ld", {z.Onr});
+    LokalesDatumLangAnhaengen(aus, z.Zeitstempel, t);
+    aus += '\t';
+    ZweiStellig(aus, t.Stunde);
+    aus += ':';
+    ZweiStellig(aus, t.Minute);
+    aus += '\t';
+    aus += Zonentext(t.Zone);
+    aus += '\t';
+    GanzAnhaengen(aus, z.Onr, 5, '0');
     for (std::size_t i = 0; i < Kanaele(n); ++i) {
         const KanalWert& k = z.Kanal[i];
         if (!k.Berechnet) {
             aus += "\t\t\t";
             continue;
         }
-        aus += Format("\t%i\t", {k.Flags});
-        aus += MitKomma(k.Verbrauch);
+        aus += '\t';
+        GanzAnhaengen(aus, k.Flags);
+        aus += '\t';
+        MitKommaAnhaengen(aus, k.Verbrauch);
         aus += '\t';
         if (summen) {
             const KanalSumme& s = (*summen)[i];
-            if (s.Gesetzt && s.Status < 8) aus += MitKomma(s.Text);
+            if (s.Gesetzt && s.Status < 8) MitKommaAnhaengen(aus, s.Text);
         }
     }
     aus += Zeilenende;
@@ -216,11 +258,21 @@ void LogbuchEintrag::TexteSetzen(int32_t mwOnr, int32_t unterCode, std::string_v
 void LogbuchEintrag::Ausgeben(std::string& aus) const {
     aus += DatumKurz(ZeitstempelDatum(Zeitstempel, -1));
     aus += ' ';
-    aus += ZeitstempelZeit(Zeitstempel);
-    aus += ' ';
-    aus += Format(" %c%04ld  ", {Buchstabe, Onr});
-    aus += MwOnr < 0 ? std::string("  -   ") : Format("%05ld ", {MwOnr});
-    aus += UnterCode != 0 ? Format("%3i-%X ", {Nr, UnterCode}) : Format("%3i   ", {Nr});
+    Zeitstempelteile t;
+    ZeitstempelZerlegen(Zeitstempel, t);
+    ZeitAnhaengen(aus, t);
+    aus += "  ";
+    aus += Buchstabe;
+    GanzAnhaengen(aus, Onr, 4, '0');
+    aus += "  ";
+    if (MwOnr < 0) {
+        aus += "  -   ";
+    } else {
+        GanzAnhaengen(aus, MwOnr, 5, '0');
+        aus += ' ';
+    }
+    GanzAnhaengen(aus, Nr, 3);
+    aus += UnterCode != 0 ? Format("-%X ", {UnterCode}) : std::string("   ");
     aus += Meldungstabellentext(Nr);
     aus += ' ';
     aus += Meldungstext;
@@ -230,11 +282,25 @@ void LogbuchEintrag::Ausgeben(std::string& aus) const {
 void LogbuchEintrag::AusgebenExcel(std::string& aus) const {
     Zeitstempelteile t;
     ZeitstempelZerlegen(Zeitstempel, t);
-    aus += LokalesDatumLang(Zeitstempel);
-    aus += Format("\t%02d:%02d:%02d\t%s\t", {t.Stunde, t.Minute, t.Sekunde, Zonentext(t.Zone)});
-    aus += Format("%c%04ld\t", {Buchstabe, Onr});
-    aus += MwOnr < 0 ? std::string("\t") : Format("%05ld\t", {MwOnr});
-    aus += UnterCode != 0 ? Format("%3i\t%X\t", {Nr, UnterCode}) : Format("%3i\t\t", {Nr});
+    LokalesDatumLangAnhaengen(aus, Zeitstempel, t);
+    aus += '\t';
+    ZweiStellig(aus, t.Stunde);
+    aus += ':';
+    ZweiStellig(aus, t.Minute);
+    aus += ':';
+    ZweiStellig(aus, t.Sekunde);
+    aus += '\t';
+    aus += Zonentext(t.Zone);
+    aus += '\t';
+    aus += Buchstabe;
+    GanzAnhaengen(aus, Onr, 4, '0');
+    aus += '\t';
+    if (MwOnr >= 0) GanzAnhaengen(aus, MwOnr, 5, '0');
+    aus += '\t';
+    GanzAnhaengen(aus, Nr, 3);
+    aus += '\t';
+    if (UnterCode != 0) aus += Format("%X", {UnterCode});
+    aus += '\t';
     aus += Meldungstabellentext(Nr);
     aus += '\t';
     aus += Meldungstext;

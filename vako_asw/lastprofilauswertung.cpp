@@ -59,14 +59,19 @@ int Nachkommastellen(std::string_view text) {
     return punkt == std::string_view::npos ? 0 : static_cast<int>(text.size() - punkt - 1);
 }
 
-std::string VerbrauchText(int stellen, double wert) { return Format("%9.*f", {stellen, wert}); }
-
 bool GleichBis(std::string_view a, std::string_view b, std::size_t n) { return a.substr(0, n) == b.substr(0, n); }
 
 int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
 
 // A period of 0 minutes is read as 60, as the raster test reads it.
 int Periode(const KanalInfo& info) { return info.MpLastprofil == 0 ? 60 : info.MpLastprofil; }
+
+// Whether an interval entry lies off the channel's raster; the line's stamp is taken apart
+// once for all channels (the minute is the stamp's own, whatever its zone).
+bool NichtImRaster(const Zeitstempelteile& teile, int periode) {
+    const int p = periode == 0 ? 60 : periode;
+    return teile.Minute % p != 0;
+}
 
 // An interval entry on the raster closes the running interval against the reference.
 void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tagesstand& tag) {
@@ -106,14 +111,15 @@ int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, c
 }
 
 // One line of a day for channel `kanal`.
-void ZeileVerrechnen(LastprofilZeile& zeile, int kanal, const KanalInfo& info, Kanalgang& gang, Tagesstand& tag) {
+void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int kanal, const KanalInfo& info,
+                     Kanalgang& gang, Tagesstand& tag) {
     const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     if (gang.bezug && s.Suffix != gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
         tag.flags |= verbrauch::SuffixWechsel;
     const int32_t art = zeile.Art();
     const bool ausgewaehlt = (s.Status & StatusAuswahl) != 0;
     if (art == ArtIntervall) {
-        if (!ZeitstempelNichtImRaster(zeile.Zeitstempel, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
+        if (!NichtImRaster(teile, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
     } else if (art == ArtUhrVor1 || art == ArtUhrVor2) {
         gang.uhrStempel = zeile.Zeitstempel;
     } else if (art == ArtUhrNach1 || art == ArtUhrNach2) {
@@ -130,7 +136,44 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int kanal, const KanalInfo& info, K
     if (!gang.bezug) gang.bezug = &zeile;
 }
 
+// The consumptions of channels [von, bis) in one walk through the days: every channel keeps
+// its own state, so the walk gives what one walk per channel gives.
+void VerbrauchBerechnen(int von, int bis) {
+    std::array<Kanalgang, KanalAnzahl> gaenge{};
+    for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
+        std::array<Tagesstand, KanalAnzahl> staende{};
+        for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
+            Zeitstempelteile teile;
+            if (zeile->Art() == ArtIntervall) ZeitstempelZerlegen(zeile->Zeitstempel, teile);
+            for (int c = von; c < bis; ++c) {
+                const auto k = static_cast<std::size_t>(c);
+                ZeileVerrechnen(*zeile, teile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
+            }
+        }
+        // A running consumption not closed by an interval entry ends with the day.
+        for (int c = von; c < bis; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            KanalSumme& summe = tag->Summen[k];
+            const Tagesstand& stand = staende[k];
+            summe.Text =
+                stand.summenFlags < verbrauch::Ungueltig ? VerbrauchText(gaenge[k].stellen, stand.summe) : std::string();
+            summe.Status = stand.summenFlags;
+            summe.Gesetzt = 1;
+        }
+    }
+}
+
 }  // namespace
+
+std::string VerbrauchText(int stellen, double wert) {
+    // Taken apart once: the decimals a reading can have.
+    static const std::array<ZahlFormat, 7> formate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
+                                                      ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
+                                                      ZahlFormat("%9.6f")};
+    if (stellen >= 0 && stellen < static_cast<int>(formate.size()))
+        return formate[static_cast<std::size_t>(stellen)].Text(wert);
+    return Format("%9.*f", {stellen, wert});
+}
 
 double ZaehlerDifferenz(std::string_view a, std::string_view b) {
     double d = GleitzahlWert(a) - GleitzahlWert(b);
@@ -148,18 +191,7 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b) {
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    const KanalInfo& info = gTelegramm.Kanal[static_cast<std::size_t>(kanal)];
-    Kanalgang gang;
-    for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
-        Tagesstand stand;
-        for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger())
-            ZeileVerrechnen(*zeile, kanal, info, gang, stand);
-        // A running consumption not closed by an interval entry ends with the day.
-        KanalSumme& summe = tag->Summen[static_cast<std::size_t>(kanal)];
-        summe.Text = stand.summenFlags < verbrauch::Ungueltig ? VerbrauchText(gang.stellen, stand.summe) : std::string();
-        summe.Status = stand.summenFlags;
-        summe.Gesetzt = 1;
-    }
+    VerbrauchBerechnen(kanal, kanal + 1);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -225,7 +257,7 @@ void LastprofilAuswerten() {
         return;
     }
     const int kanaele = KanalZahl();
-    for (int c = 0; c < kanaele; ++c) KanalVerbrauchBerechnen(c);
+    VerbrauchBerechnen(0, kanaele);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "kanaltag.h"
@@ -42,6 +43,8 @@ extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 void LastprofilAuswerten();
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
+// "%9.*f" of a consumption with `stellen` decimals.
+std::string VerbrauchText(int stellen, double wert);
 // a - b of two register readings, with one register wrap.
 double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.

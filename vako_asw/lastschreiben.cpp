@@ -134,8 +134,8 @@ struct Lastlauf {
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
-    int ZeilePlatzieren(const LastprofilZeile& z, std::string& zeit) {
-        zeit = ZeitstempelZeit(z.Zeitstempel);
+    // `zeit`: "hh:mm" of the stamp, the start of its ZeitstempelZeit, all that is read of it.
+    int ZeilePlatzieren(std::string_view zeit) {
         int index = 0;
         MpIndexAusZeit(zeit, &index, gTelegramm.Tageswechsel, Periode(kanal));
         mpIndex = index;
@@ -156,18 +156,22 @@ struct Lastlauf {
         return x;
     }
 
-    void WertZelle(const LastprofilZeile& z) {
+    void WertZelle(const LastprofilZeile& z, const Zeitstempelteile& teile) {
         std::string zeit;
-        const int zeile = ZeilePlatzieren(z, zeit);
+        GanzAnhaengen(zeit, teile.Stunde, 2, '0');
+        zeit += ':';
+        GanzAnhaengen(zeit, teile.Minute, 2, '0');
+        if (zeit.size() > 5) zeit.resize(5);  // the time column's five places
+        const int zeile = ZeilePlatzieren(zeit);
         stellen = Nachkommastellen(Wert(z).Wert);
-        std::string text = Format("%9.*f", {stellen, q});
+        std::string text = VerbrauchText(stellen, q);
         if (vormerkung) {
             // The mark keeps the cell at nine places; a number that fills them keeps every digit.
             if (!text.empty() && text[0] == ' ') text.erase(0, 1);
             text += '!';
         }
         raster.Zelle(zeile, spalte) = std::move(text);
-        raster.Zelle(zeile, static_cast<int>(Zeitspalte)) = zeit.substr(0, 5);
+        raster.Zelle(zeile, static_cast<int>(Zeitspalte)) = std::move(zeit);
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
@@ -179,16 +183,19 @@ struct Lastlauf {
         const KanalWert& w = Wert(z);
         if (referenz && w.Suffix != Wert(*referenz).Suffix) vormerkung = true;
         switch (z.Art()) {
-        case 1:
-            if (ZeitstempelNichtImRaster(z.Zeitstempel, Periode(kanal)) != 0) break;
+        case 1: {
+            Zeitstempelteile teile;
+            ZeitstempelZerlegen(z.Zeitstempel, teile);
+            if (teile.Minute % Periode(kanal) != 0) break;  // off the raster
             if (!referenz) {
                 referenz = &z;
                 break;
             }
             q += ZaehlerDifferenz(w.Wert, Wert(*referenz).Wert);
             if (q < 0 || ((w.Status | Wert(*referenz).Status) & Warnbits) != 0) vormerkung = true;
-            WertZelle(z);
+            WertZelle(z, teile);
             break;
+        }
         case 8: vormerkung = true; break;
         case 10:
         case 28:

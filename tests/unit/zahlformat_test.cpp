@@ -561,3 +561,34 @@ TEST(Zahlformat, RohwertreihenMitBreitenSpalten) {
     EXPECT_EQ(text, "\t" + std::string(67, ' ') + "0,1" + "\t" + std::string(64, ' ') + "1234,5" + "\t" +
                         std::string(59, ' ') + "429496729,5" + std::string(63, ' ') + "1.234,5");
 }
+
+// The integer cells of the rows: the printf texts of %d, %5d and %05d, signs and the
+// smallest value included, and a value wider than its width written whole.
+TEST(Zahlformat, GanzAnhaengenWiePrintf) {
+    struct Fall {
+        long long wert;
+        int breite;
+        char fuell;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {0, 0, ' ', "0"},       {7, 2, '0', "07"},        {42, 5, '0', "00042"},   {-5, 5, '0', "-0005"},
+        {-5, 5, ' ', "   -5"},  {123456, 5, '0', "123456"}, {99, 2, '0', "99"},    {100, 2, '0', "100"},
+        {-12, 0, ' ', "-12"},   {LLONG_MIN, 0, ' ', "-9223372036854775808"},       {12, 5, ' ', "   12"},
+    };
+    for (const Fall& f : faelle) {
+        std::string text = "x";
+        vako::GanzAnhaengen(text, f.wert, f.breite, f.fuell);
+        EXPECT_EQ(text, std::string("x") + f.erwartet) << f.wert << " " << f.breite << " '" << f.fuell << "'";
+    }
+    // And the same text as the formatter's for the widths the rows use.
+    for (long long v = -1200; v <= 1200; v += 7) {
+        for (const int breite : {0, 2, 3, 5}) {
+            std::string blank, null;
+            vako::GanzAnhaengen(blank, v, breite, ' ');
+            vako::GanzAnhaengen(null, v, breite, '0');
+            EXPECT_EQ(blank, Format("%*d", {breite, v})) << v;
+            EXPECT_EQ(null, Format("%0*d", {breite, v})) << v;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The comma routines: decimal comma and the one thousands point in number texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "zahlformat.h"
@@ -80,6 +81,17 @@ TEST(Zahltext, GleitzahlWertLiestWieStrtod) {
         {"abc", 0.0},
         {"12,5", 12.0},  // the comma is no decimal mark here
         {"1e-400", 0.0},
+        // Plain readings and their neighbours of the other forms.
+        {"  1234.567", 1234.567},
+        {".5", 0.5},
+        {"7.", 7.0},
+        {"0.30000000000000004", 0.30000000000000004},  // 17 digits: the general way
+        {"123456789012345", 123456789012345.0},
+        {"2.5E2", 250.0},
+        {"0x1A", 26.0},
+        {".", 0.0},
+        {"-", 0.0},
     };
     for (const Fall& f : faelle) EXPECT_EQ(GleitzahlWert(f.text), f.erwartet) << f.text;
+    EXPECT_TRUE(std::signbit(GleitzahlWert(" -0.000")));
 }
