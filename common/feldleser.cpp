@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 
 namespace vako {
@@ -76,12 +77,12 @@ void RechtsBuendigGanz(std::string& text, int breite) {
 
 void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
     const std::size_t b = Breite(breite);
-    const std::size_t blanks = text.size() < b ? b - text.size() : 0;
-    if (blanks == 0) text.remove_prefix(UeberzaehligeBlanks(text, b));
-    // Sized once and written in place: a reading of a line is short and needs no room made.
-    ziel.resize(blanks + text.size());
-    std::fill_n(ziel.data(), blanks, ' ');
-    std::copy(text.begin(), text.end(), ziel.data() + blanks);
+    if (text.size() < b) {
+        ziel.assign(b - text.size(), ' ');
+        ziel.append(text);
+        return;
+    }
+    ziel.assign(text.substr(UeberzaehligeBlanks(text, b)));
 }
 
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
@@ -96,8 +97,9 @@ int ZeichenZeigen(Lesezeiger& z, std::string_view& aus, int anzahl) {
     const std::size_t n = Breite(anzahl);
     const std::string_view rest = z.Rest();
     const std::size_t m = std::min(n, rest.size());
-    std::size_t i = 0;
-    while (i < m && rest[i] != '\0') ++i;
+    // A stamp or date of a line: one search for the NUL instead of a test per character.
+    const void* nul = m > 0 ? std::memchr(rest.data(), '\0', m) : nullptr;
+    const std::size_t i = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - rest.data()) : m;
     aus = rest.substr(0, i);
     if (i == n) {
         z.pos += n;

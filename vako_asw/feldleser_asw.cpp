@@ -17,6 +17,7 @@ constexpr int EndfeldGrenze = 25;
 // Shows the characters up to the first one that `istEnde` accepts (consumed, not shown).
 // Fails at the end of the line and when the `grenze`-th character is fetched; `aus` then shows
 // the characters fetched before. The cursor moves as one Holen per character fetched.
+// `istEnde` accepts the NUL too, which ends the line.
 template <typename Ende>
 int FeldBisEnde(Lesezeiger& z, std::string_view& aus, int grenze, Ende istEnde) {
     const std::string_view rest = z.Rest();
@@ -24,7 +25,7 @@ int FeldBisEnde(Lesezeiger& z, std::string_view& aus, int grenze, Ende istEnde) 
     const std::size_t letztes = static_cast<std::size_t>(grenze - 1);
     const std::size_t n = rest.size() < letztes ? rest.size() : letztes;
     std::size_t i = 0;
-    while (i < n && rest[i] != '\0' && !istEnde(rest[i])) ++i;
+    while (i < n && !istEnde(rest[i])) ++i;
     aus = rest.substr(0, i);
     z.pos += i + 1;
     // Behind the line's end every character fetched is the NUL that ends it; the
@@ -32,9 +33,11 @@ int FeldBisEnde(Lesezeiger& z, std::string_view& aus, int grenze, Ende istEnde) 
     return i < n && rest[i] != '\0' ? Gelesen : Fehlgeschlagen;
 }
 
-// The characters that end a last field, by byte: one lookup per character of a reading.
+// The characters that end a last field and the NUL that ends the line, by byte: one lookup
+// per character of a reading.
 constexpr std::array<bool, 256> EndfeldEndeBauen() {
     std::array<bool, 256> t{};
+    t[0] = true;
     t[static_cast<unsigned char>(';')] = true;
     t[static_cast<unsigned char>(')')] = true;
     t[static_cast<unsigned char>('\r')] = true;
@@ -46,7 +49,7 @@ constexpr auto IstEndfeldEnde = [](char c) { return EndfeldEnde[static_cast<unsi
 }  // namespace
 
 int FeldZeigen(Lesezeiger& z, std::string_view& aus, char trenner) {
-    const int r = FeldBisEnde(z, aus, FeldGrenze, [trenner](char c) { return c == trenner; });
+    const int r = FeldBisEnde(z, aus, FeldGrenze, [trenner](char c) { return c == trenner || c == '\0'; });
     // The handlers print an empty field as one blank.
     if (r == Gelesen && aus.empty()) aus = " ";
     return r;

@@ -96,15 +96,35 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
 
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
-KanalTag* TagDesEintrags(std::string_view stempel, std::string& letzterTag) {
+// What a block remembers of the entry before: its gas day, and for the load profile the
+// parts of its stamp that the gas day depends on.
+struct Tagesstand {
+    std::string letzterTag{OhneTag};
+    std::string stundenschluessel;
+};
+
+KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
     // Most entries share the day of the one before: equal texts are the same date.
-    if (tag != letzterTag && DatumVergleichen(tag, letzterTag) != 0) {
+    if (tag != stand.letzterTag && DatumVergleichen(tag, stand.letzterTag) != 0) {
         KanalTagListe = new KanalTag(KanalTagListe, tag);
         gTelegramm.AnzahlTage += 1;
-        letzterTag = tag;
+        stand.letzterTag = tag;
     }
     return KanalTagListe;
+}
+
+// TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
+// follows from date, hour and zone, and from the minutes and seconds only as to whether both
+// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed.
+KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
+    std::string schluessel(stempel.substr(0, 8));
+    schluessel += stempel.substr(8, 4) == "0000" ? '0' : '1';
+    schluessel += stempel.substr(12);
+    if (schluessel == stand.stundenschluessel) return KanalTagListe;
+    KanalTag* tag = TagDesEintrags(stempel, stand);
+    stand.stundenschluessel = std::move(schluessel);
+    return tag;
 }
 
 // The status word of an entry: four hex digits and the status digit in bits 16-19.
@@ -146,7 +166,7 @@ bool KanalwerteLesen(LastprofilZeile& zeile) {
 // Result of one entry line of the load profile.
 enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
-Eintrag LastprofilEintragLesen(std::string& letzterTag) {
+Eintrag LastprofilEintragLesen(Tagesstand& stand) {
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string_view stempel;
     if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {
@@ -161,7 +181,7 @@ Eintrag LastprofilEintragLesen(std::string& letzterTag) {
         FwDatumKorrigieren(korrigiert);
         stempel = korrigiert;
     }
-    KanalTag* tag = TagDesEintrags(stempel, letzterTag);
+    KanalTag* tag = TagDesProfileintrags(stempel, stand);
     if (!tag) return Eintrag::Uebergangen;
     int status = 0;
     std::string_view feld;
@@ -204,7 +224,7 @@ std::string MeldungLesen() {
     return text;
 }
 
-Eintrag LogbuchEintragLesen(std::string& letzterTag) {
+Eintrag LogbuchEintragLesen(Tagesstand& stand) {
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string kopf;
     if (ZeichenLesen(z, kopf, LogbuchKopf) != Gelesen) {
@@ -214,7 +234,7 @@ Eintrag LogbuchEintragLesen(std::string& letzterTag) {
     const bool neu = kopf[20] == ';';
     std::string stempel = kopf.substr(neu ? 0 : 8, StempelBreite);
     if (gTelegramm.FwDatumFix != 0) FwDatumKorrigieren(stempel);
-    KanalTag* tag = TagDesEintrags(stempel, letzterTag);
+    KanalTag* tag = TagDesEintrags(stempel, stand);
     if (!tag) return Eintrag::Uebergangen;
 
     const std::string_view zeile = z.zeile;
@@ -258,14 +278,14 @@ Eintrag LogbuchEintragLesen(std::string& letzterTag) {
 template <typename Zeile>
 void BlockLesen(const char* ende, Zeile eintragLesen) {
     gTelegramm.AnzahlTage = 0;
-    std::string letzterTag(OhneTag);
+    Tagesstand stand;
     for (;;) {
         if (!BlockzeileHolen()) {
             FehlerSetzen(ende);
             return;
         }
         if (IstBlockende()) return;
-        if (eintragLesen(letzterTag) == Eintrag::Fehler) return;
+        if (eintragLesen(stand) == Eintrag::Fehler) return;
     }
 }
 
@@ -299,9 +319,9 @@ void WertekopfLesen() {
 }
 
 void LastprofilLesen() {
-    BlockLesen(FehlerLpZeile, [](std::string& letzterTag) {
+    BlockLesen(FehlerLpZeile, [](Tagesstand& stand) {
         if (DatumszeileNehmen()) return Eintrag::Uebergangen;
-        return LastprofilEintragLesen(letzterTag);
+        return LastprofilEintragLesen(stand);
     });
 }
 
