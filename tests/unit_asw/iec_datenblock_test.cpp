@@ -121,6 +121,20 @@ TEST(LastprofilLesen, EintraegeNachGastagen) {
     EXPECT_EQ(gTelegramm.Kanal[2].MpLastprofil, 0);  // nothing written outside the channels read
 }
 
+// Entries of one UTC hour: the minutes decide only at the day-change hour itself, the zone always.
+TEST(LastprofilLesen, GastagInnerhalbEinerStunde) {
+    Frisch();
+    BlockLesen("P.01(1;24;6;4;)", {
+        Eintrag("053000", "00010" "4;0001100"),        // local 06:30: its own day
+        Eintrag("050000", "00010" "3;0001099"),        // local 06:00:00: the day before
+        "240301053000+00" "00010" "2;0001098",         // local 05:30: the day before
+        Eintrag("053000", "00010" "1;0001097"),        // local 06:30 again: its own day
+        ")",
+    });
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:1:0", "24-02-29:2:0", "24-03-01:1:0"}));
+}
+
 TEST(LastprofilLesen, LangerWertBehaeltJedeZiffer) {
     Frisch();
     BlockLesen("P.01(1;24;6;1;)", {Eintrag("061500", "00010" "1;000112345678901.25"), ")"});
