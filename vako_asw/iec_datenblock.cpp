@@ -163,6 +163,15 @@ bool KanalwerteLesen(LastprofilZeile& zeile) {
     return true;
 }
 
+// The stamp as the entry keeps it: one that a faulty firmware wrote is mended in `platz`;
+// every other one stays where it is shown.
+std::string_view StempelNehmen(std::string_view stempel, std::string& platz) {
+    if (gTelegramm.FwDatumFix == 0) return stempel;
+    platz.assign(stempel);
+    FwDatumKorrigieren(platz);
+    return platz;
+}
+
 // Result of one entry line of the load profile.
 enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
@@ -174,13 +183,8 @@ Eintrag LastprofilEintragLesen(Tagesstand& stand) {
         return Eintrag::Fehler;
     }
     if (ZeitstempelPruefen(stempel) != 0) return Eintrag::Uebergangen;
-    // Only a stamp to be mended is copied out of the line.
     std::string korrigiert;
-    if (gTelegramm.FwDatumFix != 0) {
-        korrigiert.assign(stempel);
-        FwDatumKorrigieren(korrigiert);
-        stempel = korrigiert;
-    }
+    stempel = StempelNehmen(stempel, korrigiert);
     KanalTag* tag = TagDesProfileintrags(stempel, stand);
     if (!tag) return Eintrag::Uebergangen;
     int status = 0;
@@ -212,28 +216,31 @@ bool DatumszeileNehmen() {
 int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) { return GanzzahlLesen(kopf.substr(ab, n)); }
 
 // The message text of a logbook entry: up to CR, ')', ';' or the line end, at most 23.
-std::string MeldungLesen() {
+// Shown where it stands in the line, the cursor behind it.
+std::string_view MeldungZeigen() {
     Lesezeiger& z = gIecLeser.Zeiger;
-    std::string text;
-    while (text.size() < MeldungBreite) {
-        const char c = z.Zeichen();
+    const std::string_view rest = z.Rest();
+    std::size_t n = 0;
+    while (n < rest.size() && n < MeldungBreite) {
+        const char c = rest[n];
         if (c == '\r' || c == ')' || c == ';' || c == '\n' || c == '\0') break;
-        text += c;
-        z.Holen();
+        ++n;
     }
-    return text;
+    z.pos += n;
+    return rest.substr(0, n);
 }
 
 Eintrag LogbuchEintragLesen(Tagesstand& stand) {
     Lesezeiger& z = gIecLeser.Zeiger;
-    std::string kopf;
-    if (ZeichenLesen(z, kopf, LogbuchKopf) != Gelesen) {
+    std::string_view kopf;
+    if (ZeichenZeigen(z, kopf, LogbuchKopf) != Gelesen) {
         FehlerSetzen(FehlerLbZeile);
         return Eintrag::Fehler;
     }
     const bool neu = kopf[20] == ';';
-    std::string stempel = kopf.substr(neu ? 0 : 8, StempelBreite);
-    if (gTelegramm.FwDatumFix != 0) FwDatumKorrigieren(stempel);
+    std::string_view stempel = kopf.substr(neu ? 0 : 8, StempelBreite);
+    std::string korrigiert;
+    stempel = StempelNehmen(stempel, korrigiert);
     KanalTag* tag = TagDesEintrags(stempel, stand);
     if (!tag) return Eintrag::Uebergangen;
 
@@ -264,12 +271,18 @@ Eintrag LogbuchEintragLesen(Tagesstand& stand) {
     if (z.Zeichen() == ';') {
         z.Holen();
     } else {
-        std::string feld;
-        if (asw::FeldLesen(z, feld, ';') == Gelesen) mwOnr = GanzzahlLesen(feld);
+        std::string_view feld;
+        if (FeldZeigen(z, feld, ';') == Gelesen) mwOnr = GanzzahlLesen(feld);
     }
-    std::string text = MeldungLesen();
-    AkzentErsetzen(text);
-    tag->Logbuch->TexteSetzen(mwOnr, unterCode, text);
+    const std::string_view text = MeldungZeigen();
+    // Copied for the accents only when the text holds one of their marks.
+    if (text.find_first_of("^'") == std::string_view::npos) {
+        tag->Logbuch->TexteSetzen(mwOnr, unterCode, text);
+    } else {
+        std::string ersetzt(text);
+        AkzentErsetzen(ersetzt);
+        tag->Logbuch->TexteSetzen(mwOnr, unterCode, ersetzt);
+    }
     return Eintrag::Gelesen;
 }
 
