@@ -444,15 +444,29 @@ std::string FormatZahl(std::string_view format, double wert) {
 }
 
 void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
-    char ziffern[24];
+    constexpr int Raum = 32;  // 20 digits, the sign and the padding of the rows' widths
+    char ziffern[Raum];
     char* const ende = ziffern + sizeof ziffern;
     const bool negativ = wert < 0;
     // The magnitude in unsigned arithmetic: the smallest long long has no positive twin.
     const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;
-    const char* anfang = zahl_kurz::ZiffernRueckwaerts(ende, betrag);
+    char* anfang = zahl_kurz::ZiffernRueckwaerts(ende, betrag);
     const std::size_t n = static_cast<std::size_t>(ende - anfang);
     const std::size_t laenge = n + (negativ ? 1 : 0);
-    const std::size_t rand = breite > 0 && static_cast<std::size_t>(breite) > laenge ? static_cast<std::size_t>(breite) - laenge : 0;
+    const std::size_t rand =
+        breite > 0 && static_cast<std::size_t>(breite) > laenge ? static_cast<std::size_t>(breite) - laenge : 0;
+    if (breite <= Raum - 1) {
+        // Padding and sign in front of the digits in the buffer, then one append.
+        if (fuell == '0') {
+            for (std::size_t i = 0; i < rand; ++i) *--anfang = '0';
+            if (negativ) *--anfang = '-';
+        } else {
+            if (negativ) *--anfang = '-';
+            for (std::size_t i = 0; i < rand; ++i) *--anfang = ' ';
+        }
+        aus.append(anfang, static_cast<std::size_t>(ende - anfang));
+        return;
+    }
     if (fuell == '0') {
         if (negativ) aus += '-';
         aus.append(rand, '0');

@@ -22,16 +22,22 @@ bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool EinfacheDezimalzahl(std::string_view t, double& wert) {
     static constexpr double Zehnerpotenzen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Unsigned arithmetic: a text of too many digits may wrap m, and is given up below.
     std::uint64_t m = 0;
-    int ziffern = 0, stellen = 0;
-    std::size_t i = 0;
-    for (; i < t.size() && IstZiffer(t[i]); ++i, ++ziffern) m = m * 10 + static_cast<unsigned>(t[i] - '0');
-    if (i < t.size() && t[i] == '.') {
-        for (++i; i < t.size() && IstZiffer(t[i]); ++i, ++ziffern, ++stellen)
-            m = m * 10 + static_cast<unsigned>(t[i] - '0');
+    const char* z = t.data();
+    const char* const ende = z + t.size();
+    const char* const anfang = z;
+    for (unsigned d; z < ende && (d = static_cast<unsigned char>(*z) - unsigned{'0'}) <= 9; ++z) m = m * 10 + d;
+    std::size_t ziffern = static_cast<std::size_t>(z - anfang);
+    std::size_t stellen = 0;
+    if (z < ende && *z == '.') {
+        const char* const bruch = ++z;
+        for (unsigned d; z < ende && (d = static_cast<unsigned char>(*z) - unsigned{'0'}) <= 9; ++z) m = m * 10 + d;
+        stellen = static_cast<std::size_t>(z - bruch);
+        ziffern += stellen;
     }
     if (ziffern == 0 || ziffern > 15) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) return false;
+    if (z < ende && (*z == 'e' || *z == 'E')) return false;
     wert = static_cast<double>(m) / Zehnerpotenzen[stellen];
     return true;
 }

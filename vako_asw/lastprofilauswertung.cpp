@@ -43,6 +43,7 @@ struct Kanalgang {
     const LastprofilZeile* bezug = nullptr;  // the reference entry
     std::string uhrStempel;                  // the remembered stamp of a clock set
     int stellen = 0;                         // decimals of the last computed reading
+    Zaehlerdifferenzen differenzen;          // the walk's readings, each read once
 };
 
 // What one day starts afresh.
@@ -80,7 +81,7 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
     if (s.Status & StatusFehlerbits) tag.flags |= verbrauch::Fehlerbit;
     if (gang.bezug) {
         const KanalWert& r = gang.bezug->Kanal[static_cast<std::size_t>(kanal)];
-        tag.laufend += ZaehlerDifferenz(s.Wert, r.Wert);
+        tag.laufend += gang.differenzen.Differenz(s.Wert, r.Wert);
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
         gang.stellen = Nachkommastellen(s.Wert);
@@ -126,7 +127,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int 
         tag.flags |= UhrStellenPruefen(zeile, info, gang);
     } else if ((art == ArtZwischen1 || art == ArtZwischen2) && ausgewaehlt) {
         if (gang.bezug) {
-            tag.laufend += ZaehlerDifferenz(s.Wert, gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Wert);
+            tag.laufend += gang.differenzen.Differenz(s.Wert, gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Wert);
             tag.flags |= verbrauch::Negativ;
         }
         gang.bezug = &zeile;
@@ -175,18 +176,33 @@ std::string VerbrauchText(int stellen, double wert) {
     return Format("%9.*f", {stellen, wert});
 }
 
-double ZaehlerDifferenz(std::string_view a, std::string_view b) {
-    double d = GleitzahlWert(a) - GleitzahlWert(b);
+// ZaehlerDifferenz with the values of both texts read already.
+static double DifferenzDerWerte(std::string_view a, double wertA, std::string_view b, double wertB) {
+    double d = wertA - wertB;
+    if (d >= 0) return d;
     const std::size_t za = ErsteZiffer(a);
     const std::size_t zb = ErsteZiffer(b);
-    if (d < 0 && za < a.size() && a[za] == '0' && zb < b.size() && b[zb] == '9') {
+    if (za < a.size() && a[za] == '0' && zb < b.size() && b[zb] == '9') {
         // One wrap of the register: a '1' in front of the first digit of a.
         std::string gedreht = " ";
         gedreht += a;
         gedreht[za] = '1';
-        d = GleitzahlWert(gedreht) - GleitzahlWert(b);
+        d = GleitzahlWert(gedreht) - wertB;
     }
     return d;
+}
+
+double ZaehlerDifferenz(std::string_view a, std::string_view b) {
+    return DifferenzDerWerte(a, GleitzahlWert(a), b, GleitzahlWert(b));
+}
+
+double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
+    const double wertB = b.data() == text_ && b.size() == laenge_ ? wert_ : GleitzahlWert(b);
+    const double wertA = GleitzahlWert(a);
+    text_ = a.data();
+    laenge_ = a.size();
+    wert_ = wertA;
+    return DifferenzDerWerte(a, wertA, b, wertB);
 }
 
 void KanalVerbrauchBerechnen(int kanal) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,18 @@ void MonatsTabelleAufbauen();
 std::string VerbrauchText(int stellen, double wert);
 // a - b of two register readings, with one register wrap.
 double ZaehlerDifferenz(std::string_view a, std::string_view b);
+// ZaehlerDifferenz along one walk through the lines, where each reading is first the newer
+// one and then the reference of the next: the value of the newer text is kept, found again
+// by the text's place. Only for texts that stay unchanged in place while the object lives.
+class Zaehlerdifferenzen {
+public:
+    double Differenz(std::string_view a, std::string_view b);
+
+private:
+    const char* text_ = nullptr;
+    std::size_t laenge_ = 0;
+    double wert_ = 0.0;
+};
 // Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.
 int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal);
 // Month row of the stamp's gas day, or -1.

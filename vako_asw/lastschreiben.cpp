@@ -113,6 +113,7 @@ struct Lastlauf {
     // Channel state.
     int kanal = 0;
     const LastprofilZeile* referenz = nullptr;
+    Zaehlerdifferenzen differenzen;  // the nodes stay unchanged while the printout is made
     bool vormerkung = false;    // mark for the next value cell
     bool tagesmarke = false;
     bool blockmarke = false;
@@ -191,7 +192,7 @@ struct Lastlauf {
                 referenz = &z;
                 break;
             }
-            q += ZaehlerDifferenz(w.Wert, Wert(*referenz).Wert);
+            q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
             if (q < 0 || ((w.Status | Wert(*referenz).Status) & Warnbits) != 0) vormerkung = true;
             WertZelle(z, teile);
             break;
@@ -200,7 +201,7 @@ struct Lastlauf {
         case 10:
         case 28:
             if ((w.Status & Ablesebit) == 0) break;
-            if (referenz) q += ZaehlerDifferenz(w.Wert, Wert(*referenz).Wert);
+            if (referenz) q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
             vormerkung = true;
             referenz = &z;
             break;

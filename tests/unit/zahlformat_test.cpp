@@ -583,7 +583,7 @@ TEST(Zahlformat, GanzAnhaengenWiePrintf) {
     }
     // And the same text as the formatter's for the widths the rows use.
     for (long long v = -1200; v <= 1200; v += 7) {
-        for (const int breite : {0, 2, 3, 5}) {
+        for (const int breite : {0, 2, 3, 5, 31, 40}) {
             std::string blank, null;
             vako::GanzAnhaengen(blank, v, breite, ' ');
             vako::GanzAnhaengen(null, v, breite, '0');

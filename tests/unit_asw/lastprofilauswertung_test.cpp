@@ -46,6 +46,19 @@ TEST_F(Lastprofilauswertung, ZaehlerDifferenzMitEinemUeberlauf) {
     for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(ZaehlerDifferenz(f.a, f.b), f.d) << f.a << " - " << f.b;
 }
 
+// Along a walk the newer reading's value is kept for the next step; a reference that is not
+// the reading just read (an intermediate reading between them) is read anew.
+TEST_F(Lastprofilauswertung, ZaehlerdifferenzenEinesGangs) {
+    const std::string r[] = {"    998.5", "    999.5", "    003.5", "    004.0", "    010.0"};
+    Zaehlerdifferenzen gang;
+    EXPECT_EQ(gang.Differenz(r[1], r[0]), 1.0);
+    EXPECT_EQ(gang.Differenz(r[2], r[1]), 4.0);  // the wrap against the kept reading
+    EXPECT_EQ(gang.Differenz(r[3], r[2]), 0.5);
+    EXPECT_EQ(gang.Differenz(r[4], r[1]), 10.5);  // not the kept one: read anew (a wrap)
+    const std::string gleich = r[4];               // the same text in another place
+    EXPECT_EQ(gang.Differenz(r[3], gleich), -6.0);
+}
+
 // Every flag of a consumption, as the lines of one day set them one after the other.
 TEST_F(Lastprofilauswertung, FlagsDerVerbraeucheEinesTages) {
     EinKanal();
