@@ -1,6 +1,7 @@
 // The data block of a Vako_Asw telegram: its head, then the load-profile entries or the
 // logbook entries below it, gathered into the day list by gas day; the firmware date fix.
 // Handler of code-table entry 0 of the IEC-form reader; it reads its lines through gIecLeser.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -276,7 +277,7 @@ Eintrag LogbuchEintragLesen(Tagesstand& stand) {
     }
     const std::string_view text = MeldungZeigen();
     // Copied for the accents only when the text holds one of their marks.
-    if (text.find_first_of("^'") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '^' || c == '\''; })) {
         tag->Logbuch->TexteSetzen(mwOnr, unterCode, text);
     } else {
         std::string ersetzt(text);
