@@ -41,18 +41,19 @@ int Ziffern(std::string_view text, std::size_t von, std::size_t anzahl) {
     return wert;
 }
 
-Ortszeit OrtszeitVon(std::string_view stempel) {
+// `mitDatum` false: the hour alone, which is all that most lines are asked for.
+Ortszeit OrtszeitVon(std::string_view stempel, bool mitDatum = true) {
     int zone = Ziffern(stempel, 13, 2);
     if (stempel.size() > 12 && stempel[12] != '+') zone = -zone;
     Ortszeit o;
     o.stunde = Ziffern(stempel, 6, 2) + zone;
-    o.datum = DatumAusKompakt(stempel.substr(0, stempel.size() < 6 ? stempel.size() : 6));
+    if (mitDatum) o.datum = DatumAusKompakt(stempel.substr(0, stempel.size() < 6 ? stempel.size() : 6));
     if (o.stunde >= 24) {
         o.stunde -= 24;
-        o.datum = NaechsterTag(o.datum);
+        if (mitDatum) o.datum = NaechsterTag(o.datum);
     } else if (o.stunde <= -1) {
         o.stunde += 24;
-        o.datum = VorigerTag(o.datum);
+        if (mitDatum) o.datum = VorigerTag(o.datum);
     }
     return o;
 }
@@ -138,7 +139,7 @@ const LastprofilZeile* Startzeile(KanalTag** starttag, const char** meldung) {
     bool stundeGefunden = false;
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
-            const Ortszeit o = OrtszeitVon(z->Zeitstempel);
+            const Ortszeit o = OrtszeitVon(z->Zeitstempel, false);
             if (o.stunde != gTelegramm.Tageswechsel) continue;
             stundeGefunden = true;
             if (IstTageswechselzeile(*z, o)) {
@@ -175,6 +176,7 @@ void AswMonatSchreiben() {
     lauf.Kopf();
     // Every line once, in time order, from the start line to the newest day's last line.
     const bool tagEndetMitWechsel = gTelegramm.Tageswechsel >= 2;
+    const LastprofilZeile* letzte = nullptr;  // the last line walked; the nodes outlive the walk
     for (const LastprofilZeile* z = start; tag; tag = tag->Vorheriger(), z = tag ? tag->Zeilen : nullptr) {
         bool gedruckt = false;
         for (; z; z = z->Vorheriger()) {
@@ -185,14 +187,14 @@ void AswMonatSchreiben() {
                 continue;
             }
             lauf.Markieren(*z);
-            const Ortszeit o = OrtszeitVon(z->Zeitstempel);
-            if (IstTageswechselzeile(*z, o)) {
-                lauf.Tageswechsel(*z, o);
+            if (IstTageswechselzeile(*z, OrtszeitVon(z->Zeitstempel, false))) {
+                lauf.Tageswechsel(*z, OrtszeitVon(z->Zeitstempel));
                 gedruckt = tagEndetMitWechsel;
             }
-            lauf.letzterStempel = z->Zeitstempel;
+            letzte = z;
         }
     }
+    if (letzte) lauf.letzterStempel = letzte->Zeitstempel;
     lauf.SeiteSchliessen(lauf.letzterStempel, 1);
     ZielSchreiben(lauf.aus);
 }
