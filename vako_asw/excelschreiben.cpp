@@ -188,6 +188,8 @@ void ExcelLastprofilSchreiben() {
     // An error of the evaluation stays reported; the table is written all the same.
     LastprofilAuswerten();
     std::string tabelle;
+    // A row of date, time, zone and number, and three cells a channel.
+    tabelle.reserve(Ausgabevorrat(28 + 14 * static_cast<std::size_t>(KanalZahl())));
     const std::string monatsschluessel = ExcelMessstelleSchreiben(tabelle);
     ExcelMonatSchreiben(tabelle, monatsschluessel);
     ExcelLastKopfSchreiben(tabelle);

@@ -325,6 +325,8 @@ void AswLastSchreiben() {
     }
     Lastlauf lauf;
     const int n = std::min(gTelegramm.AnzahlKanaele, KanalAnzahl);
+    // A value cell a period and channel, with its share of the time column and line ends.
+    lauf.aus.reserve(Ausgabevorrat(11 * static_cast<std::size_t>(std::max(n, 0))));
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     ZielSchreiben(lauf.aus);
 }
