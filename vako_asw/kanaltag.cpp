@@ -62,17 +62,6 @@ void MitKommaAnhaengen(std::string& aus, std::string_view text) {
 // "%02d" of a field of the parts.
 void ZweiStellig(std::string& aus, int wert) { GanzAnhaengen(aus, wert, 2, '0'); }
 
-// ZeitstempelZeit of a stamp taken apart in `t`, appended: "hh:mm:ss ZONE".
-void ZeitAnhaengen(std::string& aus, const Zeitstempelteile& t) {
-    ZweiStellig(aus, t.Stunde);
-    aus += ':';
-    ZweiStellig(aus, t.Minute);
-    aus += ':';
-    ZweiStellig(aus, t.Sekunde);
-    aus += ' ';
-    aus += Zonentext(t.Zone);
-}
-
 // LokalesDatumLang of a stamp, taken apart in `t`, appended: written from the parts while
 // they are a date of two-digit fields, else the way of LokalesDatumLang itself.
 void LokalesDatumLangAnhaengen(std::string& aus, std::string_view stempel, const Zeitstempelteile& t) {
@@ -260,7 +249,7 @@ void LogbuchEintrag::Ausgeben(std::string& aus) const {
     aus += ' ';
     Zeitstempelteile t;
     ZeitstempelZerlegen(Zeitstempel, t);
-    ZeitAnhaengen(aus, t);
+    ZeitAnhaengen(aus, t, ' ');
     aus += "  ";
     aus += Buchstabe;
     GanzAnhaengen(aus, Onr, 4, '0');
@@ -284,13 +273,7 @@ void LogbuchEintrag::AusgebenExcel(std::string& aus) const {
     ZeitstempelZerlegen(Zeitstempel, t);
     LokalesDatumLangAnhaengen(aus, Zeitstempel, t);
     aus += '\t';
-    ZweiStellig(aus, t.Stunde);
-    aus += ':';
-    ZweiStellig(aus, t.Minute);
-    aus += ':';
-    ZweiStellig(aus, t.Sekunde);
-    aus += '\t';
-    aus += Zonentext(t.Zone);
+    ZeitAnhaengen(aus, t, '\t');
     aus += '\t';
     aus += Buchstabe;
     GanzAnhaengen(aus, Onr, 4, '0');

@@ -168,9 +168,20 @@ std::string ZeitstempelMonat(std::string_view stempel, int tageswechsel) {
     return Format("%02d%02d", {t.Jahr % 100, t.Monat + 1});
 }
 
+void ZeitAnhaengen(std::string& aus, const Zeitstempelteile& teile, char trenner) {
+    GanzAnhaengen(aus, teile.Stunde, 2, '0');
+    aus += ':';
+    GanzAnhaengen(aus, teile.Minute, 2, '0');
+    aus += ':';
+    GanzAnhaengen(aus, teile.Sekunde, 2, '0');
+    aus += trenner;
+    aus += Zonentext(teile.Zone);
+}
+
 std::string ZeitstempelZeit(std::string_view stempel) {
-    const Zeitstempelteile t = Zerlegt(stempel);
-    return Format("%02d:%02d:%02d %s", {t.Stunde, t.Minute, t.Sekunde, Zonentext(t.Zone)});
+    std::string aus;
+    ZeitAnhaengen(aus, Zerlegt(stempel), ' ');
+    return aus;
 }
 
 std::string ZeitstempelKurz(std::string_view stempel) {

@@ -35,6 +35,8 @@ std::string ZeitstempelDatum(std::string_view stempel, int tageswechsel);
 // YYMM of the stamp's gas day.
 std::string ZeitstempelMonat(std::string_view stempel, int tageswechsel);
 std::string ZeitstempelZeit(std::string_view stempel);     // "hh:mm:ss ZONE"
+// "hh:mm:ss", the separator and the zone text of a stamp taken apart, appended to `aus`.
+void ZeitAnhaengen(std::string& aus, const Zeitstempelteile& teile, char trenner);
 std::string ZeitstempelKurz(std::string_view stempel);     // "DD.hhmmssZONE"
 std::string ZeitstempelTagZeit(std::string_view stempel);  // "DD.MM hh:mm"
 std::string ZeitstempelVoll(std::string_view stempel);     // "DD.MM.YYYY hh:mm"
