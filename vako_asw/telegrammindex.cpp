@@ -3,6 +3,7 @@
 #include "telegrammindex.h"
 
 #include "auftrag.h"
+#include "iec_rahmen.h"
 #include "meldungen.h"
 #include "telegrammdaten.h"
 #include "xmlelemente.h"
@@ -12,13 +13,6 @@ namespace vako::asw {
 namespace {
 
 constexpr std::size_t DatumLaenge = 8;
-
-// A field up to its NUL, as the element shows it.
-std::string_view BisNul(const std::string& feld) {
-    return std::string_view(feld).substr(0, feld.find('\0'));
-}
-
-std::string_view AuftragsText(const char* area, std::size_t groesse) { return TextFeld(area, groesse); }
 
 // With the stamp of code 30. (or the one built) the entry carries it alone; only a
 // device date of full length without a stamp is shown as date and time.
@@ -31,12 +25,12 @@ bool DatumUndZeitZeigen(const Telegrammdaten& t) {
 std::string IndexeintragText() {
     const Telegrammdaten& t = gTelegramm;
     std::string text;
-    XmlEintragAnfangSchreiben(text, AuftragsText(gAuftrag.Quelle, sizeof gAuftrag.Quelle));
+    XmlEintragAnfangSchreiben(text, TextFeld(gAuftrag.Quelle, sizeof gAuftrag.Quelle));
     XmlElementSchreiben(text, "geraetetyp", BisNul(t.geraetetyp));
     XmlElementSchreiben(text, "firmware", BisNul(t.firmware));
     XmlElementSchreiben(text, "geraetename", BisNul(t.geraetename));
-    XmlElementSchreiben(text, "kanal", AuftragsText(gAuftrag.KanName, sizeof gAuftrag.KanName));
-    XmlElementSchreiben(text, "datenblock", AuftragsText(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr));
+    XmlElementSchreiben(text, "kanal", TextFeld(gAuftrag.KanName, sizeof gAuftrag.KanName));
+    XmlElementSchreiben(text, "datenblock", TextFeld(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr));
     XmlElementSchreiben(text, "von", BisNul(t.von));
     XmlElementSchreiben(text, "bis", BisNul(t.bis));
     if (DatumUndZeitZeigen(t)) {
@@ -53,7 +47,7 @@ std::string IndexeintragText() {
 }
 
 void IndexNeuSchreiben() {
-    const std::string ziel(AuftragsText(gAuftrag.Ziel, sizeof gAuftrag.Ziel));
+    const std::string ziel(TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel));
     if (!XmlIndexNeu(ziel)) FehlerSetzen(meldung::ZielNichtOffen);
 }
 
