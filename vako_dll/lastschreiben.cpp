@@ -3,7 +3,9 @@
 #include "lastschreiben.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +32,6 @@ int LastprofilZeilenProSeite(int mpProTag) {
     return 48;
 }
 
-static std::string TagImMonat(const std::string& datum) {
-    return datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
-}
-
 // The days d.. of the month that one block shows, at most seven.
 static std::vector<const LastprofilTag*> BlockTage(const MonatsSatz& m, int d) {
     std::vector<const LastprofilTag*> tage;
@@ -44,14 +42,56 @@ static std::vector<const LastprofilTag*> BlockTage(const MonatsSatz& m, int d) {
     return tage;
 }
 
-static std::string Kopfzeile(const std::vector<const LastprofilTag*>& tage) {
+// " Zeit" and a "   Wd DD." per day.
+static void KopfzeileSchreiben(Druckdatei& datei, const std::vector<const LastprofilTag*>& tage) {
     std::string zeile = " Zeit";
-    for (const LastprofilTag* t : tage)
-        zeile += "   " + std::string(WochentagText(t->WochentagNr)) + " " + TagImMonat(t->Datum) + ".";
-    return zeile;
+    zeile.reserve(8 + 12 * tage.size());
+    for (const LastprofilTag* t : tage) {
+        const std::string_view datum = t->Datum;
+        zeile += "   ";
+        zeile += WochentagText(t->WochentagNr);
+        zeile += ' ';
+        zeile += datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
+        zeile += '.';
+    }
+    datei.Zeile(zeile);
 }
 
 namespace {
+
+// The cells of the counts below Zellenvorrat::Anzahl, each made once per printout when first
+// needed: a year of short periods shows the same few counts tens of thousands of times.
+// Only cells of exactly the column's width are kept; a wider one is made every time.
+class Zellenvorrat {
+public:
+    static constexpr std::uint32_t Anzahl = 4096;
+    static constexpr std::size_t Breite = 9;
+
+    Zellenvorrat() : stand_(Anzahl, Unbekannt), texte_(static_cast<std::size_t>(Anzahl) * Breite) {}
+
+    // The kept cell of the count, or null when it has none.
+    const char* Zelle(std::uint32_t roh, const Werttexte& werte) {
+        if (roh >= Anzahl) return nullptr;
+        if (stand_[roh] == Unbekannt) Bilden(roh, werte);
+        return stand_[roh] == Passt ? texte_.data() + static_cast<std::size_t>(roh) * Breite : nullptr;
+    }
+
+private:
+    enum : unsigned char { Unbekannt, Passt, Breiter };
+
+    void Bilden(std::uint32_t roh, const Werttexte& werte) {
+        std::string text;
+        {
+            Zahlenschreiber z(text);
+            werte.Periodenwert9Anhaengen(z, static_cast<int32_t>(roh));
+        }
+        stand_[roh] = text.size() == Breite ? Passt : Breiter;
+        if (stand_[roh] == Passt) std::memcpy(texte_.data() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
+    }
+
+    std::vector<unsigned char> stand_;
+    std::vector<char> texte_;
+};
 
 // What every block of one printout takes: the value formats and the period end times,
 // made once for all of its pages.
@@ -71,12 +111,59 @@ struct Druckhilfen {
     const Werttexte werte;
     std::vector<std::string> zeiten;  // periods 1 .. MpProTag (at most the 240 of 6 minutes)
     mutable std::string andere;       // the text of a period outside them
+    mutable Zellenvorrat zellen;
 };
 
 }  // namespace
 
+// Copies a text into the writer's room.
+static void TextKopieren(Zahlenschreiber& text, std::string_view t) {
+    std::memcpy(text.Raum(t.size()), t.data(), t.size());
+    text.Weiter(t.size());
+}
+
+// A day of a block as its rows read it: the value slots and the periods that show a value.
+struct Spalte {
+    const int32_t* werte = nullptr;
+    std::size_t laenge = 0;  // slots in werte; a period beyond reads 0, as LastprofilTag::Wert
+    int mitWert = 0;         // WertAnzahl: the periods behind it are blank
+};
+
+// The row of period p when each of its cells is blank or a kept cell: written in one piece,
+// true. False, with nothing written, for a row that needs a cell made anew.
+static bool ZeileAusVorrat(Zahlenschreiber& text, const Spalte* spalten, std::size_t n, int p, std::string_view zeit,
+                           const Druckhilfen& hilfen) {
+    constexpr std::size_t Breite = Zellenvorrat::Breite;
+    std::array<const char*, TageProBlock> zellen{};
+    if (n > zellen.size()) return false;
+    // All cells are looked up before the first byte is written, so that no write in between
+    // makes the compiler fetch the days again.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Spalte& s = spalten[i];
+        if (p > s.mitWert) {
+            zellen[i] = LeereZelle.data();
+            continue;
+        }
+        const auto stelle = static_cast<std::size_t>(p);
+        const auto roh = static_cast<uint32_t>(stelle < s.laenge ? s.werte[stelle] : 0);
+        zellen[i] = hilfen.zellen.Zelle(roh, hilfen.werte);
+        if (!zellen[i]) return false;
+    }
+    const std::size_t laenge = zeit.size() + n * Breite + 2;
+    char* z = text.Raum(laenge);
+    constexpr std::size_t Zeitbreite = 5;  // "hh:mm", the usual time
+    if (zeit.size() == Zeitbreite) std::memcpy(z, zeit.data(), Zeitbreite);
+    else std::memcpy(z, zeit.data(), zeit.size());
+    z += zeit.size();
+    for (std::size_t i = 0; i < n; ++i, z += Breite) std::memcpy(z, zellen[i], Breite);
+    z[0] = '\r';
+    z[1] = '\n';
+    text.Weiter(laenge);
+    return true;
+}
+
 // The rows of the periods a..b, with the dashed line in front of the first period after
-// midnight, into `block`, which goes to the file at once.
+// midnight, onto the end of `block`.
 static void PeriodenzeilenBilden(std::string& block, const std::vector<const LastprofilTag*>& tage, int a, int b,
                                  int mitternacht, const Druckhilfen& hilfen) {
     static const std::string Strich(Seitenbreite, '-');
@@ -85,17 +172,23 @@ static void PeriodenzeilenBilden(std::string& block, const std::vector<const Las
     // the writer's blanks in steps of about 1 KB as the rows come.
     const std::size_t zeilen = b >= a ? std::min(static_cast<std::size_t>(b - a) + 2, std::size_t{64}) : 0;
     const std::size_t platz = zeilen * (8 + tage.size() * LeereZelle.size());
-    block.reserve(platz);
+    std::array<Spalte, TageProBlock> spalten{};
+    const std::size_t n = std::min(tage.size(), spalten.size());
+    for (std::size_t i = 0; i < n; ++i)
+        spalten[i] = {tage[i]->Werte.data(), tage[i]->Werte.size(), tage[i]->WertAnzahl};
+    const bool vorrat = n == tage.size();
     Zahlenschreiber text(block, std::min<std::size_t>(platz, 1000));
     for (int p = a; p <= b; ++p) {
         if (p > a && p == mitternacht) {
-            text.Text(Strich);
+            TextKopieren(text, Strich);
             text.Text("\r\n");
         }
-        text.Text(hilfen.Zeit(p));
+        const std::string_view zeit = hilfen.Zeit(p);
+        if (vorrat && ZeileAusVorrat(text, spalten.data(), n, p, zeit, hilfen)) continue;
+        TextKopieren(text, zeit);
         for (const LastprofilTag* t : tage) {
             if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
-            else text.Text(LeereZelle);
+            else text.Leer(LeereZelle.size());
         }
         text.Text("\r\n");
     }
@@ -126,10 +219,12 @@ static void BlockSchreiben(const MonatsSatz& m, Druckdatei& datei, int d, int a,
     // The first period that ends after midnight; none without a day-change hour.
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
     std::vector<const LastprofilTag*> tage = BlockTage(m, d);
-    datei.Zeile(Kopfzeile(tage));
-    std::string block;
-    PeriodenzeilenBilden(block, tage, a, b, mitternacht, hilfen);
-    datei.Text(block);
+    KopfzeileSchreiben(datei, tage);
+    // The rows go straight into the file's buffer; nothing while the file is not open.
+    if (std::string* puffer = datei.Puffer()) {
+        PeriodenzeilenBilden(*puffer, tage, a, b, mitternacht, hilfen);
+        datei.Puffern();
+    }
     if (b < n) return;
     datei.Strichlinie();
     datei.Zeile(Summenzeile(tage, hilfen.werte));

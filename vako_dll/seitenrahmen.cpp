@@ -21,9 +21,6 @@ Druckdatei Ausgabedatei;
 
 Druckdatei::~Druckdatei() { Schliessen(); }
 
-// Bytes gathered before they go to the file.
-static constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
-
 bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
     if (!datei_.Oeffnen(pfad)) return false;

@@ -39,8 +39,17 @@ public:
     void Seitenvorschub();
     // 68 '-' and CR LF.
     void Strichlinie();
+    // The gathering buffer itself, for a writer that appends a long run of text to it directly;
+    // null while the file is not open (then nothing is written, as with Text). Puffern() after.
+    std::string* Puffer() { return datei_.Offen() ? &puffer_ : nullptr; }
+    // Sends the buffer to the file once it has gathered enough.
+    void Puffern() {
+        if (puffer_.size() >= Puffergroesse) Leeren();
+    }
 
 private:
+    // Bytes gathered before they go to the file.
+    static constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
     // Sends what has gathered in puffer_ to the file.
     void Leeren();
 
