@@ -60,7 +60,11 @@ bool Zieldatei::Oeffnen(std::string_view pfad) {
     pfad_.assign(pfad);
     if (pfad.empty()) return false;
     datei_ = plattform::DateiOeffnen(pfad, "wb");
-    return datei_ != nullptr;
+    if (!datei_) return false;
+    // Its writers hand it whole texts or large pieces of them: they go to the system as they
+    // are, not in part copied through the stream's small buffer and written in two calls.
+    std::setvbuf(datei_, nullptr, _IONBF, 0);
+    return true;
 }
 
 void Zieldatei::Schreiben(std::string_view bytes) {
