@@ -191,6 +191,22 @@ std::string VorigerTag(std::string_view datum) {
     return JjMmTt(TagAusTagen(TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes) - 1));
 }
 
+bool IstVorigerTag(std::string_view vortag, std::string_view datum) {
+    const std::string_view s = Text(datum);
+    // The case of VorigerTag's direct way: the text it gives is the date's own year and month
+    // digits with '-' between and the day before, so it is compared where it stands.
+    if (s.size() == 8) {
+        const int jahr = ZweiZiffern(s, 0), monat = ZweiZiffern(s, 3), tag = ZweiZiffern(s, 6);
+        if (jahr >= 0 && monat >= 1 && monat <= 12 && tag >= 2 && tag <= 28) {
+            const int davor = tag - 1;
+            return vortag.size() == 8 && vortag.substr(0, 2) == s.substr(0, 2) && vortag[2] == '-' &&
+                   vortag.substr(3, 2) == s.substr(3, 2) && vortag[5] == '-' && vortag[6] == '0' + davor / 10 &&
+                   vortag[7] == '0' + davor % 10;
+        }
+    }
+    return VorigerTag(datum) == vortag;
+}
+
 std::string NaechsterTag(std::string_view datum) {
     Felder f = FelderLesen(Text(datum));
     return JjMmTt(TagAusTagen(TageSeit1970(JahrVierstellig(f.erstes), f.zweites, f.drittes) + 1));

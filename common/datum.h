@@ -38,6 +38,8 @@ std::string MpZeitText(int i, int tageswechsel, int messperiode);
 // The previous calendar day, YY-MM-DD; years below 99 are 20YY, 99 is 1999.
 // Day and month numbers out of range carry into the neighbouring month or year.
 std::string VorigerTag(std::string_view datum);
+// VorigerTag(datum) == vortag, for most days without making the text.
+bool IstVorigerTag(std::string_view vortag, std::string_view datum);
 // The following calendar day, YY-MM-DD, read and carried as VorigerTag does.
 std::string NaechsterTag(std::string_view datum);
 // YY-MM-01 of the following month.

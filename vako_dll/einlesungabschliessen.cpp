@@ -27,7 +27,7 @@ void AktuellenStandDatieren() {
 
 // True when `spaeter` is the calendar day after `tag`.
 bool IstFolgetag(const LastprofilTag& tag, const LastprofilTag& spaeter) {
-    return VorigerTag(spaeter.Datum) == tag.Datum;
+    return IstVorigerTag(tag.Datum, spaeter.Datum);
 }
 
 // A day's valid count only ever goes down.

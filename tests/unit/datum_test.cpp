@@ -69,9 +69,11 @@ TEST(Datum, MonatsNameMitJahrenBis98Im21Jahrhundert) {
     for (const Fall& f : faelle) EXPECT_EQ(MonatsName(f.ein), f.aus) << f.ein;
 }
 
-TEST(Datum, VorigerTag) {
-    struct Fall { const char* ein; const char* aus; };
-    const Fall faelle[] = {
+struct VortagFall { const char* ein; const char* aus; };
+
+// Dates and the calendar day before each, as the calendar and atoi read them.
+const std::vector<VortagFall>& VortagFaelle() {
+    static const std::vector<VortagFall> faelle = {
         {"00-01-01", "99-12-31"}, {"24-03-01", "24-02-29"}, {"23-03-01", "23-02-28"},
         {"00-03-01", "00-02-29"}, {"98-03-01", "98-02-28"}, {"24-01-01", "23-12-31"},
         {"24-05-01", "24-04-30"}, {"24-12-25", "24-12-24"},
@@ -90,7 +92,33 @@ TEST(Datum, VorigerTag) {
         {"24x03x05", "24-03-04"}, {"24-03-1x", "24-02-29"}, {"2x-03-05", "02-03-04"},
         {"24-03-051", "24-04-19"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(VorigerTag(f.ein), f.aus) << f.ein;
+    return faelle;
+}
+
+TEST(Datum, VorigerTag) {
+    for (const VortagFall& f : VortagFaelle()) EXPECT_EQ(VorigerTag(f.ein), f.aus) << f.ein;
+}
+
+// The day before is recognised exactly in its own text: '-' between the fields, eight
+// characters, nothing behind them.
+TEST(Datum, IstVorigerTag) {
+    using namespace std::string_literals;
+    for (const VortagFall& f : VortagFaelle()) {
+        const std::string vortag = f.aus;
+        EXPECT_TRUE(IstVorigerTag(vortag, f.ein)) << f.ein;
+        std::string anderer = vortag;
+        anderer[7] = anderer[7] == '9' ? '0' : static_cast<char>(anderer[7] + 1);
+        EXPECT_FALSE(IstVorigerTag(anderer, f.ein)) << f.ein;
+        std::string schraeg = vortag;
+        schraeg[2] = schraeg[5] = '/';
+        EXPECT_FALSE(IstVorigerTag(schraeg, f.ein)) << f.ein;
+        EXPECT_FALSE(IstVorigerTag(vortag + "\0"s, f.ein)) << f.ein;
+        EXPECT_FALSE(IstVorigerTag(vortag.substr(0, 7), f.ein)) << f.ein;
+    }
+    // A NUL ends the date that is read; the day before a month's first day lies in the month before.
+    EXPECT_TRUE(IstVorigerTag("24-03-04", "24-03-05\0zz"s));
+    EXPECT_TRUE(IstVorigerTag("24-02-29", "24-03-01"));
+    EXPECT_FALSE(IstVorigerTag("24-03-00", "24-03-01"));
 }
 
 TEST(Datum, EinUebergrosserTagWirdBegrenztStattUeberzulaufen) {
