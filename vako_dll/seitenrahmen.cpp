@@ -24,7 +24,8 @@ Druckdatei::~Druckdatei() { Schliessen(); }
 bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
     if (!datei_.Oeffnen(pfad)) return false;
-    puffer_.reserve(Puffergroesse + 256);
+    // With room behind the limit for the block of rows that crosses it.
+    puffer_.reserve(Puffergroesse + (std::size_t{64} << 10));
     return true;
 }
 

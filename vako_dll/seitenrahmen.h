@@ -48,8 +48,9 @@ public:
     }
 
 private:
-    // Bytes gathered before they go to the file.
-    static constexpr std::size_t Puffergroesse = std::size_t{1} << 16;
+    // Bytes gathered before they go to the file: each write of a new file costs the system
+    // much beside its bytes, so a year's printout goes in one or two of them.
+    static constexpr std::size_t Puffergroesse = std::size_t{1} << 20;
     // Sends what has gathered in puffer_ to the file.
     void Leeren();
 
