@@ -46,6 +46,12 @@ bool EndeErsetzenIn(std::FILE* datei, bool anhaengend, std::int64_t stelle, std:
     return true;
 }
 
+// Every file here is written in whole texts or large pieces, and read only in the few bytes
+// that an append checks or may have to put back: they go to the system as they are, not
+// through the stream's small buffer, which would split a piece into two calls and read a
+// whole block around every place it is moved to.
+void Ungepuffert(std::FILE* datei) { std::setvbuf(datei, nullptr, _IONBF, 0); }
+
 }  // namespace
 
 // ---- new file ----
@@ -61,9 +67,7 @@ bool Zieldatei::Oeffnen(std::string_view pfad) {
     if (pfad.empty()) return false;
     datei_ = plattform::DateiOeffnen(pfad, "wb");
     if (!datei_) return false;
-    // Its writers hand it whole texts or large pieces of them: they go to the system as they
-    // are, not in part copied through the stream's small buffer and written in two calls.
-    std::setvbuf(datei_, nullptr, _IONBF, 0);
+    Ungepuffert(datei_);
     return true;
 }
 
@@ -95,7 +99,9 @@ bool DateiGanzSchreiben(std::string_view pfad, std::string_view inhalt) {
 bool Anhangdatei::Oeffnen(std::string_view pfad) {
     Schliessen();
     datei_ = plattform::DateiOeffnen(pfad, "ab");
-    return datei_ != nullptr;
+    if (!datei_) return false;
+    Ungepuffert(datei_);
+    return true;
 }
 
 bool Anhangdatei::Anhaengen(std::string_view satz) {
@@ -131,6 +137,7 @@ bool GesperrteDatei::Oeffnen(std::string_view pfad) {
         // "ab+" creates the file without emptying one that another writer just made.
         if (!datei_) datei_ = plattform::DateiOeffnen(pfad, "ab+");
         if (!datei_) return false;
+        Ungepuffert(datei_);
         if (!plattform::DateiSperren(datei_, SperreWartezeitMs)) {
             std::fclose(datei_);
             datei_ = nullptr;

@@ -13,7 +13,8 @@ namespace vako {
 // How long a writer waits for another front end's lock on the same file.
 inline constexpr int SperreWartezeitMs = 5000;
 
-// A new file, filled piece by piece and then finished; unbuffered, for pieces of some KB or more. When a write, the flush or the
+// A new file, filled piece by piece and then finished. Like every file here it is unbuffered:
+// its pieces should be large. When a write, the flush or the
 // close fails, Abschliessen removes the file (unless it is no regular file, such as a
 // device) and returns false; the pieces after the first failure are not written.
 class Zieldatei {
