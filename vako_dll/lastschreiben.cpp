@@ -42,19 +42,23 @@ static std::vector<const LastprofilTag*> BlockTage(const MonatsSatz& m, int d) {
     return tage;
 }
 
-// " Zeit" and a "   Wd DD." per day.
-static void KopfzeileSchreiben(Druckdatei& datei, const std::vector<const LastprofilTag*>& tage) {
-    std::string zeile = " Zeit";
-    zeile.reserve(8 + 12 * tage.size());
-    for (const LastprofilTag* t : tage) {
+// The days of one block of a month and their heading line, the same on each of its pages.
+struct Tagesblock {
+    std::vector<const LastprofilTag*> tage;
+    std::string kopf;  // " Zeit" and a "   Wd DD." per day
+};
+
+static Tagesblock TagesblockBilden(const MonatsSatz& m, int d) {
+    Tagesblock block{BlockTage(m, d), " Zeit"};
+    for (const LastprofilTag* t : block.tage) {
         const std::string_view datum = t->Datum;
-        zeile += "   ";
-        zeile += WochentagText(t->WochentagNr);
-        zeile += ' ';
-        zeile += datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
-        zeile += '.';
+        block.kopf += "   ";
+        block.kopf += WochentagText(t->WochentagNr);
+        block.kopf += ' ';
+        block.kopf += datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
+        block.kopf += '.';
     }
-    datei.Zeile(zeile);
+    return block;
 }
 
 namespace {
@@ -213,25 +217,24 @@ static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage, co
     return zeile;
 }
 
-// The block of days d.. of month m with the periods a..b.
-static void BlockSchreiben(const MonatsSatz& m, Druckdatei& datei, int d, int a, int b, const Druckhilfen& hilfen) {
+// The block of days with the periods a..b.
+static void BlockSchreiben(const Tagesblock& block, Druckdatei& datei, int a, int b, const Druckhilfen& hilfen) {
     const int n = gTelegramm.MpProTag;
     // The first period that ends after midnight; none without a day-change hour.
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
-    std::vector<const LastprofilTag*> tage = BlockTage(m, d);
-    KopfzeileSchreiben(datei, tage);
+    datei.Zeile(block.kopf);
     // The rows go straight into the file's buffer; nothing while the file is not open.
     if (std::string* puffer = datei.Puffer()) {
-        PeriodenzeilenBilden(*puffer, tage, a, b, mitternacht, hilfen);
+        PeriodenzeilenBilden(*puffer, block.tage, a, b, mitternacht, hilfen);
         datei.Puffern();
     }
     if (b < n) return;
     datei.Strichlinie();
-    datei.Zeile(Summenzeile(tage, hilfen.werte));
+    datei.Zeile(Summenzeile(block.tage, hilfen.werte));
 }
 
 void MonatsSatz::LastprofilBlockSchreiben(Druckdatei& datei, int d, int a, int b) const {
-    BlockSchreiben(*this, datei, d, a, b, Druckhilfen());
+    BlockSchreiben(TagesblockBilden(*this, d), datei, a, b, Druckhilfen());
 }
 
 // Lines that a block of 24 periods takes with the empty line in front of it.
@@ -246,12 +249,13 @@ static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf, const Druckh
     int seite = 0;
     for (int d = 1; d <= m.TageAnzahl; d += TageProBlock) {
         kopf.Schreiben(monat, ++seite);
-        BlockSchreiben(m, Ausgabedatei, d, 1, r, hilfen);
+        const Tagesblock block = TagesblockBilden(m, d);
+        BlockSchreiben(block, Ausgabedatei, 1, r, hilfen);
         if (n == 24) {
             d += TageProBlock;
             if (d <= m.TageAnzahl) {
                 Ausgabedatei.Zeile();
-                BlockSchreiben(m, Ausgabedatei, d, 1, 24, hilfen);
+                BlockSchreiben(TagesblockBilden(m, d), Ausgabedatei, 1, 24, hilfen);
             } else {
                 Ausgabedatei.Zeilenenden(LeerBlock24);
             }
@@ -259,7 +263,7 @@ static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf, const Druckh
         for (int a = r + 1; n > 48 && a < n; a += r) {
             SeitenFussSchreiben(seite);
             kopf.Schreiben(monat, ++seite);
-            BlockSchreiben(m, Ausgabedatei, d, a, std::min(a + r - 1, n), hilfen);
+            BlockSchreiben(block, Ausgabedatei, a, std::min(a + r - 1, n), hilfen);
         }
         SeitenFussSchreiben(seite);
     }

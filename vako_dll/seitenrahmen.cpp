@@ -119,6 +119,16 @@ static void BlanksSchreiben(int anzahl) {
 
 // ---- page header and footer ----
 
+// "Seite:%2d", the digits written directly: a year's load profile has hundreds of pages.
+static std::string SeitenText(int seite) {
+    if (seite < 0) return Format("Seite:%2d", {seite});
+    char ziffern[16];
+    char* ende = ziffern + sizeof ziffern;
+    char* anfang = zahl_kurz::ZiffernRueckwaerts(ende, static_cast<std::uint64_t>(seite));
+    if (ende - anfang < 2) *--anfang = ' ';
+    return "Seite:" + std::string(anfang, ende);
+}
+
 static bool SeiteNummerImKopf() { return gTelegramm.MpProTag == 24 && gTelegramm.Tageswechsel != 0; }
 
 static void UeberschriftSchreiben(int seite) {
@@ -127,7 +137,7 @@ static void UeberschriftSchreiben(int seite) {
     if (seite != 0 && SeiteNummerImKopf()) {
         Ausgabedatei.Text(text);
         BlanksSchreiben(60 - laenge);
-        Ausgabedatei.Zeile(Format("Seite:%2d", {seite}));
+        Ausgabedatei.Zeile(SeitenText(seite));
     } else {
         BlanksSchreiben((68 - laenge) / 2);
         Ausgabedatei.Zeile(text);
@@ -201,7 +211,7 @@ void SeitenFussSchreiben(int seite) {
     if (seite == 0 || SeiteNummerImKopf()) return;
     Ausgabedatei.Zeile();
     BlanksSchreiben(60);
-    Ausgabedatei.Zeile(Format("Seite:%2d", {seite}));
+    Ausgabedatei.Zeile(SeitenText(seite));
 }
 
 void BatterieZeileSchreiben() {
