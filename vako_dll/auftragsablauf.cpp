@@ -66,7 +66,7 @@ static void LesungVorbereiten() {
     }
 }
 
-void QuelleLesen() {
+static void QuelleOeffnenUndLesen() {
     // The readers take the telegram in large blocks of their own; the stream's small buffer
     // serves only the first byte, so a larger one would only be read twice.
     // A folder, FIFO or device is no telegram: it is answered as a missing file.
@@ -91,6 +91,12 @@ void QuelleLesen() {
     if (gAuftrag.Fehler == 0) EinlesungAbschliessen();
 }
 
+void QuelleLesen(bool mitWerten) {
+    WerteLesen = mitWerten;
+    QuelleOeffnenUndLesen();
+    WerteLesen = true;
+}
+
 void EinlesungEntfernen() {
     if (LastprofilListe) {
         delete LastprofilListe;
@@ -109,7 +115,7 @@ static void ListenLeeren() {
 
 void InfoAblauf() {
     AuftragUebernehmen(nullptr);
-    QuelleLesen();
+    QuelleLesen(false);
     EinlesungEntfernen();
 }
 
@@ -168,14 +174,14 @@ void LastAblauf() { DruckAblauf(LastSchreiben); }
 void IndexAddAblauf() {
     AuftragUebernehmen(nullptr);
     ListenLeeren();
-    QuelleLesen();
+    QuelleLesen(false);
     IndexEintragSchreiben();
     EinlesungEntfernen();
 }
 
 void AddXmlIndexAblauf() {
     AuftragUebernehmen(nullptr);
-    QuelleLesen();
+    QuelleLesen(false);
     IndexEintragSchreiben();
     EinlesungEntfernen();
 }

@@ -8,8 +8,9 @@ namespace vako::dll {
 
 // Shared take-over steps plus the per-job reset of the zone table.
 void AuftragUebernehmen(const Auftrag* satz);
-// Opens Quelle, chooses the reader by the first byte and finishes the reading.
-void QuelleLesen();
+// Opens Quelle, chooses the reader by the first byte and finishes the reading; without
+// `mitWerten` the days keep no period values (for the roads that print none of them).
+void QuelleLesen(bool mitWerten = true);
 // Frees both day lists.
 void EinlesungEntfernen();
 // The library keeps no log.

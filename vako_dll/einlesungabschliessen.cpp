@@ -85,7 +85,9 @@ void TageswechselVerschieben() {
     for (LastprofilTag* tag = LastprofilListe; tag; tag = tag->Folgetag) {
         const LastprofilTag* folge = tag->Folgetag;
         const bool verbunden = folge && IstFolgetag(*tag, *folge);
-        if (tag->Laenge() >= n && (!verbunden || folge->Laenge() >= n)) {
+        if (tag->Laenge() < 1) {
+            // A day without value slots (a job that prints no values): nothing to move.
+        } else if (tag->Laenge() >= n && (!verbunden || folge->Laenge() >= n)) {
             // Every slot 1..n exists on both days: move the periods as blocks.
             int32_t* w = tag->Werte.data();
             std::copy(w + 1 + s, w + 1 + n, w + 1);

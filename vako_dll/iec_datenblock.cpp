@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,38 @@ bool KopfFeld(std::string& aus) {
 // A new day line with the cursor at its start; false at the end.
 bool TageszeileHolen() { return TelegrammzeileLesen(TageszeileMax) > 0; }
 
+bool IstHexZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// True when every byte of the text is a hex digit, as HexWortLesen takes them. Eight bytes at
+// a time: while no byte is 0x80 or more, no sum below carries out of its byte, and the high
+// bit of a byte x + (0x80 - lo) tells x >= lo. 'A'-'F' and 'a'-'f' are the only bytes that
+// reach 'a'-'f' with their 0x20 bit set.
+bool HexZiffern(std::string_view text) {
+    constexpr uint64_t Einsen = 0x0101010101010101;
+    constexpr uint64_t Hoch = 0x80 * Einsen;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t x = 0;
+        std::memcpy(&x, text.data() + i, sizeof x);
+        const uint64_t y = x | 0x20 * Einsen;
+        const uint64_t ziffer = (x + 0x50 * Einsen) & ~(x + 0x46 * Einsen);      // '0'-'9'
+        const uint64_t buchstabe = (y + 0x1F * Einsen) & ~(y + 0x19 * Einsen);  // 'a'-'f'
+        if ((x & Hoch) != 0 || ((ziffer | buchstabe) & Hoch) != Hoch) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (!IstHexZiffer(text[i])) return false;
+    return true;
+}
+
+// The n words of a day line at the cursor, only checked: true exactly when the reading of
+// TagLesen takes them all, and then the cursor behind them.
+bool TagesworteGueltig(Lesezeiger& z, std::size_t n) {
+    if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < n) return false;
+    if (!HexZiffern(z.zeile.substr(z.pos, 4 * n))) return false;
+    z.pos += 4 * n;
+    return true;
+}
+
 // One day line: its date, then the words from the last period of the day to the first.
 bool TagLesen() {
     Lesezeiger& z = gIecLeser.Zeiger;
@@ -58,6 +91,14 @@ bool TagLesen() {
     // A day value may stand as six characters of which the first two are not part of it.
     const std::string_view zeile = z.zeile;
     if (mpProTag == 1 && zeile.size() > 14 && zeile[14] == '\r') z.pos += 2;
+    if (!WerteLesen) {
+        // A job that prints no values: the day without them, its words only checked.
+        LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag, LastprofilTag::OhneWerte{});
+        gTelegramm.AnzahlTage += 1;
+        if (mpProTag < 1 || TagesworteGueltig(z, static_cast<std::size_t>(mpProTag))) return true;
+        FehlerSetzen(FehlerWerteFehlen);
+        return false;
+    }
     LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag);
     gTelegramm.AnzahlTage += 1;
     // The whole day at once when the line holds it; the words come last period first.

@@ -104,6 +104,9 @@ LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mp
       WertAnzahl(mpProTag),
       Folgetag(naechster) {}
 
+LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag, OhneWerte)
+    : Datum(std::move(datum)), WertAnzahl(mpProTag), Folgetag(naechster) {}
+
 LastprofilTag::~LastprofilTag() {
     LastprofilTag* t = Folgetag;
     while (t) {

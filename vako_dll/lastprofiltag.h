@@ -13,6 +13,9 @@ class LastprofilTag {
 public:
     // Builds a day in front of `naechster` with MpProTag + 1 value slots (slot 0 unused), all 0.
     LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag);
+    // The same day without value slots (every read gives 0), for a job that prints no values.
+    struct OhneWerte {};
+    LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag, OhneWerte);
     ~LastprofilTag();  // deletes the chain behind it, node by node
     // Days are built and dropped by the hundred per job: their memory is recycled (lastprofiltag.cpp).
     static void* operator new(std::size_t groesse);

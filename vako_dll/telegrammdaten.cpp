@@ -18,6 +18,7 @@ std::array<AbschlussEintrag, AbschlussAnzahl> gAbschlusstabelle;
 LastprofilTag* LastprofilListe = nullptr;
 WasserTag* WasserListe = nullptr;
 int AnzahlVormZst = 1;
+bool WerteLesen = true;
 
 void ZeitzonenTabelleLoeschen() {
     for (ZeitzonenEintrag& e : gTelegramm.Zeitzonen.Eintrag) {
@@ -34,6 +35,7 @@ void ZustandZuruecksetzen() {
     gTelegramm = Telegrammdaten{};
     gAbschlusstabelle = {};
     AnzahlVormZst = 1;
+    WerteLesen = true;
     MonatsSaetze = {};
     gAuftrag = Auftrag{};
     gExportZusatz = ExportZusatz{};

@@ -73,6 +73,9 @@ extern std::array<AbschlussEintrag, AbschlussAnzahl> gAbschlusstabelle;
 extern LastprofilTag* LastprofilListe;
 extern WasserTag* WasserListe;
 extern int AnzahlVormZst;
+// Whether the readers keep the period values: only the roads that print them need them; the
+// others take the days alone (dates, counts, the errors of their lines). Set by QuelleLesen.
+extern bool WerteLesen;
 
 void ZeitzonenTabelleLoeschen();
 

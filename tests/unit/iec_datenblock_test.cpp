@@ -256,6 +256,47 @@ TEST_F(Datenblock, EinWertProTag) {
     }
 }
 
+// A job that prints no values (AuswertungInfo, the index) only checks the words of the day
+// lines: it fails exactly where the reading with values fails, with the same message and
+// the same days. Hex digits are 0-9, A-F and a-f; the characters around those ranges, NUL,
+// and bytes from 0x80 on are none, wherever in the line they stand.
+TEST_F(Datenblock, TageOhneWerteScheiternWieMitWerten) {
+    struct Fall {
+        std::string kopf;
+        std::string zeile;
+        bool gut;
+    };
+    std::vector<Fall> faelle = {
+        {"P.01(0.01;m3;24;1;)\r\n", Tageszeile("24-03-01", Stunden(0)), true},
+        {"P.01(0.01;m3;24;1;)\r\n", "24-03-01" + std::string(12, '0') + "abcdef09ABCDEF78" + std::string(68, 'f') + "\r\n", true},
+        {"P.01(1;m3;1;1;)\r\n", "24-03-01001A2B\r\n", true},
+        {"P.01(1;m3;1;1;)\r\n", "24-03-01Fa9f\r\n", true},
+        {"P.01(1;m3;1;1;)\r\n", "24-03-011A2\r\n", false},
+        {"P.01(0.01;m3;24;1;)\r\n", "24-03-01" + std::string(95, '0') + "\r\n", false},
+    };
+    const std::string falsche = std::string("Gg@`/: \x10\x19\x7F\x80\xC1\xE6\xFF") + '\0';
+    for (char c : falsche) {
+        for (std::size_t stelle : {0u, 5u, 13u, 50u, 95u}) {
+            std::string zeile = Tageszeile("24-03-01", Stunden(0x1200));
+            zeile[8 + stelle] = c;
+            faelle.push_back({"P.01(0.01;m3;24;1;)\r\n", zeile, false});
+        }
+        faelle.push_back({"P.01(1;m3;1;1;)\r\n", std::string("24-03-01A") + c + "BC\r\n", false});
+    }
+    for (const Fall& f : faelle) {
+        for (bool mitWerten : {true, false}) {
+            ZustandZuruecksetzen();
+            WerteLesen = mitWerten;
+            Aufrufen(WertekopfLesen, f.kopf, f.zeile);
+            WerteLesen = true;
+            EXPECT_EQ(gAuftrag.Fehler, f.gut ? 0 : 1) << f.zeile << mitWerten;
+            EXPECT_EQ(Fehlertext(), f.gut ? "" : "Lastprofil-Werte unvollständig") << f.zeile << mitWerten;
+            EXPECT_EQ(gTelegramm.AnzahlTage, 1) << f.zeile << mitWerten;
+            EXPECT_EQ(Tagesliste(), "24-03-01") << f.zeile << mitWerten;
+        }
+    }
+}
+
 TEST_F(Datenblock, ZweiterBlockErsetztDenErsten) {
     Aufrufen(WertekopfLesen, "P.01(0.01;m3;24;2;)\r\n",
              Tageszeile("24-03-02", Stunden(0)) + Tageszeile("24-03-01", Stunden(0)));
