@@ -50,12 +50,14 @@ bool TageszeileHolen() { return TelegrammzeileLesen(TageszeileMax) > 0; }
 bool IstHexZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 // True when every byte of the text is a hex digit, as HexWortLesen takes them. Eight bytes at
-// a time: while no byte is 0x80 or more, no sum below carries out of its byte, and the high
-// bit of a byte x + (0x80 - lo) tells x >= lo. 'A'-'F' and 'a'-'f' are the only bytes that
-// reach 'a'-'f' with their 0x20 bit set.
+// a time, the verdict of all of them taken at the end: a byte from 0x80 on fails by its own
+// high bit; for the others no sum below carries out of its byte, and the high bit of
+// x + (0x80 - lo) tells x >= lo. 'A'-'F' and 'a'-'f' are the only bytes that reach 'a'-'f'
+// with their 0x20 bit set. A bad byte may spoil the test of the bytes above it, but it fails.
 bool HexZiffern(std::string_view text) {
     constexpr uint64_t Einsen = 0x0101010101010101;
     constexpr uint64_t Hoch = 0x80 * Einsen;
+    uint64_t falsch = 0;  // the high bit of every byte that is no hex digit
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         uint64_t x = 0;
@@ -63,11 +65,11 @@ bool HexZiffern(std::string_view text) {
         const uint64_t y = x | 0x20 * Einsen;
         const uint64_t ziffer = (x + 0x50 * Einsen) & ~(x + 0x46 * Einsen);      // '0'-'9'
         const uint64_t buchstabe = (y + 0x1F * Einsen) & ~(y + 0x19 * Einsen);  // 'a'-'f'
-        if ((x & Hoch) != 0 || ((ziffer | buchstabe) & Hoch) != Hoch) return false;
+        falsch |= x | ~(ziffer | buchstabe);
     }
     for (; i < text.size(); ++i)
         if (!IstHexZiffer(text[i])) return false;
-    return true;
+    return (falsch & Hoch) == 0;
 }
 
 // The n words of a day line at the cursor, only checked: true exactly when the reading of
