@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -197,11 +198,24 @@ static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     return i;
 }
 
+// The value slots a day is read into: the day's own, or, for a job that prints no values,
+// slots of the reading's own that every day is read into and nobody reads. Reading into them
+// takes the same way, so the same lines are taken and the same errors found.
+struct Werteplatz {
+    int32_t* werte;  // slots 0 .. laenge
+    int laenge;
+    int Laenge() const { return laenge; }
+    // As LastprofilTag::WertSetzen: an index outside the slots is ignored.
+    void WertSetzen(int i, int32_t v) {
+        if (i >= 0 && i <= laenge) werte[i] = v;
+    }
+};
+
 // Values j, j + 1, ... up to `letzter` (j at least 1) while six digits stand at the cursor,
 // in one run over the line; returns the first value not read. The fast path of the usual
 // values: the checksum field, the line end and anything unusual are left to the general
 // reading, and so is a value behind the day's slots (WertSetzen would drop it).
-static int ZiffernWerteLesen(LastprofilTag& tag, int j, int letzter) {
+static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter) {
     Lesezeiger& z = gKLeser.Zeiger;
     const std::string_view zeile = z.zeile;
     if (z.pos >= zeile.size()) return j;
@@ -210,7 +224,7 @@ static int ZiffernWerteLesen(LastprofilTag& tag, int j, int letzter) {
     const int offen = std::min(letzter, tag.Laenge()) - j + 1;
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(rest / 6)));
     if (n <= 0) return j;
-    const int gelesen = ZiffernLauf(zeile.data() + z.pos, rest, tag.Werte.data() + j, n);
+    const int gelesen = ZiffernLauf(zeile.data() + z.pos, rest, tag.werte + j, n);
     z.pos += static_cast<std::size_t>(gelesen) * 6;
     return j + gelesen;
 }
@@ -220,7 +234,7 @@ static int ZiffernWerteLesen(LastprofilTag& tag, int j, int letzter) {
 // general reading takes first from that line: the line is all of the piece in the block
 // up to its first CR or LF, and six digits hold neither. So the search for its end may
 // start behind them.
-static int VorausLesen(LastprofilTag& tag, int j, int letzter) {
+static int VorausLesen(Werteplatz& tag, int j, int letzter) {
     const KLeser& l = gKLeser;
     const KBlock& block = l.Block;
     // Bytes of another file would be dropped by the next read.
@@ -230,7 +244,7 @@ static int VorausLesen(LastprofilTag& tag, int j, int letzter) {
     const int offen = std::min(letzter, tag.Laenge()) - j + 1;
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(stueck / 6)));
     if (n <= 0) return 0;
-    return ZiffernLauf(block.Bytes.get() + block.Pos, rest, tag.Werte.data() + j, n);
+    return ZiffernLauf(block.Bytes.get() + block.Pos, rest, tag.werte + j, n);
 }
 
 // True when the 12 bytes at `p` are all from 0x0E to 0x7F, as the characters of a field
@@ -254,11 +268,11 @@ static std::size_t OhneZeilenende(int vorab) {
 
 // The line behind the one in work, whose first `vorab` values (from j on) are read ahead.
 // Returns the first value not read; 0 at the end of the file.
-static int FolgezeileNehmen(LastprofilTag& tag, int j, int vorab) {
+static int FolgezeileNehmen(Werteplatz& tag, int j, int vorab) {
     if (KNaechsteZeile(OhneZeilenende(vorab)) == 0) {
         // No line came, so the general reading never reached them: they keep the 0 of a
         // new day.
-        if (vorab > 0) std::fill_n(tag.Werte.begin() + j, vorab, 0);
+        if (vorab > 0) std::fill_n(tag.werte + j, vorab, 0);
         return 0;
     }
     gKLeser.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
@@ -267,7 +281,7 @@ static int FolgezeileNehmen(LastprofilTag& tag, int j, int vorab) {
 
 // Behind the checksum field that ends the line in work: the next line, and the values at
 // its start read on the way. Returns the first value not read; 0 at the end of the file.
-static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
+static int FolgezeileLesen(Werteplatz& tag, int j, int letzter) {
     return FolgezeileNehmen(tag, j, VorausLesen(tag, j, letzter));
 }
 
@@ -275,7 +289,7 @@ static int FolgezeileLesen(LastprofilTag& tag, int j, int letzter) {
 // then a field of field characters and the CR, which KZeileDirekt takes, and "K23"
 // starting the field. The first line that is not so goes to FolgezeileNehmen with its
 // values read ahead.
-static int FolgezeilenLesen(LastprofilTag& tag, int j, int letzter) {
+static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
     const KBlock& b = gKLeser.Block;
     const int letzterWert = std::min(letzter, tag.Laenge());
     for (;;) {
@@ -284,7 +298,7 @@ static int FolgezeilenLesen(LastprofilTag& tag, int j, int letzter) {
         const std::size_t rest = b.Ende - b.Pos;
         const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
         const int n = static_cast<int>(std::min<long long>(letzterWert - j + 1, static_cast<long long>(stueck / 6)));
-        const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.Werte.data() + j, n) : 0;
+        const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.werte + j, n) : 0;
         const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
         if (vorab == 0 || werte + KFeldBreite >= stueck || !FeldOhneZeilenende(anfang + werte) ||
             !KZeileDirekt(werte + KFeldBreite))
@@ -295,7 +309,7 @@ static int FolgezeilenLesen(LastprofilTag& tag, int j, int letzter) {
     }
 }
 
-static bool LastprofilWerteLesen(LastprofilTag& tag) {
+static bool LastprofilWerteLesen(Werteplatz& tag) {
     const int anzahl = gTelegramm.MpProTag;
     Lesezeiger& z = gKLeser.Zeiger;
     std::string_view text;
@@ -327,14 +341,22 @@ void LastprofilLesenK15() {
     Telegrammdaten& t = gTelegramm;
     t.AnzahlTage = 0;
     const int tage = AngekuendigteTage();
+    std::vector<int32_t> ablage;  // the slots of a job without values
+    if (!WerteLesen && tage > 0) ablage.assign(static_cast<std::size_t>(std::max(t.MpProTag, 0)) + 1, 0);
     for (int d = 0; d < tage; ++d) {
         l.ZeileVorgelesen = false;
         if (!MusterPruefen(l.Zeile(), "K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
         std::string datum;
         if (!TagLesen(datum)) return FehlerSetzen("Fehler bei Lastprofil.Tage");
-        LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag);
+        Werteplatz platz{ablage.data(), static_cast<int>(ablage.size()) - 1};
+        if (WerteLesen) {
+            LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag);
+            platz = {LastprofilListe->Werte.data(), LastprofilListe->Laenge()};
+        } else {
+            LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag, LastprofilTag::OhneWerte{});
+        }
         ++t.AnzahlTage;
-        if (!LastprofilWerteLesen(*LastprofilListe)) return FehlerSetzen("Lastprofil-Werte unvollständig");
+        if (!LastprofilWerteLesen(platz)) return FehlerSetzen("Lastprofil-Werte unvollständig");
         if (!NaechsteTageszeile()) return;
     }
 }

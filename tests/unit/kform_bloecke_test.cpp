@@ -200,6 +200,60 @@ TEST_F(KBloecke, LastprofilFehlerMeldenSich) {
     }
 }
 
+// A job that prints no values (AuswertungInfo, the index) reads the days without them: the
+// same lines are taken, the same errors found at the same day, over block boundaries too.
+TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
+    const std::string tag2 = K15Tag("020324", Folge(200, 48));
+    const std::string tag1 = K15Tag("010324", Folge(100, 48));
+    const std::string ersteZeile2 = tag2.substr(0, tag2.find('\r') + 1);
+    // A year of 96 values a day reaches far over the reader's 64 KB blocks.
+    std::string jahr;
+    for (int d = 365; d >= 1; --d) jahr += K15Tag(Wert6(d).substr(0, 2) + "0324", Folge(d, 96));
+    // A value that is no number is read as the standard conversion reads it; another K field
+    // where the line's checksum field should stand fails.
+    std::string jahrBuchstabe = jahr;
+    jahrBuchstabe[jahr.size() / 2 + 3] = 'x';
+    std::string jahrFalsch = jahr;
+    jahrFalsch[jahr.find("K23", jahr.size() / 2) + 1] = '0';
+    struct Fall {
+        std::string kopf, block;
+        int fehler;  // Fehler of the reading with values
+    };
+    const std::vector<Fall> faelle = {
+        {Kopfzeile(" 00480002"), tag2 + tag1, 0},
+        {Kopfzeile(" 00480002"), tag2 + "K16000010324" + tag1.substr(12), 1},
+        {Kopfzeile(" 00480002"), ersteZeile2 + tag1, 1},
+        {Kopfzeile(" 00480002"), ersteZeile2 + Zeile({Feld("K03", "000000001")}), 1},
+        {Kopfzeile(" 00480002"), ersteZeile2, 1},
+        {Kopfzeile(" 00480002"), "K15000020324000001000002\r", 1},
+        {Kopfzeile(" 00480002"), std::string("K15000020324000001000\0" "000", 25) + K23() + "\r", 1},
+        {Kopfzeile(" 00480002"), "K15000020324000001K03000000001" + K23() + "\r", 1},
+        {Kopfzeile(" 00480002"), "K150000203\r", 1},
+        {Kopfzeile(" 00960365"), jahr, 0},
+        {Kopfzeile(" 00960365"), jahrBuchstabe, 0},
+        {Kopfzeile(" 00960365"), jahrFalsch, 1},
+        {Kopfzeile(" 00960365"), jahr.substr(0, jahr.size() - 500), 0},
+    };
+    for (const auto& [kopf, block, erwartet] : faelle) {
+        ZustandZuruecksetzen();
+        kform_test::Lesen(kopf + block);
+        const int fehler = gAuftrag.Fehler;
+        EXPECT_EQ(fehler, erwartet) << block.substr(0, 40);
+        const std::string meldung = Fehlertext();
+        const int anzahl = gTelegramm.AnzahlTage;
+        const std::vector<std::string> tage = Tage(LastprofilListe);
+        ZustandZuruecksetzen();
+        WerteLesen = false;
+        kform_test::Lesen(kopf + block);
+        WerteLesen = true;
+        const std::string name = block.substr(0, 40);
+        EXPECT_EQ(gAuftrag.Fehler, fehler) << name;
+        EXPECT_EQ(Fehlertext(), meldung) << name;
+        EXPECT_EQ(gTelegramm.AnzahlTage, anzahl) << name;
+        EXPECT_EQ(Tage(LastprofilListe), tage) << name;
+    }
+}
+
 // Continuation lines whose values are read before the line is found: the values and
 // messages are those of the line as it stands, whatever follows the values.
 TEST_F(KBloecke, FolgezeilenMitUngewoehnlichemEnde) {
