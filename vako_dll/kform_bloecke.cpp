@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -169,11 +168,38 @@ static bool ZweiWerte(const char* p, int32_t* ziel) {
     return true;
 }
 
+// How many of the n values of six characters from `p` on are six digits before the first
+// that is not: ZiffernLauf without values. Four values (three words) at a time, the lowest
+// byte that is no digit found in the word that shows one.
+static int ZiffernZaehlen(const char* p, int n) {
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n - i >= 4; i += 4, p += 24) {
+            uint64_t falsch = 0;
+            Ziffernwerte(Wort(p), falsch);
+            Ziffernwerte(Wort(p + 8), falsch);
+            Ziffernwerte(Wort(p + 16), falsch);
+            if ((falsch & HoheBits) != 0) break;
+        }
+        for (std::size_t b = 0; i < n && b + 8 <= static_cast<std::size_t>(n - i) * 6; b += 8) {
+            uint64_t falsch = 0;
+            Ziffernwerte(Wort(p + b), falsch);
+            if ((falsch &= HoheBits) != 0)
+                return i + static_cast<int>((b + static_cast<std::size_t>(std::countr_zero(falsch)) / 8) / 6);
+        }
+    }
+    for (; i < n; ++i, p += 6)
+        if (SechsZiffern(p) < 0) return i;
+    return i;
+}
+
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
 // first of the rest being no six digits. `rest`: the characters readable from `p` on, at
 // least 6 * n. Four at a time while 24 characters are readable, two more while 12 are,
-// then one by one by words while eight are, the last ones character by character.
+// then one by one by words while eight are, the last ones character by character. Without
+// `ziel` (a job that keeps no values) they are only counted.
 static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
+    if (!ziel) return ZiffernZaehlen(p, n);
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         // A group with a non-digit is read on one by one, to stop at its value.
@@ -198,16 +224,18 @@ static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     return i;
 }
 
-// The value slots a day is read into: the day's own, or, for a job that prints no values,
-// slots of the reading's own that every day is read into and nobody reads. Reading into them
-// takes the same way, so the same lines are taken and the same errors found.
+// The value slots a day is read into: the day's own, or none for a job that prints no
+// values, whose values are only checked and counted. The reading takes the same way either
+// way, so the same lines are taken and the same errors found.
 struct Werteplatz {
-    int32_t* werte;  // slots 0 .. laenge
+    int32_t* werte;  // slots 0 .. laenge, or null
     int laenge;
     int Laenge() const { return laenge; }
+    // Where value j goes; null without slots.
+    int32_t* Ziel(int j) const { return werte ? werte + j : nullptr; }
     // As LastprofilTag::WertSetzen: an index outside the slots is ignored.
     void WertSetzen(int i, int32_t v) {
-        if (i >= 0 && i <= laenge) werte[i] = v;
+        if (werte && i >= 0 && i <= laenge) werte[i] = v;
     }
 };
 
@@ -224,7 +252,7 @@ static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter) {
     const int offen = std::min(letzter, tag.Laenge()) - j + 1;
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(rest / 6)));
     if (n <= 0) return j;
-    const int gelesen = ZiffernLauf(zeile.data() + z.pos, rest, tag.werte + j, n);
+    const int gelesen = ZiffernLauf(zeile.data() + z.pos, rest, tag.Ziel(j), n);
     z.pos += static_cast<std::size_t>(gelesen) * 6;
     return j + gelesen;
 }
@@ -244,7 +272,7 @@ static int VorausLesen(Werteplatz& tag, int j, int letzter) {
     const int offen = std::min(letzter, tag.Laenge()) - j + 1;
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(stueck / 6)));
     if (n <= 0) return 0;
-    return ZiffernLauf(block.Bytes.get() + block.Pos, rest, tag.werte + j, n);
+    return ZiffernLauf(block.Bytes.get() + block.Pos, rest, tag.Ziel(j), n);
 }
 
 // True when the 12 bytes at `p` are all from 0x0E to 0x7F, as the characters of a field
@@ -272,7 +300,7 @@ static int FolgezeileNehmen(Werteplatz& tag, int j, int vorab) {
     if (KNaechsteZeile(OhneZeilenende(vorab)) == 0) {
         // No line came, so the general reading never reached them: they keep the 0 of a
         // new day.
-        if (vorab > 0) std::fill_n(tag.werte + j, vorab, 0);
+        if (vorab > 0 && tag.werte) std::fill_n(tag.Ziel(j), vorab, 0);
         return 0;
     }
     gKLeser.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
@@ -298,7 +326,7 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
         const std::size_t rest = b.Ende - b.Pos;
         const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
         const int n = static_cast<int>(std::min<long long>(letzterWert - j + 1, static_cast<long long>(stueck / 6)));
-        const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.werte + j, n) : 0;
+        const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.Ziel(j), n) : 0;
         const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
         if (vorab == 0 || werte + KFeldBreite >= stueck || !FeldOhneZeilenende(anfang + werte) ||
             !KZeileDirekt(werte + KFeldBreite))
@@ -341,14 +369,13 @@ void LastprofilLesenK15() {
     Telegrammdaten& t = gTelegramm;
     t.AnzahlTage = 0;
     const int tage = AngekuendigteTage();
-    std::vector<int32_t> ablage;  // the slots of a job without values
-    if (!WerteLesen && tage > 0) ablage.assign(static_cast<std::size_t>(std::max(t.MpProTag, 0)) + 1, 0);
     for (int d = 0; d < tage; ++d) {
         l.ZeileVorgelesen = false;
         if (!MusterPruefen(l.Zeile(), "K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
         std::string datum;
         if (!TagLesen(datum)) return FehlerSetzen("Fehler bei Lastprofil.Tage");
-        Werteplatz platz{ablage.data(), static_cast<int>(ablage.size()) - 1};
+        // Without values as many periods as a day's slots would hold.
+        Werteplatz platz{nullptr, std::max(t.MpProTag, 0)};
         if (WerteLesen) {
             LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag);
             platz = {LastprofilListe->Werte.data(), LastprofilListe->Laenge()};

@@ -219,7 +219,7 @@ TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
         std::string kopf, block;
         int fehler;  // Fehler of the reading with values
     };
-    const std::vector<Fall> faelle = {
+    std::vector<Fall> faelle = {
         {Kopfzeile(" 00480002"), tag2 + tag1, 0},
         {Kopfzeile(" 00480002"), tag2 + "K16000010324" + tag1.substr(12), 1},
         {Kopfzeile(" 00480002"), ersteZeile2 + tag1, 1},
@@ -234,6 +234,18 @@ TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
         {Kopfzeile(" 00960365"), jahrFalsch, 1},
         {Kopfzeile(" 00960365"), jahr.substr(0, jahr.size() - 500), 0},
     };
+    // Any character that is no digit, anywhere in a run of values: a value that begins with
+    // 'K' stops the values of the line, one that holds a 'K' is read as a number.
+    std::vector<Fall> zeichenfaelle;
+    for (const char c : std::string("xK/:\x80") + '\0') {
+        for (std::size_t stelle = 0; stelle < 30; ++stelle) {
+            std::string block = tag2 + tag1;
+            block[12 + stelle] = c;
+            const bool kFeld = c == 'K' && stelle % 6 == 0;
+            zeichenfaelle.push_back({Kopfzeile(" 00480002"), block, kFeld || c == '\0' ? 1 : 0});
+        }
+    }
+    faelle.insert(faelle.end(), zeichenfaelle.begin(), zeichenfaelle.end());
     for (const auto& [kopf, block, erwartet] : faelle) {
         ZustandZuruecksetzen();
         kform_test::Lesen(kopf + block);
