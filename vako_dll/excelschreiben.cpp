@@ -119,7 +119,7 @@ void ExcelSchreiben() {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
-    MonateBilden();
+    MonateBilden(false);  // the table shows no day statistics
     const std::string ziel(TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel));
     Zieldatei datei;
     if (!datei.Oeffnen(ziel)) {

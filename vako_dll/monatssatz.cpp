@@ -115,11 +115,11 @@ static bool LetztenMonatVerwerfen(int anzahl) {
            MonatsSaetze[static_cast<std::size_t>(anzahl - 1)].TageAnzahl == 1;
 }
 
-void MonateBilden() {
+void MonateBilden(bool tagesstatistik) {
     ZaehlerstaendeZuordnen();
     gTelegramm.AnzahlMonate = 0;
     if (!LastprofilListe) return;
-    LastprofilListe->Statistik();
+    if (tagesstatistik) LastprofilListe->Statistik();
     LastprofilTag* cursor = LastprofilListe;
     int anzahl = 0;
     while (anzahl < MonatsSatzAnzahl && cursor) {

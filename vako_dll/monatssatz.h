@@ -51,8 +51,10 @@ constexpr int MonatsSatzAnzahl = 13;
 extern std::array<MonatsSatz, MonatsSatzAnzahl> MonatsSaetze;
 
 // Completes the readings, runs the day statistics and splits the days into months.
-// Expects a LastprofilListe with at least one day (does nothing without one).
-void MonateBilden();
+// Expects a LastprofilListe with at least one day (does nothing without one). Without
+// `tagesstatistik` the days' weekday, sum and extremes stay unset (for the table, which
+// prints none of them).
+void MonateBilden(bool tagesstatistik = true);
 // MonatsSatz::Statistik for the records in use (only the month printout needs it).
 void MonateStatistik();
 // The Abschlusstabelle entry whose MonatsDatum lies in the month of d, or -1.
