@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,6 +15,10 @@
 #include "telegrammdaten.h"
 #include "wertformate.h"
 #include "zahltext.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vako::dll {
 
@@ -49,27 +52,27 @@ bool TageszeileHolen() { return TelegrammzeileLesen(TageszeileMax) > 0; }
 
 bool IstHexZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-// True when every byte of the text is a hex digit, as HexWortLesen takes them. Eight bytes at
-// a time, the verdict of all of them taken at the end: a byte from 0x80 on fails by its own
-// high bit; for the others no sum below carries out of its byte, and the high bit of
-// x + (0x80 - lo) tells x >= lo. 'A'-'F' and 'a'-'f' are the only bytes that reach 'a'-'f'
-// with their 0x20 bit set. A bad byte may spoil the test of the bytes above it, but it fails.
+// True when every byte of the text is a hex digit, as HexWortLesen takes them. Sixteen bytes
+// at a time where the processor has the vector unit that both builds assume, the verdict of all
+// of them taken at the end: '0'-'9' by their own range, 'A'-'F' and 'a'-'f' as the only bytes
+// that reach 'a'-'f' with their 0x20 bit set; a byte from 0x80 on compares below both.
 bool HexZiffern(std::string_view text) {
-    constexpr uint64_t Einsen = 0x0101010101010101;
-    constexpr uint64_t Hoch = 0x80 * Einsen;
-    uint64_t falsch = 0;  // the high bit of every byte that is no hex digit
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        uint64_t x = 0;
-        std::memcpy(&x, text.data() + i, sizeof x);
-        const uint64_t y = x | 0x20 * Einsen;
-        const uint64_t ziffer = (x + 0x50 * Einsen) & ~(x + 0x46 * Einsen);      // '0'-'9'
-        const uint64_t buchstabe = (y + 0x1F * Einsen) & ~(y + 0x19 * Einsen);  // 'a'-'f'
-        falsch |= x | ~(ziffer | buchstabe);
+#if defined(__SSE2__)
+    __m128i gut = _mm_set1_epi8(-1);
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i klein = _mm_or_si128(x, _mm_set1_epi8(0x20));
+        const __m128i ziffer = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+        const __m128i buchstabe =
+            _mm_and_si128(_mm_cmpgt_epi8(klein, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(klein, _mm_set1_epi8('f' + 1)));
+        gut = _mm_and_si128(gut, _mm_or_si128(ziffer, buchstabe));
     }
+    if (_mm_movemask_epi8(gut) != 0xFFFF) return false;
+#endif
     for (; i < text.size(); ++i)
         if (!IstHexZiffer(text[i])) return false;
-    return (falsch & Hoch) == 0;
+    return true;
 }
 
 // The n words of a day line at the cursor, only checked: true exactly when the reading of
