@@ -34,10 +34,14 @@ std::string DatumLang(std::string_view datum) {
 }
 
 int MpIndexAusZeit(std::string_view zeit, int* index, int tageswechsel, int periode) {
+    const std::string_view z = BisNul(zeit);
+    return MpIndexAusStundeMinute(Paar(z, 0), Paar(z, 3), index, tageswechsel, periode);
+}
+
+int MpIndexAusStundeMinute(int stunde, int minute, int* index, int tageswechsel, int periode) {
     // A channel without a period (no code 7.2. line) counts in hours, as the printout does.
     const long long p = periode > 0 ? periode : 60;
-    const std::string_view z = BisNul(zeit);
-    long long m = (static_cast<long long>(Paar(z, 0)) - tageswechsel) * 60 + Paar(z, 3);
+    long long m = (static_cast<long long>(stunde) - tageswechsel) * 60 + minute;
     int ergebnis = 0;
     if (m < p) {
         // 1440 as often as needed to reach one period, in one step.

@@ -17,6 +17,8 @@ std::string DatumLang(std::string_view datum);
 // Period index of the time within the gas day; 1 when it counts from the day change
 // of the day before. A period of 0 minutes or less counts as 60.
 int MpIndexAusZeit(std::string_view zeit, int* index, int tageswechsel, int periode);
+// The same for a time whose hour and minute fields read as these numbers.
+int MpIndexAusStundeMinute(int stunde, int minute, int* index, int tageswechsel, int periode);
 // HH:MM end time of period i; 1 when it lies on the next calendar day.
 int MpZeitText(int i, std::string& aus, int tageswechsel, int periode);
 int SekundenDesTages(std::string_view zeit);

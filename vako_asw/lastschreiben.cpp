@@ -41,15 +41,24 @@ namespace {
 
 // One block of day columns (Monday .. Sunday) and the time column, rows from 1 on; it
 // grows with the rows a block needs, so no value is ever dropped.
+// The rows stay allocated from block to block; rows from `anzahl_` on are always empty.
 class Raster {
 public:
-    void Leeren() { zeilen_.assign(1, {}); }
+    void Leeren() {
+        for (std::size_t z = 0; z < anzahl_; ++z)
+            for (std::string& zelle : zeilen_[z]) zelle.clear();
+        anzahl_ = 1;
+    }
     std::string& Zelle(int zeile, int spalte) {
-        if (static_cast<std::size_t>(zeile) >= zeilen_.size()) zeilen_.resize(static_cast<std::size_t>(zeile) + 1);
-        return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+        const std::size_t z = static_cast<std::size_t>(zeile);
+        if (z >= anzahl_) {
+            if (z >= zeilen_.size()) zeilen_.resize(z + 1);
+            anzahl_ = z + 1;
+        }
+        return zeilen_[z][static_cast<std::size_t>(spalte)];
     }
     std::string_view Lesen(int zeile, int spalte) const {
-        if (zeile < 0 || static_cast<std::size_t>(zeile) >= zeilen_.size()) return {};
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return {};
         return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
     // Taken: a filler or a value, both nine characters.
@@ -58,7 +67,7 @@ public:
     // A row inserted at x for a value of column t: the earlier day columns and the time
     // column move down from x on, every other day column gets a filler in row x.
     void Einfuegen(int x, int t) {
-        Zelle(static_cast<int>(zeilen_.size()), 0);  // one row more at the end
+        Zelle(static_cast<int>(anzahl_), 0);  // one row more at the end
         for (int s = 0; s < Tagesspalten; ++s) {
             if (s == t) continue;
             if (s < t) Verschieben(x, s);
@@ -70,15 +79,36 @@ public:
 
 private:
     void Verschieben(int x, int s) {
-        for (std::size_t z = zeilen_.size() - 1; z > static_cast<std::size_t>(x); --z)
+        for (std::size_t z = anzahl_ - 1; z > static_cast<std::size_t>(x); --z)
             zeilen_[z][static_cast<std::size_t>(s)] = std::move(zeilen_[z - 1][static_cast<std::size_t>(s)]);
     }
     std::vector<std::array<std::string, Tagesspalten + 1>> zeilen_;
+    std::size_t anzahl_ = 0;
 };
 
 int Periode(int kanal) {
     const int mp = gTelegramm.Kanal[static_cast<std::size_t>(kanal)].MpLastprofil;
     return mp == 0 ? 60 : mp;
+}
+
+bool ZweiStellen(int wert) { return wert >= 0 && wert <= 99; }
+
+// "%02d:%02d" of the local hour and minute, cut to the time column's five places.
+std::string Uhrzeit(int stunde, int minute) {
+    std::string zeit;
+    if (ZweiStellen(stunde) && ZweiStellen(minute)) {
+        zeit = "00:00";
+        zeit[0] = static_cast<char>('0' + stunde / 10);
+        zeit[1] = static_cast<char>('0' + stunde % 10);
+        zeit[3] = static_cast<char>('0' + minute / 10);
+        zeit[4] = static_cast<char>('0' + minute % 10);
+        return zeit;
+    }
+    GanzAnhaengen(zeit, stunde, 2, '0');
+    zeit += ':';
+    GanzAnhaengen(zeit, minute, 2, '0');
+    if (zeit.size() > 5) zeit.resize(5);
+    return zeit;
 }
 
 // Characters after the last '.' of a value text.
@@ -112,6 +142,7 @@ struct Lastlauf {
 
     // Channel state.
     int kanal = 0;
+    int periode = 60;  // MpLastprofil, 0 read as 60
     const LastprofilZeile* referenz = nullptr;
     Zaehlerdifferenzen differenzen;  // the nodes stay unchanged while the printout is made
     bool vormerkung = false;    // mark for the next value cell
@@ -136,9 +167,12 @@ struct Lastlauf {
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
     // `zeit`: "hh:mm" of the stamp, the start of its ZeitstempelZeit, all that is read of it.
-    int ZeilePlatzieren(std::string_view zeit) {
+    int ZeilePlatzieren(int stunde, int minute, std::string_view zeit) {
         int index = 0;
-        MpIndexAusZeit(zeit, &index, gTelegramm.Tageswechsel, Periode(kanal));
+        if (ZweiStellen(stunde) && ZweiStellen(minute))
+            MpIndexAusStundeMinute(stunde, minute, &index, gTelegramm.Tageswechsel, periode);
+        else
+            MpIndexAusZeit(zeit, &index, gTelegramm.Tageswechsel, periode);
         mpIndex = index;
         int zeile = index + versatz;
         while (raster.Fuellung(zeile, spalte)) {
@@ -157,13 +191,9 @@ struct Lastlauf {
         return x;
     }
 
-    void WertZelle(const LastprofilZeile& z, const Zeitstempelteile& teile) {
-        std::string zeit;
-        GanzAnhaengen(zeit, teile.Stunde, 2, '0');
-        zeit += ':';
-        GanzAnhaengen(zeit, teile.Minute, 2, '0');
-        if (zeit.size() > 5) zeit.resize(5);  // the time column's five places
-        const int zeile = ZeilePlatzieren(zeit);
+    void WertZelle(const LastprofilZeile& z, int stunde, int minute) {
+        std::string zeit = Uhrzeit(stunde, minute);
+        const int zeile = ZeilePlatzieren(stunde, minute, zeit);
         stellen = Nachkommastellen(Wert(z).Wert);
         std::string text = VerbrauchText(stellen, q);
         if (vormerkung) {
@@ -185,16 +215,17 @@ struct Lastlauf {
         if (referenz && w.Suffix != Wert(*referenz).Suffix) vormerkung = true;
         switch (z.Art()) {
         case 1: {
-            Zeitstempelteile teile;
-            ZeitstempelZerlegen(z.Zeitstempel, teile);
-            if (teile.Minute % Periode(kanal) != 0) break;  // off the raster
+            int stunde = 0;
+            int minute = 0;
+            ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
+            if (minute % periode != 0) break;  // off the raster
             if (!referenz) {
                 referenz = &z;
                 break;
             }
             q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
             if (q < 0 || ((w.Status | Wert(*referenz).Status) & Warnbits) != 0) vormerkung = true;
-            WertZelle(z, teile);
+            WertZelle(z, stunde, minute);
             break;
         }
         case 8: vormerkung = true; break;
@@ -288,6 +319,7 @@ struct Lastlauf {
 
     void KanalSchreiben(int c) {
         kanal = c;
+        periode = Periode(c);
         referenz = nullptr;
         vormerkung = false;
         const KanalTag* start = KanalTagListe;

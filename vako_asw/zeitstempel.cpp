@@ -65,6 +65,15 @@ int Zonenstunden(std::string_view text) {
     return GanzzahlLesen(text);
 }
 
+// The zone hours of a stamp cut at its NUL, clamped to -12..+12.
+int Zone(std::string_view s) {
+    const int zone = s.size() > 12 ? Zonenstunden(s.substr(12)) : 0;
+    return zone > 12 ? 12 : zone < -12 ? -12 : zone;
+}
+
+// The stamp's hour moved by the zone, brought into the day by one day step at most.
+int ImTag(int stunde) { return stunde >= 24 ? stunde - 24 : stunde < 0 ? stunde + 24 : stunde; }
+
 bool KeineZeit(std::string_view stempel) { return stempel.substr(0, 6) == "000000"; }
 
 // The gas day of the parts: a time up to the day-change hour itself belongs to the day before.
@@ -92,21 +101,20 @@ void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
     teile.Jahr = jahr < 99 ? jahr + 100 : jahr;
     teile.Monat = Paar(s, 2) - 1;
     teile.Tag = Paar(s, 4);
-    teile.Stunde = Paar(s, 6);
     teile.Minute = Paar(s, 8);
     teile.Sekunde = Paar(s, 10);
-    int zone = s.size() > 12 ? Zonenstunden(s.substr(12)) : 0;
-    if (zone > 12) zone = 12;
-    if (zone < -12) zone = -12;
-    teile.Stunde += zone;
-    if (teile.Stunde >= 24) {
-        ZeitTagVor(teile);
-        teile.Stunde -= 24;
-    } else if (teile.Stunde < 0) {
-        ZeitTagZurueck(teile);
-        teile.Stunde += 24;
-    }
+    const int zone = Zone(s);
+    const int stunde = Paar(s, 6) + zone;
+    teile.Stunde = ImTag(stunde);
+    if (stunde >= 24) ZeitTagVor(teile);
+    else if (stunde < 0) ZeitTagZurueck(teile);
     teile.Zone = zone >= 0 ? zone : zone + 25;
+}
+
+void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
+    const std::string_view s = BisNul(stempel);
+    stunde = ImTag(Paar(s, 6) + Zone(s));
+    minute = Paar(s, 8);
 }
 
 void ZeitMonatVor(Zeitstempelteile& teile) {

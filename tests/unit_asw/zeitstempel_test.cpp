@@ -55,6 +55,12 @@ TEST(Zeitstempel, ZerlegenInOrtszeit) {
         Zeitstempelteile t;
         ZeitstempelZerlegen(f.stempel, t);
         PruefeTeile(t, f.teile, f.stempel);
+        // The local hour and minute alone, as the load-profile printout takes them.
+        int stunde = -1;
+        int minute = -1;
+        ZeitstempelUhrzeit(f.stempel, stunde, minute);
+        EXPECT_EQ(stunde, f.teile.stunde) << f.stempel;
+        EXPECT_EQ(minute, f.teile.minute) << f.stempel;
     }
 }
 
