@@ -35,21 +35,77 @@ static constexpr int Folgekopfzeilen = 3;
 static constexpr int SeitenGrenze = 50;
 static constexpr int Tagesspalten = 7;
 static constexpr std::size_t Zeitspalte = 7;
-static const std::string Fuellzelle(9, ' ');
+static constexpr std::string_view Fuellzelle = "         ";
 
 namespace {
 
+// A cell of the grid. A value is kept as its number and written as text only when its row
+// is printed; a text that is neither a value nor a time (a day total) stands in the block.
+struct Zelle {
+    enum class Art : unsigned char { Leer, Fuellung, Wert, Uhrzeit, Summe, Text };
+    Art art = Art::Leer;
+    bool marke = false;     // Wert: written as eight places and '!'
+    int zahl = 0;           // Wert: its decimals; Uhrzeit: hour * 100 + minute, both 0..99
+    double wert = 0.0;      // Wert: the consumption
+    std::size_t text = 0;   // Text: its place among the block's texts
+};
+
 // One block of day columns (Monday .. Sunday) and the time column, rows from 1 on; it
-// grows with the rows a block needs, so no value is ever dropped.
-// The rows stay allocated from block to block; rows from `anzahl_` on are always empty.
+// grows with the rows a block needs, so no value is ever dropped. The rows stay allocated
+// from block to block; rows from `anzahl_` on are always empty.
 class Raster {
 public:
     void Leeren() {
-        for (std::size_t z = 0; z < anzahl_; ++z)
-            for (std::string& zelle : zeilen_[z]) zelle.clear();
+        std::fill(zeilen_.begin(), zeilen_.begin() + static_cast<std::ptrdiff_t>(anzahl_), Zellenzeile{});
+        if (zeilen_.empty()) zeilen_.resize(1);
         anzahl_ = 1;
+        texte_.clear();
     }
-    std::string& Zelle(int zeile, int spalte) {
+    void Setzen(int zeile, int spalte, const Zelle& zelle) { Platz(zeile, spalte) = zelle; }
+    void TextSetzen(int zeile, int spalte, std::string text) {
+        Zelle zelle;
+        zelle.art = Zelle::Art::Text;
+        zelle.text = texte_.size();
+        texte_.push_back(std::move(text));
+        Platz(zeile, spalte) = zelle;
+    }
+    const Zelle& Lesen(int zeile, int spalte) const {
+        static const Zelle leer;
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer;
+        return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    }
+    std::string_view Text(const Zelle& zelle) const { return texte_[zelle.text]; }
+    // Taken: a filler or a value, both nine characters ("%9.*f" has nine places at least).
+    bool Belegt(int zeile, int spalte) const {
+        const Zelle& z = Lesen(zeile, spalte);
+        return z.art == Zelle::Art::Fuellung || z.art == Zelle::Art::Wert ||
+               (z.art == Zelle::Art::Text && Text(z).size() >= 9);
+    }
+    bool Fuellung(int zeile, int spalte) const {
+        const Zelle& z = Lesen(zeile, spalte);
+        return z.art == Zelle::Art::Fuellung || (z.art == Zelle::Art::Text && Text(z) == Fuellzelle);
+    }
+    bool Leer(int zeile, int spalte) const {
+        const Zelle& z = Lesen(zeile, spalte);
+        return z.art == Zelle::Art::Leer || (z.art == Zelle::Art::Text && Text(z).empty());
+    }
+    // A row inserted at x for a value of column t: the earlier day columns and the time
+    // column move down from x on, every other day column gets a filler in row x.
+    void Einfuegen(int x, int t) {
+        Platz(static_cast<int>(anzahl_), 0);  // one row more at the end
+        for (int s = 0; s < Tagesspalten; ++s) {
+            if (s == t) continue;
+            if (s < t) Verschieben(x, s);
+            Platz(x, s) = Zelle{Zelle::Art::Fuellung};
+        }
+        Verschieben(x, static_cast<int>(Zeitspalte));
+        Platz(x, static_cast<int>(Zeitspalte)) = Zelle{};
+    }
+
+private:
+    using Zellenzeile = std::array<Zelle, Tagesspalten + 1>;
+
+    Zelle& Platz(int zeile, int spalte) {
         const std::size_t z = static_cast<std::size_t>(zeile);
         if (z >= anzahl_) {
             if (z >= zeilen_.size()) zeilen_.resize(z + 1);
@@ -57,33 +113,13 @@ public:
         }
         return zeilen_[z][static_cast<std::size_t>(spalte)];
     }
-    std::string_view Lesen(int zeile, int spalte) const {
-        if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return {};
-        return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
-    }
-    // Taken: a filler or a value, both nine characters.
-    bool Belegt(int zeile, int spalte) const { return Lesen(zeile, spalte).size() >= 9; }
-    bool Fuellung(int zeile, int spalte) const { return Lesen(zeile, spalte) == Fuellzelle; }
-    // A row inserted at x for a value of column t: the earlier day columns and the time
-    // column move down from x on, every other day column gets a filler in row x.
-    void Einfuegen(int x, int t) {
-        Zelle(static_cast<int>(anzahl_), 0);  // one row more at the end
-        for (int s = 0; s < Tagesspalten; ++s) {
-            if (s == t) continue;
-            if (s < t) Verschieben(x, s);
-            Zelle(x, s) = Fuellzelle;
-        }
-        Verschieben(x, static_cast<int>(Zeitspalte));
-        Zelle(x, static_cast<int>(Zeitspalte)).clear();
-    }
-
-private:
     void Verschieben(int x, int s) {
         for (std::size_t z = anzahl_ - 1; z > static_cast<std::size_t>(x); --z)
-            zeilen_[z][static_cast<std::size_t>(s)] = std::move(zeilen_[z - 1][static_cast<std::size_t>(s)]);
+            zeilen_[z][static_cast<std::size_t>(s)] = zeilen_[z - 1][static_cast<std::size_t>(s)];
     }
-    std::vector<std::array<std::string, Tagesspalten + 1>> zeilen_;
+    std::vector<Zellenzeile> zeilen_;
     std::size_t anzahl_ = 0;
+    std::vector<std::string> texte_;
 };
 
 int Periode(int kanal) {
@@ -94,21 +130,25 @@ int Periode(int kanal) {
 bool ZweiStellen(int wert) { return wert >= 0 && wert <= 99; }
 
 // "%02d:%02d" of the local hour and minute, cut to the time column's five places.
-std::string Uhrzeit(int stunde, int minute) {
+std::string Uhrzeittext(int stunde, int minute) {
     std::string zeit;
-    if (ZweiStellen(stunde) && ZweiStellen(minute)) {
-        zeit = "00:00";
-        zeit[0] = static_cast<char>('0' + stunde / 10);
-        zeit[1] = static_cast<char>('0' + stunde % 10);
-        zeit[3] = static_cast<char>('0' + minute / 10);
-        zeit[4] = static_cast<char>('0' + minute % 10);
-        return zeit;
-    }
     GanzAnhaengen(zeit, stunde, 2, '0');
     zeit += ':';
     GanzAnhaengen(zeit, minute, 2, '0');
     if (zeit.size() > 5) zeit.resize(5);
     return zeit;
+}
+
+// The time cell of a value, kept as the numbers while both have two digits.
+void UhrzeitSetzen(Raster& raster, int zeile, int stunde, int minute) {
+    if (ZweiStellen(stunde) && ZweiStellen(minute)) {
+        Zelle zelle;
+        zelle.art = Zelle::Art::Uhrzeit;
+        zelle.zahl = stunde * 100 + minute;
+        raster.Setzen(zeile, static_cast<int>(Zeitspalte), zelle);
+        return;
+    }
+    raster.TextSetzen(zeile, static_cast<int>(Zeitspalte), Uhrzeittext(stunde, minute));
 }
 
 // Characters after the last '.' of a value text.
@@ -166,13 +206,14 @@ struct Lastlauf {
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
-    // `zeit`: "hh:mm" of the stamp, the start of its ZeitstempelZeit, all that is read of it.
-    int ZeilePlatzieren(int stunde, int minute, std::string_view zeit) {
+    // The local hour and minute are all that is read of the stamp's ZeitstempelZeit.
+    int ZeilePlatzieren(int stunde, int minute) {
         int index = 0;
-        if (ZweiStellen(stunde) && ZweiStellen(minute))
+        if (ZweiStellen(stunde) && ZweiStellen(minute)) {
             MpIndexAusStundeMinute(stunde, minute, &index, gTelegramm.Tageswechsel, periode);
-        else
-            MpIndexAusZeit(zeit, &index, gTelegramm.Tageswechsel, periode);
+        } else {
+            MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);  // as the cell shows it
+        }
         mpIndex = index;
         int zeile = index + versatz;
         while (raster.Fuellung(zeile, spalte)) {
@@ -192,17 +233,15 @@ struct Lastlauf {
     }
 
     void WertZelle(const LastprofilZeile& z, int stunde, int minute) {
-        std::string zeit = Uhrzeit(stunde, minute);
-        const int zeile = ZeilePlatzieren(stunde, minute, zeit);
+        const int zeile = ZeilePlatzieren(stunde, minute);
         stellen = Nachkommastellen(Wert(z).Wert);
-        std::string text = VerbrauchText(stellen, q);
-        if (vormerkung) {
-            // The mark keeps the cell at nine places; a number that fills them keeps every digit.
-            if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-            text += '!';
-        }
-        raster.Zelle(zeile, spalte) = std::move(text);
-        raster.Zelle(zeile, static_cast<int>(Zeitspalte)) = std::move(zeit);
+        Zelle zelle;
+        zelle.art = Zelle::Art::Wert;
+        zelle.marke = vormerkung;
+        zelle.zahl = stellen;
+        zelle.wert = q;
+        raster.Setzen(zeile, spalte, zelle);
+        UhrzeitSetzen(raster, zeile, stunde, minute);
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
@@ -248,11 +287,11 @@ struct Lastlauf {
 
     // A day is complete when every data row of the block holds its value.
     void Tagesende() {
-        raster.Zelle(maxZeile + 1, static_cast<int>(Zeitspalte)) = "Summe";
+        raster.Setzen(maxZeile + 1, static_cast<int>(Zeitspalte), Zelle{Zelle::Art::Summe});
         bool vollstaendig = true;
-        for (int r = 1; r <= maxZeile && vollstaendig; ++r) vollstaendig = !raster.Lesen(r, spalte).empty();
+        for (int r = 1; r <= maxZeile && vollstaendig; ++r) vollstaendig = !raster.Leer(r, spalte);
         const std::string summe = Format(vollstaendig ? "%.*f" : "(%.*f)", {stellen, tagessumme});
-        raster.Zelle(maxZeile + 1, spalte) = Format(tagesmarke ? "%8s!" : "%9s", {summe});
+        raster.TextSetzen(maxZeile + 1, spalte, Format(tagesmarke ? "%8s!" : "%9s", {summe}));
         blockmarke = blockmarke || tagesmarke;
         tagesmarke = false;
     }
@@ -269,7 +308,16 @@ struct Lastlauf {
             mpIndex = 0;
             q = 0.0;
             tagessumme = 0.0;
-            for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) Zeile(*z);
+            for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
+                // The next node is fetched while this one is worked on: the walk is bound by its loads.
+                if (const LastprofilZeile* weiter = z->Vorheriger()) {
+                    const KanalWert& w = Wert(*weiter);
+                    __builtin_prefetch(&weiter->Status);
+                    __builtin_prefetch(&w.Wert);
+                    __builtin_prefetch(&w.Status);
+                }
+                Zeile(*z);
+            }
             Tagesende();
             const KanalTag* neu = tag->Vorheriger();
             if (!neu || !GleicherBlock(*tag, *neu)) return neu;
@@ -279,12 +327,44 @@ struct Lastlauf {
         return nullptr;
     }
 
-    void Rasterzeile(int r) {
-        aus += raster.Lesen(r, static_cast<int>(Zeitspalte));
-        for (int s = 0; s < Tagesspalten; ++s) {
-            const std::string_view zelle = raster.Lesen(r, s);
-            aus += zelle.empty() ? std::string_view(Fuellzelle) : zelle;
+    // A cell's text; an empty cell of a day column is written as nine blanks.
+    void ZelleSchreiben(const Zelle& zelle, bool tagesspalte) {
+        switch (zelle.art) {
+        case Zelle::Art::Leer:
+            if (tagesspalte) aus += Fuellzelle;
+            break;
+        case Zelle::Art::Fuellung: aus += Fuellzelle; break;
+        case Zelle::Art::Wert: {
+            const std::string text = VerbrauchText(zelle.zahl, zelle.wert);
+            if (zelle.marke) {
+                // The mark keeps the cell at nine places; a number that fills them keeps every digit.
+                aus += std::string_view(text).substr(!text.empty() && text[0] == ' ' ? 1 : 0);
+                aus += '!';
+            } else {
+                aus += text;
+            }
+            break;
         }
+        case Zelle::Art::Uhrzeit: {
+            const int stunde = zelle.zahl / 100;
+            const int minute = zelle.zahl % 100;
+            const char zeit[] = {static_cast<char>('0' + stunde / 10), static_cast<char>('0' + stunde % 10), ':',
+                                 static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
+            aus.append(zeit, sizeof zeit);
+            break;
+        }
+        case Zelle::Art::Summe: aus += "Summe"; break;
+        case Zelle::Art::Text: {
+            const std::string_view text = raster.Text(zelle);
+            aus += text.empty() && tagesspalte ? Fuellzelle : text;
+            break;
+        }
+        }
+    }
+
+    void Rasterzeile(int r) {
+        ZelleSchreiben(raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
+        for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(raster.Lesen(r, s), true);
         Zeilenende(aus);
         ++zeilen;
     }
