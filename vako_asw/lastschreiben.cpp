@@ -180,6 +180,29 @@ struct Lastlauf {
     int zeilen = 0;
     int stellen = 0;  // decimals of the last value written, carried over days and channels
 
+    // The local hour and minute of the interval lines in the order walked: taken from the
+    // stamps for the first channel, read again by the others, which walk the same lines.
+    struct Ortszeit {
+        const LastprofilZeile* zeile;
+        int stunde;
+        int minute;
+    };
+    std::vector<Ortszeit> ortszeiten;
+    std::size_t naechsteOrtszeit = 0;
+
+    void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
+        if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
+            stunde = ortszeiten[naechsteOrtszeit].stunde;
+            minute = ortszeiten[naechsteOrtszeit++].minute;
+            return;
+        }
+        ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
+        if (naechsteOrtszeit == ortszeiten.size()) {
+            ortszeiten.push_back({&z, stunde, minute});
+            ++naechsteOrtszeit;
+        }
+    }
+
     // Channel state.
     int kanal = 0;
     int periode = 60;  // MpLastprofil, 0 read as 60
@@ -256,7 +279,7 @@ struct Lastlauf {
         case 1: {
             int stunde = 0;
             int minute = 0;
-            ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
+            OrtszeitVon(z, stunde, minute);
             if (minute % periode != 0) break;  // off the raster
             if (!referenz) {
                 referenz = &z;
@@ -369,10 +392,20 @@ struct Lastlauf {
         ++zeilen;
     }
 
+    // A later page's header, the same for every page of a block (it holds no page number):
+    // made once a block.
+    std::string folgekopf;
+    const KanalTag* folgekopfTag = nullptr;
+
     void Folgeseite() {
         ++seite;
-        AswLastKopfSchreiben(aus, ersterTag->Datum, seite, kanal);
-        AswLastSpaltenKopfSchreiben(aus, *ersterTag);
+        if (folgekopfTag != ersterTag) {
+            folgekopf.clear();
+            AswLastKopfSchreiben(folgekopf, ersterTag->Datum, seite, kanal);
+            AswLastSpaltenKopfSchreiben(folgekopf, *ersterTag);
+            folgekopfTag = ersterTag;
+        }
+        aus += folgekopf;
         zeilen = Folgekopfzeilen;
     }
 
@@ -401,6 +434,8 @@ struct Lastlauf {
         kanal = c;
         periode = Periode(c);
         referenz = nullptr;
+        naechsteOrtszeit = 0;
+        folgekopfTag = nullptr;
         vormerkung = false;
         const KanalTag* start = KanalTagListe;
         // The oldest day holding only the closing value of the day before is not printed:
@@ -437,8 +472,9 @@ void AswLastSchreiben() {
     }
     Lastlauf lauf;
     const int n = std::min(gTelegramm.AnzahlKanaele, KanalAnzahl);
-    // A value cell a period and channel, with its share of the time column and line ends.
-    lauf.aus.reserve(Ausgabevorrat(11 * static_cast<std::size_t>(std::max(n, 0))));
+    // A value cell a period and channel, with its share of the time column, the line ends,
+    // the rows that weeks cut at a month's end leave short, and the page parts.
+    lauf.aus.reserve(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     ZielSchreiben(lauf.aus);
 }
