@@ -74,6 +74,52 @@ int Zone(std::string_view s) {
 // The stamp's hour moved by the zone, brought into the day by one day step at most.
 int ImTag(int stunde) { return stunde >= 24 ? stunde - 24 : stunde < 0 ? stunde + 24 : stunde; }
 
+// Whether characters 1-12 of the stamp are all digits, as in nearly every stamp: then no
+// NUL cuts the stamp before its zone, and each pair is read at once.
+bool ZwoelfZiffern(std::string_view stempel) {
+    if (stempel.size() < 12) return false;
+    for (std::size_t i = 0; i < 12; ++i)
+        if (static_cast<unsigned char>(stempel[i]) - unsigned{'0'} > 9) return false;
+    return true;
+}
+
+int Ziffernpaar(std::string_view s, std::size_t von) { return (s[von] - '0') * 10 + (s[von + 1] - '0'); }
+
+// The six pairs and the clamped zone hours of a stamp, before the zone moves its time.
+struct Stempelfelder {
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    int stunde = 0;
+    int minute = 0;
+    int sekunde = 0;
+    int zone = 0;
+};
+
+Stempelfelder FelderVon(std::string_view stempel) {
+    Stempelfelder f;
+    if (ZwoelfZiffern(stempel)) {
+        f.jahr = Ziffernpaar(stempel, 0);
+        f.monat = Ziffernpaar(stempel, 2);
+        f.tag = Ziffernpaar(stempel, 4);
+        f.stunde = Ziffernpaar(stempel, 6);
+        f.minute = Ziffernpaar(stempel, 8);
+        f.sekunde = Ziffernpaar(stempel, 10);
+        // The same hours as of the stamp cut at its NUL: their reading stops at a NUL anyway.
+        f.zone = Zone(stempel);
+        return f;
+    }
+    const std::string_view s = BisNul(stempel);
+    f.jahr = Paar(s, 0);
+    f.monat = Paar(s, 2);
+    f.tag = Paar(s, 4);
+    f.stunde = Paar(s, 6);
+    f.minute = Paar(s, 8);
+    f.sekunde = Paar(s, 10);
+    f.zone = Zone(s);
+    return f;
+}
+
 bool KeineZeit(std::string_view stempel) { return stempel.substr(0, 6) == "000000"; }
 
 // The gas day of the parts: a time up to the day-change hour itself belongs to the day before.
@@ -96,25 +142,23 @@ std::string_view Zonentext(int zonenIndex) {
 }
 
 void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
-    const std::string_view s = BisNul(stempel);
-    const int jahr = Paar(s, 0);
-    teile.Jahr = jahr < 99 ? jahr + 100 : jahr;
-    teile.Monat = Paar(s, 2) - 1;
-    teile.Tag = Paar(s, 4);
-    teile.Minute = Paar(s, 8);
-    teile.Sekunde = Paar(s, 10);
-    const int zone = Zone(s);
-    const int stunde = Paar(s, 6) + zone;
+    const Stempelfelder f = FelderVon(stempel);
+    teile.Jahr = f.jahr < 99 ? f.jahr + 100 : f.jahr;
+    teile.Monat = f.monat - 1;
+    teile.Tag = f.tag;
+    teile.Minute = f.minute;
+    teile.Sekunde = f.sekunde;
+    const int stunde = f.stunde + f.zone;
     teile.Stunde = ImTag(stunde);
     if (stunde >= 24) ZeitTagVor(teile);
     else if (stunde < 0) ZeitTagZurueck(teile);
-    teile.Zone = zone >= 0 ? zone : zone + 25;
+    teile.Zone = f.zone >= 0 ? f.zone : f.zone + 25;
 }
 
 void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
-    const std::string_view s = BisNul(stempel);
-    stunde = ImTag(Paar(s, 6) + Zone(s));
-    minute = Paar(s, 8);
+    const Stempelfelder f = FelderVon(stempel);
+    stunde = ImTag(f.stunde + f.zone);
+    minute = f.minute;
 }
 
 void ZeitMonatVor(Zeitstempelteile& teile) {
@@ -147,9 +191,14 @@ void ZeitTagZurueck(Zeitstempelteile& teile) {
 }
 
 int ZeitstempelPruefen(std::string_view stempel) {
-    const std::string_view s = BisNul(stempel);
     // The highest first digit of year, month, day, hour, minute and second.
     static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    if (ZwoelfZiffern(stempel)) {
+        for (std::size_t paar = 0; paar < 6; ++paar)
+            if (stempel[2 * paar] > Hoechste[paar]) return static_cast<int>(paar) + 1;
+        return 0;
+    }
+    const std::string_view s = BisNul(stempel);
     for (std::size_t paar = 0; paar < 6; ++paar) {
         const std::size_t i = 2 * paar;
         const bool ziffern = i + 1 < s.size() && s[i] >= '0' && s[i] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9';
