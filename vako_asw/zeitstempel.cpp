@@ -4,6 +4,8 @@
 #include "zeitstempel.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "datum_asw.h"
 #include "feldleser.h"
@@ -78,9 +80,19 @@ int ImTag(int stunde) { return stunde >= 24 ? stunde - 24 : stunde < 0 ? stunde 
 // NUL cuts the stamp before its zone, and each pair is read at once.
 bool ZwoelfZiffern(std::string_view stempel) {
     if (stempel.size() < 12) return false;
-    for (std::size_t i = 0; i < 12; ++i)
-        if (static_cast<unsigned char>(stempel[i]) - unsigned{'0'} > 9) return false;
-    return true;
+    // Eight and four characters at once: each is a digit when its high half is 3 and stays 3
+    // with 6 added (no byte carries into the next).
+    std::uint64_t acht = 0;
+    std::uint32_t vier = 0;
+    std::memcpy(&acht, stempel.data(), sizeof acht);
+    std::memcpy(&vier, stempel.data() + sizeof acht, sizeof vier);
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t Drei = 0x3030303030303030;
+    constexpr std::uint64_t Sechs = 0x0606060606060606;
+    const auto ziffern = [](std::uint64_t w, std::uint64_t maske) {
+        return (w & Hoch & maske) == (Drei & maske) && ((w + Sechs) & Hoch & maske) == (Drei & maske);
+    };
+    return ziffern(acht, ~std::uint64_t{0}) && ziffern(vier, 0xFFFFFFFF);
 }
 
 int Ziffernpaar(std::string_view s, std::size_t von) { return (s[von] - '0') * 10 + (s[von + 1] - '0'); }
