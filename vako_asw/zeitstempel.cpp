@@ -238,11 +238,18 @@ std::string ZeitstempelMonat(std::string_view stempel, int tageswechsel) {
 }
 
 void ZeitAnhaengen(std::string& aus, const Zeitstempelteile& teile, char trenner) {
-    GanzAnhaengen(aus, teile.Stunde, 2, '0');
-    aus += ':';
-    GanzAnhaengen(aus, teile.Minute, 2, '0');
-    aus += ':';
-    GanzAnhaengen(aus, teile.Sekunde, 2, '0');
+    const std::size_t anfang = aus.size();
+    aus += "00:00:00";
+    // Written in place while each field has two digits, as nearly always.
+    if (!ZweiZiffern(aus, anfang, teile.Stunde) || !ZweiZiffern(aus, anfang + 3, teile.Minute) ||
+        !ZweiZiffern(aus, anfang + 6, teile.Sekunde)) {
+        aus.resize(anfang);
+        GanzAnhaengen(aus, teile.Stunde, 2, '0');
+        aus += ':';
+        GanzAnhaengen(aus, teile.Minute, 2, '0');
+        aus += ':';
+        GanzAnhaengen(aus, teile.Sekunde, 2, '0');
+    }
     aus += trenner;
     aus += Zonentext(teile.Zone);
 }
