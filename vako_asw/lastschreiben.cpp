@@ -45,9 +45,10 @@ struct Zelle {
     enum class Art : unsigned char { Leer, Fuellung, Wert, Uhrzeit, Summe, Text };
     Art art = Art::Leer;
     bool marke = false;     // Wert: written as eight places and '!'
-    int zahl = 0;           // Wert: its decimals; Uhrzeit: hour * 100 + minute, both 0..99
+    // Wert: its decimals; Uhrzeit: hour * 100 + minute, both 0..99; Text: its place among
+    // the block's texts (a block holds far fewer texts than an int counts).
+    int zahl = 0;
     double wert = 0.0;      // Wert: the consumption
-    std::size_t text = 0;   // Text: its place among the block's texts
 };
 
 // One block of day columns (Monday .. Sunday) and the time column, rows from 1 on; it
@@ -65,7 +66,7 @@ public:
     void TextSetzen(int zeile, int spalte, std::string text) {
         Zelle zelle;
         zelle.art = Zelle::Art::Text;
-        zelle.text = texte_.size();
+        zelle.zahl = static_cast<int>(texte_.size());
         texte_.push_back(std::move(text));
         Platz(zeile, spalte) = zelle;
     }
@@ -74,7 +75,7 @@ public:
         if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer;
         return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
-    std::string_view Text(const Zelle& zelle) const { return texte_[zelle.text]; }
+    std::string_view Text(const Zelle& zelle) const { return texte_[static_cast<std::size_t>(zelle.zahl)]; }
     // Taken: a filler or a value, both nine characters ("%9.*f" has nine places at least).
     bool Belegt(int zeile, int spalte) const {
         const Zelle& z = Lesen(zeile, spalte);
@@ -206,6 +207,12 @@ struct Lastlauf {
     // Channel state.
     int kanal = 0;
     int periode = 60;  // MpLastprofil, 0 read as 60
+    std::array<bool, 100> imRaster{};  // minute % periode == 0 for the minutes 0..99
+
+    bool ImRaster(int minute) const {
+        if (minute >= 0 && minute < static_cast<int>(imRaster.size())) return imRaster[static_cast<std::size_t>(minute)];
+        return minute % periode == 0;
+    }
     const LastprofilZeile* referenz = nullptr;
     Zaehlerdifferenzen differenzen;  // the nodes stay unchanged while the printout is made
     bool vormerkung = false;    // mark for the next value cell
@@ -280,7 +287,7 @@ struct Lastlauf {
             int stunde = 0;
             int minute = 0;
             OrtszeitVon(z, stunde, minute);
-            if (minute % periode != 0) break;  // off the raster
+            if (!ImRaster(minute)) break;  // off the raster
             if (!referenz) {
                 referenz = &z;
                 break;
@@ -433,6 +440,7 @@ struct Lastlauf {
     void KanalSchreiben(int c) {
         kanal = c;
         periode = Periode(c);
+        for (std::size_t m = 0; m < imRaster.size(); ++m) imRaster[m] = static_cast<int>(m) % periode == 0;
         referenz = nullptr;
         naechsteOrtszeit = 0;
         folgekopfTag = nullptr;
