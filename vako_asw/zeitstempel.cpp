@@ -109,25 +109,18 @@ struct Stempelfelder {
 };
 
 Stempelfelder FelderVon(std::string_view stempel) {
+    const bool ziffern = ZwoelfZiffern(stempel);
+    // Twelve digits: the zone hours are those of the stamp cut at its NUL, as their reading
+    // stops at a NUL anyway.
+    const std::string_view s = ziffern ? stempel : BisNul(stempel);
+    const auto paar = [ziffern, s](std::size_t von) { return ziffern ? Ziffernpaar(s, von) : Paar(s, von); };
     Stempelfelder f;
-    if (ZwoelfZiffern(stempel)) {
-        f.jahr = Ziffernpaar(stempel, 0);
-        f.monat = Ziffernpaar(stempel, 2);
-        f.tag = Ziffernpaar(stempel, 4);
-        f.stunde = Ziffernpaar(stempel, 6);
-        f.minute = Ziffernpaar(stempel, 8);
-        f.sekunde = Ziffernpaar(stempel, 10);
-        // The same hours as of the stamp cut at its NUL: their reading stops at a NUL anyway.
-        f.zone = Zone(stempel);
-        return f;
-    }
-    const std::string_view s = BisNul(stempel);
-    f.jahr = Paar(s, 0);
-    f.monat = Paar(s, 2);
-    f.tag = Paar(s, 4);
-    f.stunde = Paar(s, 6);
-    f.minute = Paar(s, 8);
-    f.sekunde = Paar(s, 10);
+    f.jahr = paar(0);
+    f.monat = paar(2);
+    f.tag = paar(4);
+    f.stunde = paar(6);
+    f.minute = paar(8);
+    f.sekunde = paar(10);
     f.zone = Zone(s);
     return f;
 }
