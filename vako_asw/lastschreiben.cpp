@@ -108,11 +108,13 @@ private:
 
     Zelle& Platz(int zeile, int spalte) {
         const std::size_t z = static_cast<std::size_t>(zeile);
-        if (z >= anzahl_) {
-            if (z >= zeilen_.size()) zeilen_.resize(z + 1);
-            anzahl_ = z + 1;
-        }
+        if (z >= anzahl_) Wachsen(z);
         return zeilen_[z][static_cast<std::size_t>(spalte)];
+    }
+    // Rows up to z in use; apart from Platz, which runs once a cell.
+    void Wachsen(std::size_t z) {
+        if (z >= zeilen_.size()) zeilen_.resize(z + 1);
+        anzahl_ = z + 1;
     }
     void Verschieben(int x, int s) {
         for (std::size_t z = anzahl_ - 1; z > static_cast<std::size_t>(x); --z)
