@@ -380,9 +380,12 @@ struct Lastlauf {
         case Zelle::Art::Uhrzeit: {
             const int stunde = zelle.zahl / 100;
             const int minute = zelle.zahl % 100;
-            const char zeit[] = {static_cast<char>('0' + stunde / 10), static_cast<char>('0' + stunde % 10), ':',
-                                 static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
-            aus.append(zeit, sizeof zeit);
+            const std::size_t an = aus.size();
+            aus += "00:00";
+            aus[an] = static_cast<char>('0' + stunde / 10);
+            aus[an + 1] = static_cast<char>('0' + stunde % 10);
+            aus[an + 3] = static_cast<char>('0' + minute / 10);
+            aus[an + 4] = static_cast<char>('0' + minute % 10);
             break;
         }
         case Zelle::Art::Summe: aus += "Summe"; break;
