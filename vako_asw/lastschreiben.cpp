@@ -194,6 +194,9 @@ struct Lastlauf {
     std::size_t naechsteOrtszeit = 0;
 
     void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
+        // The later channels know the lines ahead: a few of them are fetched early.
+        constexpr std::size_t Vorlauf = 4;
+        if (naechsteOrtszeit + Vorlauf < ortszeiten.size()) Vorholen(*ortszeiten[naechsteOrtszeit + Vorlauf].zeile);
         if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
             stunde = ortszeiten[naechsteOrtszeit].stunde;
             minute = ortszeiten[naechsteOrtszeit++].minute;
@@ -236,6 +239,15 @@ struct Lastlauf {
     double tagessumme = 0.0;
 
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
+
+    // What the walk reads of a line, asked for ahead: its status, the channel's value and
+    // status, and the node's end, where its links stand.
+    void Vorholen(const LastprofilZeile& z) const {
+        __builtin_prefetch(&z.Status);
+        __builtin_prefetch(&Wert(z).Wert);
+        __builtin_prefetch(&Wert(z).Status);
+        __builtin_prefetch(reinterpret_cast<const char*>(&z + 1) - 1);
+    }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
     // The local hour and minute are all that is read of the stamp's ZeitstempelZeit.
@@ -342,12 +354,7 @@ struct Lastlauf {
             tagessumme = 0.0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
                 // The next node is fetched while this one is worked on: the walk is bound by its loads.
-                if (const LastprofilZeile* weiter = z->Vorheriger()) {
-                    const KanalWert& w = Wert(*weiter);
-                    __builtin_prefetch(&weiter->Status);
-                    __builtin_prefetch(&w.Wert);
-                    __builtin_prefetch(&w.Status);
-                }
+                if (const LastprofilZeile* weiter = z->Vorheriger()) Vorholen(*weiter);
                 Zeile(*z);
             }
             Tagesende();
