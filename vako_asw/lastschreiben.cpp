@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -366,6 +367,31 @@ struct Lastlauf {
         return nullptr;
     }
 
+    // The consumption texts made so far, by the value's bits and the decimals: consumptions
+    // repeat often, and a repeated one takes its text from here instead of the formatter.
+    struct Verbrauchstext {
+        bool belegt = false;
+        int stellen = 0;
+        std::uint64_t bits = 0;
+        std::string text;
+    };
+    std::array<Verbrauchstext, 256> verbrauchstexte;
+
+    const std::string& VerbrauchstextVon(int stellen, double wert) {
+        const auto bits = std::bit_cast<std::uint64_t>(wert);
+        const std::size_t platz =
+            static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 56 ^ static_cast<unsigned>(stellen)) %
+            verbrauchstexte.size();
+        Verbrauchstext& t = verbrauchstexte[platz];
+        if (!t.belegt || t.bits != bits || t.stellen != stellen) {
+            t.text = VerbrauchText(stellen, wert);
+            t.bits = bits;
+            t.stellen = stellen;
+            t.belegt = true;
+        }
+        return t.text;
+    }
+
     // A cell's text; an empty cell of a day column is written as nine blanks.
     void ZelleSchreiben(const Zelle& zelle, bool tagesspalte) {
         switch (zelle.art) {
@@ -374,7 +400,7 @@ struct Lastlauf {
             break;
         case Zelle::Art::Fuellung: aus += Fuellzelle; break;
         case Zelle::Art::Wert: {
-            const std::string text = VerbrauchText(zelle.zahl, zelle.wert);
+            const std::string& text = VerbrauchstextVon(zelle.zahl, zelle.wert);
             if (zelle.marke) {
                 // The mark keeps the cell at nine places; a number that fills them keeps every digit.
                 aus += std::string_view(text).substr(!text.empty() && text[0] == ' ' ? 1 : 0);
