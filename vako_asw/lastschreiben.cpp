@@ -215,6 +215,10 @@ struct Lastlauf {
     int periode = 60;  // MpLastprofil, 0 read as 60
     std::array<bool, 100> imRaster{};  // minute % periode == 0 for the minutes 0..99
 
+    // The period index of the times hh:mm with two-digit fields met so far, at hh * 100 + mm;
+    // 0 for a time not yet met (an index is 1 or more).
+    std::vector<int> mpIndexTabelle = std::vector<int>(100 * 100);
+
     bool ImRaster(int minute) const {
         if (minute >= 0 && minute < static_cast<int>(imRaster.size())) return imRaster[static_cast<std::size_t>(minute)];
         return minute % periode == 0;
@@ -255,7 +259,9 @@ struct Lastlauf {
     int ZeilePlatzieren(int stunde, int minute) {
         int index = 0;
         if (ZweiStellen(stunde) && ZweiStellen(minute)) {
-            MpIndexAusStundeMinute(stunde, minute, &index, gTelegramm.Tageswechsel, periode);
+            int& eintrag = mpIndexTabelle[static_cast<std::size_t>(stunde * 100 + minute)];
+            if (eintrag == 0) MpIndexAusStundeMinute(stunde, minute, &eintrag, gTelegramm.Tageswechsel, periode);
+            index = eintrag;
         } else {
             MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);  // as the cell shows it
         }
@@ -479,6 +485,7 @@ struct Lastlauf {
         kanal = c;
         periode = Periode(c);
         for (std::size_t m = 0; m < imRaster.size(); ++m) imRaster[m] = static_cast<int>(m) % periode == 0;
+        std::fill(mpIndexTabelle.begin(), mpIndexTabelle.end(), 0);
         referenz = nullptr;
         naechsteOrtszeit = 0;
         folgekopfTag = nullptr;
