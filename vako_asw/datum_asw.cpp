@@ -34,18 +34,8 @@ std::string DatumLang(std::string_view datum) {
 }
 
 int MpIndexAusZeit(std::string_view zeit, int* index, int tageswechsel, int periode) {
-    // A channel without a period (no code 7.2. line) counts in hours, as the printout does.
-    const long long p = periode > 0 ? periode : 60;
     const std::string_view z = BisNul(zeit);
-    long long m = (static_cast<long long>(Paar(z, 0)) - tageswechsel) * 60 + Paar(z, 3);
-    int ergebnis = 0;
-    if (m < p) {
-        // 1440 as often as needed to reach one period, in one step.
-        m += (p - m + 1439) / 1440 * 1440;
-        ergebnis = 1;
-    }
-    if (index) *index = static_cast<int>(m / p);
-    return ergebnis;
+    return MpIndexAusStundeMinute(Paar(z, 0), Paar(z, 3), index, tageswechsel, periode);
 }
 
 int MpZeitText(int i, std::string& aus, int tageswechsel, int periode) {

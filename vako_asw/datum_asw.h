@@ -17,6 +17,24 @@ std::string DatumLang(std::string_view datum);
 // Period index of the time within the gas day; 1 when it counts from the day change
 // of the day before. A period of 0 minutes or less counts as 60.
 int MpIndexAusZeit(std::string_view zeit, int* index, int tageswechsel, int periode);
+// The same for a time whose hour and minute fields read as these numbers; inline, as the
+// load-profile printout takes it once a value.
+inline int MpIndexAusStundeMinute(int stunde, int minute, int* index, int tageswechsel, int periode) {
+    // A channel without a period (no code 7.2. line) counts in hours, as the printout does.
+    const long long p = periode > 0 ? periode : 60;
+    long long m = (static_cast<long long>(stunde) - tageswechsel) * 60 + minute;
+    int ergebnis = 0;
+    if (m < p) {
+        // 1440 as often as needed to reach one period, in one step.
+        m += (p - m + 1439) / 1440 * 1440;
+        ergebnis = 1;
+    }
+    // m >= p > 0 here; within 32 bits the shorter division gives the same quotient.
+    const long long quotient =
+        m <= 0xFFFFFFFFLL ? static_cast<long long>(static_cast<unsigned>(m) / static_cast<unsigned>(p)) : m / p;
+    if (index) *index = static_cast<int>(quotient);
+    return ergebnis;
+}
 // HH:MM end time of period i; 1 when it lies on the next calendar day.
 int MpZeitText(int i, std::string& aus, int tageswechsel, int periode);
 int SekundenDesTages(std::string_view zeit);

@@ -3,7 +3,9 @@
 // and entries. Built by the block readers; printed by the tables and the printouts.
 #include "kanaltag.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "datum_asw.h"
 #include "zahlformat.h"
@@ -79,6 +81,53 @@ void LokalesDatumLangAnhaengen(std::string& aus, std::string_view stempel, const
     ZweiStellig(aus, jahr);
 }
 
+// GanzAnhaengen of a value 0 <= wert < 10^breite (breite 1..5): written in place, filled
+// with `fuell`; any other value the general way.
+void KleinAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
+    static constexpr long long Grenzen[] = {1, 10, 100, 1000, 10000, 100000};
+    if (breite < 1 || breite > 5 || wert < 0 || wert >= Grenzen[breite]) {
+        GanzAnhaengen(aus, wert, breite, fuell);
+        return;
+    }
+    aus.append(static_cast<std::size_t>(breite), fuell);
+    std::size_t i = aus.size();
+    do {
+        aus[--i] = static_cast<char>('0' + wert % 10);
+        wert /= 10;
+    } while (wert > 0);
+}
+
+// "-%X " of a sub-code: the hex digits of a positive code written at once, any other the
+// general way.
+void UnterCodeAnhaengen(std::string& aus, int32_t code) {
+    if (code <= 0) {
+        aus += Format("-%X ", {code});
+        return;
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    aus += '-';
+    const std::size_t anfang = aus.size();
+    for (auto rest = static_cast<std::uint32_t>(code); rest > 0; rest /= 16) aus += Hex[rest % 16];
+    std::reverse(aus.begin() + static_cast<std::ptrdiff_t>(anfang), aus.end());
+    aus += ' ';
+}
+
+// DatumKurz of the stamp's local calendar date, of the stamp taken apart in `t`: written from
+// the parts while they are a date of two-digit fields, else the way of ZeitstempelDatum.
+void LokalesDatumKurzAnhaengen(std::string& aus, std::string_view stempel, const Zeitstempelteile& t) {
+    const int jahr = t.Jahr % 100;
+    const bool zweistellig = jahr >= 0 && t.Monat >= -1 && t.Monat <= 98 && t.Tag >= 0 && t.Tag <= 99;
+    if (!zweistellig || t.Stunde < 0 || stempel.substr(0, 6) == "000000") {
+        aus += DatumKurz(ZeitstempelDatum(stempel, -1));
+        return;
+    }
+    KleinAnhaengen(aus, t.Tag, 2, '0');
+    aus += '.';
+    KleinAnhaengen(aus, t.Monat + 1, 2, '0');
+    aus += '.';
+    KleinAnhaengen(aus, jahr, 2, '0');
+}
+
 // Follows Vorheriger to the node read first.
 template <typename Knoten>
 Knoten* ErsterKnoten(Knoten* k) {
@@ -139,10 +188,28 @@ void LastprofilZeile::KanalSetzen(int kanal, std::string_view wert, int32_t suff
 
 // The start of a printout line: day and local time with the zone, line status and Onr.
 static void ZeilenKopf(const LastprofilZeile& z, std::string& aus) {
-    aus += ZeitstempelKurz(z.Zeitstempel);
+    Zeitstempelteile t;
+    ZeitstempelZerlegen(z.Zeitstempel, t);
+    const auto zweistellig = [](int wert) { return wert >= 0 && wert <= 99; };
+    if (zweistellig(t.Tag) && zweistellig(t.Stunde) && zweistellig(t.Minute) && zweistellig(t.Sekunde)) {
+        // ZeitstempelKurz of the parts, written in place.
+        KleinAnhaengen(aus, t.Tag, 2, '0');
+        aus += '.';
+        KleinAnhaengen(aus, t.Stunde, 2, '0');
+        KleinAnhaengen(aus, t.Minute, 2, '0');
+        KleinAnhaengen(aus, t.Sekunde, 2, '0');
+        aus += Zonentext(t.Zone);
+    } else {
+        aus += ZeitstempelKurz(z.Zeitstempel);
+    }
     aus += ' ';
     aus += Zeilenstatustext((z.Status >> 16) & 0x0F);
-    aus += Format("%5ld ", {z.Onr});
+    if (z.Onr >= 0) {
+        KleinAnhaengen(aus, z.Onr, 5, ' ');
+        aus += ' ';
+    } else {
+        aus += Format("%5ld ", {z.Onr});
+    }
 }
 
 void LastprofilZeile::AusgebenMarkiert(std::string& aus, int n, const unsigned char* marken) const {
@@ -245,23 +312,24 @@ void LogbuchEintrag::TexteSetzen(int32_t mwOnr, int32_t unterCode, std::string_v
 }
 
 void LogbuchEintrag::Ausgeben(std::string& aus) const {
-    aus += DatumKurz(ZeitstempelDatum(Zeitstempel, -1));
-    aus += ' ';
     Zeitstempelteile t;
     ZeitstempelZerlegen(Zeitstempel, t);
+    LokalesDatumKurzAnhaengen(aus, Zeitstempel, t);
+    aus += ' ';
     ZeitAnhaengen(aus, t, ' ');
     aus += "  ";
     aus += Buchstabe;
-    GanzAnhaengen(aus, Onr, 4, '0');
+    KleinAnhaengen(aus, Onr, 4, '0');
     aus += "  ";
     if (MwOnr < 0) {
         aus += "  -   ";
     } else {
-        GanzAnhaengen(aus, MwOnr, 5, '0');
+        KleinAnhaengen(aus, MwOnr, 5, '0');
         aus += ' ';
     }
-    GanzAnhaengen(aus, Nr, 3);
-    aus += UnterCode != 0 ? Format("-%X ", {UnterCode}) : std::string("   ");
+    KleinAnhaengen(aus, Nr, 3, ' ');
+    if (UnterCode != 0) UnterCodeAnhaengen(aus, UnterCode);
+    else aus += "   ";
     aus += Meldungstabellentext(Nr);
     aus += ' ';
     aus += Meldungstext;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,50 +36,123 @@ static constexpr int Folgekopfzeilen = 3;
 static constexpr int SeitenGrenze = 50;
 static constexpr int Tagesspalten = 7;
 static constexpr std::size_t Zeitspalte = 7;
-static const std::string Fuellzelle(9, ' ');
+static constexpr std::string_view Fuellzelle = "         ";
 
 namespace {
 
+// A cell of the grid. A value is kept as its number and written as text only when its row
+// is printed; a text that is neither a value nor a time (a day total) stands in the block.
+struct Zelle {
+    enum class Art : unsigned char { Leer, Fuellung, Wert, Uhrzeit, Summe, Text };
+    Art art = Art::Leer;
+    bool marke = false;     // Wert: written as eight places and '!'
+    // Wert: its decimals; Uhrzeit: hour * 100 + minute, both 0..99; Text: its place among
+    // the block's texts (a block holds far fewer texts than an int counts).
+    int zahl = 0;
+    double wert = 0.0;      // Wert: the consumption
+};
+
 // One block of day columns (Monday .. Sunday) and the time column, rows from 1 on; it
-// grows with the rows a block needs, so no value is ever dropped.
+// grows with the rows a block needs, so no value is ever dropped. The rows stay allocated
+// from block to block; rows from `anzahl_` on are always empty.
 class Raster {
 public:
-    void Leeren() { zeilen_.assign(1, {}); }
-    std::string& Zelle(int zeile, int spalte) {
-        if (static_cast<std::size_t>(zeile) >= zeilen_.size()) zeilen_.resize(static_cast<std::size_t>(zeile) + 1);
+    void Leeren() {
+        std::fill(zeilen_.begin(), zeilen_.begin() + static_cast<std::ptrdiff_t>(anzahl_), Zellenzeile{});
+        if (zeilen_.empty()) zeilen_.resize(1);
+        anzahl_ = 1;
+        texte_.clear();
+    }
+    void Setzen(int zeile, int spalte, const Zelle& zelle) { Platz(zeile, spalte) = zelle; }
+    void TextSetzen(int zeile, int spalte, std::string text) {
+        Zelle zelle;
+        zelle.art = Zelle::Art::Text;
+        zelle.zahl = static_cast<int>(texte_.size());
+        texte_.push_back(std::move(text));
+        Platz(zeile, spalte) = zelle;
+    }
+    const Zelle& Lesen(int zeile, int spalte) const {
+        static const Zelle leer;
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer;
         return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
-    std::string_view Lesen(int zeile, int spalte) const {
-        if (zeile < 0 || static_cast<std::size_t>(zeile) >= zeilen_.size()) return {};
-        return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    std::string_view Text(const Zelle& zelle) const { return texte_[static_cast<std::size_t>(zelle.zahl)]; }
+    // Taken: a filler or a value, both nine characters ("%9.*f" has nine places at least).
+    bool Belegt(int zeile, int spalte) const {
+        const Zelle& z = Lesen(zeile, spalte);
+        return z.art == Zelle::Art::Fuellung || z.art == Zelle::Art::Wert ||
+               (z.art == Zelle::Art::Text && Text(z).size() >= 9);
     }
-    // Taken: a filler or a value, both nine characters.
-    bool Belegt(int zeile, int spalte) const { return Lesen(zeile, spalte).size() >= 9; }
-    bool Fuellung(int zeile, int spalte) const { return Lesen(zeile, spalte) == Fuellzelle; }
+    bool Fuellung(int zeile, int spalte) const {
+        const Zelle& z = Lesen(zeile, spalte);
+        return z.art == Zelle::Art::Fuellung || (z.art == Zelle::Art::Text && Text(z) == Fuellzelle);
+    }
+    bool Leer(int zeile, int spalte) const {
+        const Zelle& z = Lesen(zeile, spalte);
+        return z.art == Zelle::Art::Leer || (z.art == Zelle::Art::Text && Text(z).empty());
+    }
     // A row inserted at x for a value of column t: the earlier day columns and the time
     // column move down from x on, every other day column gets a filler in row x.
     void Einfuegen(int x, int t) {
-        Zelle(static_cast<int>(zeilen_.size()), 0);  // one row more at the end
+        Platz(static_cast<int>(anzahl_), 0);  // one row more at the end
         for (int s = 0; s < Tagesspalten; ++s) {
             if (s == t) continue;
             if (s < t) Verschieben(x, s);
-            Zelle(x, s) = Fuellzelle;
+            Platz(x, s) = Zelle{Zelle::Art::Fuellung};
         }
         Verschieben(x, static_cast<int>(Zeitspalte));
-        Zelle(x, static_cast<int>(Zeitspalte)).clear();
+        Platz(x, static_cast<int>(Zeitspalte)) = Zelle{};
     }
 
 private:
-    void Verschieben(int x, int s) {
-        for (std::size_t z = zeilen_.size() - 1; z > static_cast<std::size_t>(x); --z)
-            zeilen_[z][static_cast<std::size_t>(s)] = std::move(zeilen_[z - 1][static_cast<std::size_t>(s)]);
+    using Zellenzeile = std::array<Zelle, Tagesspalten + 1>;
+
+    Zelle& Platz(int zeile, int spalte) {
+        const std::size_t z = static_cast<std::size_t>(zeile);
+        if (z >= anzahl_) Wachsen(z);
+        return zeilen_[z][static_cast<std::size_t>(spalte)];
     }
-    std::vector<std::array<std::string, Tagesspalten + 1>> zeilen_;
+    // Rows up to z in use; apart from Platz, which runs once a cell.
+    void Wachsen(std::size_t z) {
+        if (z >= zeilen_.size()) zeilen_.resize(z + 1);
+        anzahl_ = z + 1;
+    }
+    void Verschieben(int x, int s) {
+        for (std::size_t z = anzahl_ - 1; z > static_cast<std::size_t>(x); --z)
+            zeilen_[z][static_cast<std::size_t>(s)] = zeilen_[z - 1][static_cast<std::size_t>(s)];
+    }
+    std::vector<Zellenzeile> zeilen_;
+    std::size_t anzahl_ = 0;
+    std::vector<std::string> texte_;
 };
 
 int Periode(int kanal) {
     const int mp = gTelegramm.Kanal[static_cast<std::size_t>(kanal)].MpLastprofil;
     return mp == 0 ? 60 : mp;
+}
+
+bool ZweiStellen(int wert) { return wert >= 0 && wert <= 99; }
+
+// "%02d:%02d" of the local hour and minute, cut to the time column's five places.
+std::string Uhrzeittext(int stunde, int minute) {
+    std::string zeit;
+    GanzAnhaengen(zeit, stunde, 2, '0');
+    zeit += ':';
+    GanzAnhaengen(zeit, minute, 2, '0');
+    if (zeit.size() > 5) zeit.resize(5);
+    return zeit;
+}
+
+// The time cell of a value, kept as the numbers while both have two digits.
+void UhrzeitSetzen(Raster& raster, int zeile, int stunde, int minute) {
+    if (ZweiStellen(stunde) && ZweiStellen(minute)) {
+        Zelle zelle;
+        zelle.art = Zelle::Art::Uhrzeit;
+        zelle.zahl = stunde * 100 + minute;
+        raster.Setzen(zeile, static_cast<int>(Zeitspalte), zelle);
+        return;
+    }
+    raster.TextSetzen(zeile, static_cast<int>(Zeitspalte), Uhrzeittext(stunde, minute));
 }
 
 // Characters after the last '.' of a value text.
@@ -110,8 +184,45 @@ struct Lastlauf {
     int zeilen = 0;
     int stellen = 0;  // decimals of the last value written, carried over days and channels
 
+    // The local hour and minute of the interval lines in the order walked: taken from the
+    // stamps for the first channel, read again by the others, which walk the same lines.
+    struct Ortszeit {
+        const LastprofilZeile* zeile;
+        int stunde;
+        int minute;
+    };
+    std::vector<Ortszeit> ortszeiten;
+    std::size_t naechsteOrtszeit = 0;
+
+    void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
+        // The later channels know the lines ahead: a few of them are fetched early.
+        constexpr std::size_t Vorlauf = 4;
+        if (naechsteOrtszeit + Vorlauf < ortszeiten.size()) Vorholen(*ortszeiten[naechsteOrtszeit + Vorlauf].zeile);
+        if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
+            stunde = ortszeiten[naechsteOrtszeit].stunde;
+            minute = ortszeiten[naechsteOrtszeit++].minute;
+            return;
+        }
+        ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
+        if (naechsteOrtszeit == ortszeiten.size()) {
+            ortszeiten.push_back({&z, stunde, minute});
+            ++naechsteOrtszeit;
+        }
+    }
+
     // Channel state.
     int kanal = 0;
+    int periode = 60;  // MpLastprofil, 0 read as 60
+    std::array<bool, 100> imRaster{};  // minute % periode == 0 for the minutes 0..99
+
+    // The period index of the times hh:mm with two-digit fields met so far, at hh * 100 + mm;
+    // 0 for a time not yet met (an index is 1 or more).
+    std::vector<int> mpIndexTabelle = std::vector<int>(100 * 100);
+
+    bool ImRaster(int minute) const {
+        if (minute >= 0 && minute < static_cast<int>(imRaster.size())) return imRaster[static_cast<std::size_t>(minute)];
+        return minute % periode == 0;
+    }
     const LastprofilZeile* referenz = nullptr;
     Zaehlerdifferenzen differenzen;  // the nodes stay unchanged while the printout is made
     bool vormerkung = false;    // mark for the next value cell
@@ -134,11 +245,26 @@ struct Lastlauf {
 
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
+    // What the walk reads of a line, asked for ahead: its status, the channel's value and
+    // status, and the node's end, where its links stand.
+    void Vorholen(const LastprofilZeile& z) const {
+        __builtin_prefetch(&z.Status);
+        __builtin_prefetch(&Wert(z).Wert);
+        __builtin_prefetch(&Wert(z).Status);
+        __builtin_prefetch(reinterpret_cast<const char*>(&z + 1) - 1);
+    }
+
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
-    // `zeit`: "hh:mm" of the stamp, the start of its ZeitstempelZeit, all that is read of it.
-    int ZeilePlatzieren(std::string_view zeit) {
+    // The local hour and minute are all that is read of the stamp's ZeitstempelZeit.
+    int ZeilePlatzieren(int stunde, int minute) {
         int index = 0;
-        MpIndexAusZeit(zeit, &index, gTelegramm.Tageswechsel, Periode(kanal));
+        if (ZweiStellen(stunde) && ZweiStellen(minute)) {
+            int& eintrag = mpIndexTabelle[static_cast<std::size_t>(stunde * 100 + minute)];
+            if (eintrag == 0) MpIndexAusStundeMinute(stunde, minute, &eintrag, gTelegramm.Tageswechsel, periode);
+            index = eintrag;
+        } else {
+            MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);  // as the cell shows it
+        }
         mpIndex = index;
         int zeile = index + versatz;
         while (raster.Fuellung(zeile, spalte)) {
@@ -157,22 +283,16 @@ struct Lastlauf {
         return x;
     }
 
-    void WertZelle(const LastprofilZeile& z, const Zeitstempelteile& teile) {
-        std::string zeit;
-        GanzAnhaengen(zeit, teile.Stunde, 2, '0');
-        zeit += ':';
-        GanzAnhaengen(zeit, teile.Minute, 2, '0');
-        if (zeit.size() > 5) zeit.resize(5);  // the time column's five places
-        const int zeile = ZeilePlatzieren(zeit);
+    void WertZelle(const LastprofilZeile& z, int stunde, int minute) {
+        const int zeile = ZeilePlatzieren(stunde, minute);
         stellen = Nachkommastellen(Wert(z).Wert);
-        std::string text = VerbrauchText(stellen, q);
-        if (vormerkung) {
-            // The mark keeps the cell at nine places; a number that fills them keeps every digit.
-            if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-            text += '!';
-        }
-        raster.Zelle(zeile, spalte) = std::move(text);
-        raster.Zelle(zeile, static_cast<int>(Zeitspalte)) = std::move(zeit);
+        Zelle zelle;
+        zelle.art = Zelle::Art::Wert;
+        zelle.marke = vormerkung;
+        zelle.zahl = stellen;
+        zelle.wert = q;
+        raster.Setzen(zeile, spalte, zelle);
+        UhrzeitSetzen(raster, zeile, stunde, minute);
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
@@ -185,16 +305,17 @@ struct Lastlauf {
         if (referenz && w.Suffix != Wert(*referenz).Suffix) vormerkung = true;
         switch (z.Art()) {
         case 1: {
-            Zeitstempelteile teile;
-            ZeitstempelZerlegen(z.Zeitstempel, teile);
-            if (teile.Minute % Periode(kanal) != 0) break;  // off the raster
+            int stunde = 0;
+            int minute = 0;
+            OrtszeitVon(z, stunde, minute);
+            if (!ImRaster(minute)) break;  // off the raster
             if (!referenz) {
                 referenz = &z;
                 break;
             }
             q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
             if (q < 0 || ((w.Status | Wert(*referenz).Status) & Warnbits) != 0) vormerkung = true;
-            WertZelle(z, teile);
+            WertZelle(z, stunde, minute);
             break;
         }
         case 8: vormerkung = true; break;
@@ -217,11 +338,11 @@ struct Lastlauf {
 
     // A day is complete when every data row of the block holds its value.
     void Tagesende() {
-        raster.Zelle(maxZeile + 1, static_cast<int>(Zeitspalte)) = "Summe";
+        raster.Setzen(maxZeile + 1, static_cast<int>(Zeitspalte), Zelle{Zelle::Art::Summe});
         bool vollstaendig = true;
-        for (int r = 1; r <= maxZeile && vollstaendig; ++r) vollstaendig = !raster.Lesen(r, spalte).empty();
+        for (int r = 1; r <= maxZeile && vollstaendig; ++r) vollstaendig = !raster.Leer(r, spalte);
         const std::string summe = Format(vollstaendig ? "%.*f" : "(%.*f)", {stellen, tagessumme});
-        raster.Zelle(maxZeile + 1, spalte) = Format(tagesmarke ? "%8s!" : "%9s", {summe});
+        raster.TextSetzen(maxZeile + 1, spalte, Format(tagesmarke ? "%8s!" : "%9s", {summe}));
         blockmarke = blockmarke || tagesmarke;
         tagesmarke = false;
     }
@@ -238,7 +359,11 @@ struct Lastlauf {
             mpIndex = 0;
             q = 0.0;
             tagessumme = 0.0;
-            for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) Zeile(*z);
+            for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
+                // The next node is fetched while this one is worked on: the walk is bound by its loads.
+                if (const LastprofilZeile* weiter = z->Vorheriger()) Vorholen(*weiter);
+                Zeile(*z);
+            }
             Tagesende();
             const KanalTag* neu = tag->Vorheriger();
             if (!neu || !GleicherBlock(*tag, *neu)) return neu;
@@ -248,20 +373,90 @@ struct Lastlauf {
         return nullptr;
     }
 
-    void Rasterzeile(int r) {
-        aus += raster.Lesen(r, static_cast<int>(Zeitspalte));
-        for (int s = 0; s < Tagesspalten; ++s) {
-            const std::string_view zelle = raster.Lesen(r, s);
-            aus += zelle.empty() ? std::string_view(Fuellzelle) : zelle;
+    // The consumption texts made so far, by the value's bits and the decimals: consumptions
+    // repeat often, and a repeated one takes its text from here instead of the formatter.
+    struct Verbrauchstext {
+        bool belegt = false;
+        int stellen = 0;
+        std::uint64_t bits = 0;
+        std::string text;
+    };
+    std::array<Verbrauchstext, 256> verbrauchstexte;
+
+    const std::string& VerbrauchstextVon(int stellen, double wert) {
+        const auto bits = std::bit_cast<std::uint64_t>(wert);
+        const std::size_t platz =
+            static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 56 ^ static_cast<unsigned>(stellen)) %
+            verbrauchstexte.size();
+        Verbrauchstext& t = verbrauchstexte[platz];
+        if (!t.belegt || t.bits != bits || t.stellen != stellen) {
+            t.text = VerbrauchText(stellen, wert);
+            t.bits = bits;
+            t.stellen = stellen;
+            t.belegt = true;
         }
+        return t.text;
+    }
+
+    // A cell's text; an empty cell of a day column is written as nine blanks.
+    void ZelleSchreiben(const Zelle& zelle, bool tagesspalte) {
+        switch (zelle.art) {
+        case Zelle::Art::Leer:
+            if (tagesspalte) aus += Fuellzelle;
+            break;
+        case Zelle::Art::Fuellung: aus += Fuellzelle; break;
+        case Zelle::Art::Wert: {
+            const std::string& text = VerbrauchstextVon(zelle.zahl, zelle.wert);
+            if (zelle.marke) {
+                // The mark keeps the cell at nine places; a number that fills them keeps every digit.
+                aus += std::string_view(text).substr(!text.empty() && text[0] == ' ' ? 1 : 0);
+                aus += '!';
+            } else {
+                aus += text;
+            }
+            break;
+        }
+        case Zelle::Art::Uhrzeit: {
+            const int stunde = zelle.zahl / 100;
+            const int minute = zelle.zahl % 100;
+            const std::size_t an = aus.size();
+            aus += "00:00";
+            aus[an] = static_cast<char>('0' + stunde / 10);
+            aus[an + 1] = static_cast<char>('0' + stunde % 10);
+            aus[an + 3] = static_cast<char>('0' + minute / 10);
+            aus[an + 4] = static_cast<char>('0' + minute % 10);
+            break;
+        }
+        case Zelle::Art::Summe: aus += "Summe"; break;
+        case Zelle::Art::Text: {
+            const std::string_view text = raster.Text(zelle);
+            aus += text.empty() && tagesspalte ? Fuellzelle : text;
+            break;
+        }
+        }
+    }
+
+    void Rasterzeile(int r) {
+        ZelleSchreiben(raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
+        for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(raster.Lesen(r, s), true);
         Zeilenende(aus);
         ++zeilen;
     }
 
+    // A later page's header, the same for every page of a block (it holds no page number):
+    // made once a block.
+    std::string folgekopf;
+    const KanalTag* folgekopfTag = nullptr;
+
     void Folgeseite() {
         ++seite;
-        AswLastKopfSchreiben(aus, ersterTag->Datum, seite, kanal);
-        AswLastSpaltenKopfSchreiben(aus, *ersterTag);
+        if (folgekopfTag != ersterTag) {
+            folgekopf.clear();
+            AswLastKopfSchreiben(folgekopf, ersterTag->Datum, seite, kanal);
+            AswLastSpaltenKopfSchreiben(folgekopf, *ersterTag);
+            folgekopfTag = ersterTag;
+        }
+        aus += folgekopf;
         zeilen = Folgekopfzeilen;
     }
 
@@ -288,7 +483,12 @@ struct Lastlauf {
 
     void KanalSchreiben(int c) {
         kanal = c;
+        periode = Periode(c);
+        for (std::size_t m = 0; m < imRaster.size(); ++m) imRaster[m] = static_cast<int>(m) % periode == 0;
+        std::fill(mpIndexTabelle.begin(), mpIndexTabelle.end(), 0);
         referenz = nullptr;
+        naechsteOrtszeit = 0;
+        folgekopfTag = nullptr;
         vormerkung = false;
         const KanalTag* start = KanalTagListe;
         // The oldest day holding only the closing value of the day before is not printed:
@@ -325,8 +525,9 @@ void AswLastSchreiben() {
     }
     Lastlauf lauf;
     const int n = std::min(gTelegramm.AnzahlKanaele, KanalAnzahl);
-    // A value cell a period and channel, with its share of the time column and line ends.
-    lauf.aus.reserve(Ausgabevorrat(11 * static_cast<std::size_t>(std::max(n, 0))));
+    // A value cell a period and channel, with its share of the time column, the line ends,
+    // the rows that weeks cut at a month's end leave short, and the page parts.
+    lauf.aus.reserve(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     ZielSchreiben(lauf.aus);
 }

@@ -4,6 +4,8 @@
 #include "zeitstempel.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "datum_asw.h"
 #include "feldleser.h"
@@ -65,6 +67,64 @@ int Zonenstunden(std::string_view text) {
     return GanzzahlLesen(text);
 }
 
+// The zone hours of a stamp cut at its NUL, clamped to -12..+12.
+int Zone(std::string_view s) {
+    const int zone = s.size() > 12 ? Zonenstunden(s.substr(12)) : 0;
+    return zone > 12 ? 12 : zone < -12 ? -12 : zone;
+}
+
+// The stamp's hour moved by the zone, brought into the day by one day step at most.
+int ImTag(int stunde) { return stunde >= 24 ? stunde - 24 : stunde < 0 ? stunde + 24 : stunde; }
+
+// Whether characters 1-12 of the stamp are all digits, as in nearly every stamp: then no
+// NUL cuts the stamp before its zone, and each pair is read at once.
+bool ZwoelfZiffern(std::string_view stempel) {
+    if (stempel.size() < 12) return false;
+    // Eight and four characters at once: each is a digit when its high half is 3 and stays 3
+    // with 6 added (no byte carries into the next).
+    std::uint64_t acht = 0;
+    std::uint32_t vier = 0;
+    std::memcpy(&acht, stempel.data(), sizeof acht);
+    std::memcpy(&vier, stempel.data() + sizeof acht, sizeof vier);
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t Drei = 0x3030303030303030;
+    constexpr std::uint64_t Sechs = 0x0606060606060606;
+    const auto ziffern = [](std::uint64_t w, std::uint64_t maske) {
+        return (w & Hoch & maske) == (Drei & maske) && ((w + Sechs) & Hoch & maske) == (Drei & maske);
+    };
+    return ziffern(acht, ~std::uint64_t{0}) && ziffern(vier, 0xFFFFFFFF);
+}
+
+int Ziffernpaar(std::string_view s, std::size_t von) { return (s[von] - '0') * 10 + (s[von + 1] - '0'); }
+
+// The six pairs and the clamped zone hours of a stamp, before the zone moves its time.
+struct Stempelfelder {
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    int stunde = 0;
+    int minute = 0;
+    int sekunde = 0;
+    int zone = 0;
+};
+
+Stempelfelder FelderVon(std::string_view stempel) {
+    const bool ziffern = ZwoelfZiffern(stempel);
+    // Twelve digits: the zone hours are those of the stamp cut at its NUL, as their reading
+    // stops at a NUL anyway.
+    const std::string_view s = ziffern ? stempel : BisNul(stempel);
+    const auto paar = [ziffern, s](std::size_t von) { return ziffern ? Ziffernpaar(s, von) : Paar(s, von); };
+    Stempelfelder f;
+    f.jahr = paar(0);
+    f.monat = paar(2);
+    f.tag = paar(4);
+    f.stunde = paar(6);
+    f.minute = paar(8);
+    f.sekunde = paar(10);
+    f.zone = Zone(s);
+    return f;
+}
+
 bool KeineZeit(std::string_view stempel) { return stempel.substr(0, 6) == "000000"; }
 
 // The gas day of the parts: a time up to the day-change hour itself belongs to the day before.
@@ -87,26 +147,23 @@ std::string_view Zonentext(int zonenIndex) {
 }
 
 void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
-    const std::string_view s = BisNul(stempel);
-    const int jahr = Paar(s, 0);
-    teile.Jahr = jahr < 99 ? jahr + 100 : jahr;
-    teile.Monat = Paar(s, 2) - 1;
-    teile.Tag = Paar(s, 4);
-    teile.Stunde = Paar(s, 6);
-    teile.Minute = Paar(s, 8);
-    teile.Sekunde = Paar(s, 10);
-    int zone = s.size() > 12 ? Zonenstunden(s.substr(12)) : 0;
-    if (zone > 12) zone = 12;
-    if (zone < -12) zone = -12;
-    teile.Stunde += zone;
-    if (teile.Stunde >= 24) {
-        ZeitTagVor(teile);
-        teile.Stunde -= 24;
-    } else if (teile.Stunde < 0) {
-        ZeitTagZurueck(teile);
-        teile.Stunde += 24;
-    }
-    teile.Zone = zone >= 0 ? zone : zone + 25;
+    const Stempelfelder f = FelderVon(stempel);
+    teile.Jahr = f.jahr < 99 ? f.jahr + 100 : f.jahr;
+    teile.Monat = f.monat - 1;
+    teile.Tag = f.tag;
+    teile.Minute = f.minute;
+    teile.Sekunde = f.sekunde;
+    const int stunde = f.stunde + f.zone;
+    teile.Stunde = ImTag(stunde);
+    if (stunde >= 24) ZeitTagVor(teile);
+    else if (stunde < 0) ZeitTagZurueck(teile);
+    teile.Zone = f.zone >= 0 ? f.zone : f.zone + 25;
+}
+
+void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
+    const Stempelfelder f = FelderVon(stempel);
+    stunde = ImTag(f.stunde + f.zone);
+    minute = f.minute;
 }
 
 void ZeitMonatVor(Zeitstempelteile& teile) {
@@ -139,9 +196,14 @@ void ZeitTagZurueck(Zeitstempelteile& teile) {
 }
 
 int ZeitstempelPruefen(std::string_view stempel) {
-    const std::string_view s = BisNul(stempel);
     // The highest first digit of year, month, day, hour, minute and second.
     static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    if (ZwoelfZiffern(stempel)) {
+        for (std::size_t paar = 0; paar < 6; ++paar)
+            if (stempel[2 * paar] > Hoechste[paar]) return static_cast<int>(paar) + 1;
+        return 0;
+    }
+    const std::string_view s = BisNul(stempel);
     for (std::size_t paar = 0; paar < 6; ++paar) {
         const std::size_t i = 2 * paar;
         const bool ziffern = i + 1 < s.size() && s[i] >= '0' && s[i] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9';
@@ -169,11 +231,18 @@ std::string ZeitstempelMonat(std::string_view stempel, int tageswechsel) {
 }
 
 void ZeitAnhaengen(std::string& aus, const Zeitstempelteile& teile, char trenner) {
-    GanzAnhaengen(aus, teile.Stunde, 2, '0');
-    aus += ':';
-    GanzAnhaengen(aus, teile.Minute, 2, '0');
-    aus += ':';
-    GanzAnhaengen(aus, teile.Sekunde, 2, '0');
+    const std::size_t anfang = aus.size();
+    aus += "00:00:00";
+    // Written in place while each field has two digits, as nearly always.
+    if (!ZweiZiffern(aus, anfang, teile.Stunde) || !ZweiZiffern(aus, anfang + 3, teile.Minute) ||
+        !ZweiZiffern(aus, anfang + 6, teile.Sekunde)) {
+        aus.resize(anfang);
+        GanzAnhaengen(aus, teile.Stunde, 2, '0');
+        aus += ':';
+        GanzAnhaengen(aus, teile.Minute, 2, '0');
+        aus += ':';
+        GanzAnhaengen(aus, teile.Sekunde, 2, '0');
+    }
     aus += trenner;
     aus += Zonentext(teile.Zone);
 }

@@ -23,6 +23,8 @@ struct Zeitstempelteile {
 std::string_view Zonentext(int zonenIndex);
 
 void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile);
+// Stunde and Minute of ZeitstempelZerlegen alone, without the calendar steps.
+void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute);
 void ZeitTagVor(Zeitstempelteile& teile);
 void ZeitTagZurueck(Zeitstempelteile& teile);
 void ZeitMonatVor(Zeitstempelteile& teile);

@@ -42,6 +42,13 @@ TEST(DatumAsw, MpIndexAusZeit) {
         int index = -99;
         EXPECT_EQ(MpIndexAusZeit(f.zeit, &index, f.tw, f.p), f.ergebnis) << f.zeit << " " << f.tw << " " << f.p;
         EXPECT_EQ(index, f.index) << f.zeit << " " << f.tw << " " << f.p;
+        // The same time given as hour and minute numbers.
+        const std::string zeit = f.zeit;
+        index = -99;
+        EXPECT_EQ(MpIndexAusStundeMinute(std::stoi(zeit.substr(0, 2)), std::stoi(zeit.substr(3, 2)), &index, f.tw, f.p),
+                  f.ergebnis)
+            << f.zeit << " " << f.tw << " " << f.p;
+        EXPECT_EQ(index, f.index) << f.zeit << " " << f.tw << " " << f.p;
     }
 }
 

@@ -155,6 +155,15 @@ TEST(KanalTag, LogbuchzeileUndTabellenzeile) {
     EXPECT_EQ(Tabs(aus), 8u);
 }
 
+// A stamp of no time ("000000...") has the date "00.00.00"; its time is taken apart as read.
+TEST(KanalTag, LogbuchzeileOhneZeit) {
+    LogbuchEintrag e(nullptr, 1, "000000000000+00", 'A', 0);
+    e.TexteSetzen(-1, 0, "x");
+    std::string aus;
+    e.Ausgeben(aus);
+    EXPECT_EQ(aus, "00.00.00 00:00:00 GMT   A0001    -     0   NONE x\r\n");
+}
+
 TEST(KanalTag, LastprofilzeileEinKanal) {
     LastprofilZeile z(nullptr, 42, Stempel, 0x00090001);  // status digit 9
     z.KanalSetzen(0, "   123.45", 0, 0x0001);

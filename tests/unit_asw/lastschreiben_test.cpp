@@ -120,6 +120,27 @@ TEST_F(Lastdruck, EinBlockMitMarkeUndLueckeImTag) {
     EXPECT_EQ(block.size(), 28u);
 }
 
+// The same consumption read from readings with more decimals is written with those decimals,
+// however often it came before with fewer.
+TEST_F(Lastdruck, GleicherVerbrauchMitAnderenStellen) {
+    Liste l;
+    Tag& so = l.NeuerTag(3);
+    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    Tag& mo = l.NeuerTag(4);
+    for (int k = 1; k <= 24; ++k) {
+        const std::string stand = Format(k <= 12 ? "%9.1f" : "%9.2f", {static_cast<double>(k)});
+        mo.zeilen.push_back(Zeile{l.Text(Stempel(4, 6 + k)), k == 24 ? 0x1001 : 0x0001, {Wert{l.Text(stand), 0, 1}}});
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    const std::vector<std::string> block = Block();
+    ASSERT_GE(block.size(), 26u);
+    for (int r = 1; r <= 24; ++r)
+        EXPECT_EQ(block[static_cast<std::size_t>(r - 1)], Zeit(r) + (r <= 12 ? "      1.0" : "     1.00") + Blanks(54)) << r;
+    EXPECT_EQ(block[24], Striche);
+    EXPECT_EQ(block[25], "Summe    24.00" + Blanks(54));
+}
+
 // A stamp that repeats gets a row of its own: the earlier day columns move down from it,
 // with their totals; later columns and the time column keep every label.
 TEST_F(Lastdruck, WiederholterStempelFuegtEineZeileEin) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "zeitstempel.h"
 
@@ -55,7 +56,41 @@ TEST(Zeitstempel, ZerlegenInOrtszeit) {
         Zeitstempelteile t;
         ZeitstempelZerlegen(f.stempel, t);
         PruefeTeile(t, f.teile, f.stempel);
+        // The local hour and minute alone, as the load-profile printout takes them.
+        int stunde = -1;
+        int minute = -1;
+        ZeitstempelUhrzeit(f.stempel, stunde, minute);
+        EXPECT_EQ(stunde, f.teile.stunde) << f.stempel;
+        EXPECT_EQ(minute, f.teile.minute) << f.stempel;
     }
+}
+
+// A stamp is a text that ends at its first NUL: pairs and zone behind it count as absent.
+TEST(Zeitstempel, TextEndetAnDerNul) {
+    using namespace std::string_view_literals;
+    const struct { std::string_view stempel; Teile teile; } faelle[] = {
+        {"240301123000+01\0+05"sv, {124, 2, 1, 13, 30, 0, 1}},
+        {"240301123000+0\0""5"sv, {124, 2, 1, 12, 30, 0, 0}},
+        {"240301123000\0+01"sv, {124, 2, 1, 12, 30, 0, 0}},
+        {"2403011230\0""00+01"sv, {124, 2, 1, 12, 30, 0, 0}},
+        {"240301123\0""000+01"sv, {124, 2, 1, 12, 3, 0, 0}},
+        {"24030112x000+01"sv, {124, 2, 1, 13, 0, 0, 1}},  // a pair that is no number reads as atoi reads it
+        {"240301 12000+01"sv, {124, 2, 1, 2, 20, 0, 1}},  // " 1" reads as 1
+    };
+    for (const auto& f : faelle) {
+        const std::string was(f.stempel.substr(0, f.stempel.find('\0')));
+        Zeitstempelteile t;
+        ZeitstempelZerlegen(f.stempel, t);
+        PruefeTeile(t, f.teile, was);
+        int stunde = -1;
+        int minute = -1;
+        ZeitstempelUhrzeit(f.stempel, stunde, minute);
+        EXPECT_EQ(stunde, f.teile.stunde) << was;
+        EXPECT_EQ(minute, f.teile.minute) << was;
+    }
+    EXPECT_EQ(ZeitstempelPruefen("240301123000+01\0"sv), 0);
+    EXPECT_EQ(ZeitstempelPruefen("2403011230\0""00+01"sv), 6);
+    EXPECT_EQ(ZeitstempelPruefen("24030\0""1123000+01"sv), 3);
 }
 
 TEST(Zeitstempel, TagUndMonatSchritte) {
