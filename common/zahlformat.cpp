@@ -443,38 +443,38 @@ std::string FormatZahl(std::string_view format, double wert) {
     return ZahlFormat(format).Text(wert);
 }
 
-void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
-    constexpr int Raum = 32;  // 20 digits, the sign and the padding of the rows' widths
-    char ziffern[Raum];
-    char* const ende = ziffern + sizeof ziffern;
+char* GanzSchreiben(char* z, long long wert, int breite, char fuell) {
     const bool negativ = wert < 0;
     // The magnitude in unsigned arithmetic: the smallest long long has no positive twin.
     const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;
-    char* anfang = zahl_kurz::ZiffernRueckwaerts(ende, betrag);
-    const std::size_t n = static_cast<std::size_t>(ende - anfang);
+    const std::size_t n = zahl_kurz::Stellenzahl(betrag);
     const std::size_t laenge = n + (negativ ? 1 : 0);
     const std::size_t rand =
         breite > 0 && static_cast<std::size_t>(breite) > laenge ? static_cast<std::size_t>(breite) - laenge : 0;
-    if (breite <= Raum - 1) {
-        // Padding and sign in front of the digits in the buffer, then one append.
-        if (fuell == '0') {
-            for (std::size_t i = 0; i < rand; ++i) *--anfang = '0';
-            if (negativ) *--anfang = '-';
-        } else {
-            if (negativ) *--anfang = '-';
-            for (std::size_t i = 0; i < rand; ++i) *--anfang = ' ';
-        }
-        aus.append(anfang, static_cast<std::size_t>(ende - anfang));
+    if (fuell == '0') {
+        if (negativ) *z++ = '-';
+        for (std::size_t i = 0; i < rand; ++i) *z++ = '0';
+    } else {
+        for (std::size_t i = 0; i < rand; ++i) *z++ = ' ';
+        if (negativ) *z++ = '-';
+    }
+    z += n;
+    zahl_kurz::ZiffernVor(z, betrag, n);
+    return z;
+}
+
+void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
+    // The rows' widths fit a small buffer; a wider one writes its padding straight on.
+    constexpr int Raum = 32;
+    if (breite <= Raum) {
+        char puffer[GanzRaum(Raum)];
+        aus.append(puffer, static_cast<std::size_t>(GanzSchreiben(puffer, wert, breite, fuell) - puffer));
         return;
     }
-    if (fuell == '0') {
-        if (negativ) aus += '-';
-        aus.append(rand, '0');
-    } else {
-        aus.append(rand, ' ');
-        if (negativ) aus += '-';
-    }
-    aus.append(anfang, n);
+    const std::size_t anfang = aus.size();
+    aus.resize(anfang + GanzRaum(breite));
+    char* const ende = GanzSchreiben(aus.data() + anfang, wert, breite, fuell);
+    aus.resize(static_cast<std::size_t>(ende - aus.data()));
 }
 
 ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
