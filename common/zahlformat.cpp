@@ -636,6 +636,26 @@ std::string ZahlFormat::Text(double wert) const {
     return aus;
 }
 
+void ZahlFormat::Setzen(std::string& ziel, double wert) const {
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    if (kurz_ && bits < zahl_kurz::Grenze) {
+        const std::uint64_t zehner = Zehnerpotenzen[stellen_];
+        const std::uint64_t q = zahl_kurz::Gerundet(bits, zehner);
+        const std::uint64_t ganz = q / zehner;
+        if (ganz < passt_) {
+            // The number fits its width: blanks, then digits, point and decimals at its end.
+            const std::size_t breite = static_cast<std::size_t>(breite_);
+            ziel.assign(breite, ' ');
+            char* z = zahl_kurz::ZiffernVor(ziel.data() + breite, q - ganz * zehner, static_cast<std::size_t>(stellen_));
+            if (punkt_) *--z = '.';
+            zahl_kurz::ZiffernRueckwaerts(z, ganz);
+            return;
+        }
+    }
+    ziel.clear();
+    Anhaengen(ziel, wert);
+}
+
 // Spare room made at once: enough for a row or two of a table, and no more than the text
 // so far (unless the run asked for more), so that one value in a short string stays in
 // the string's own room.

@@ -148,6 +148,8 @@ public:
     // The same text in the German form that ZahlDeutsch (zahltext.h) gives it.
     void DeutschAnhaengen(std::string& aus, double wert) const;
     std::string Text(double wert) const;
+    // ziel = Text(wert), the short way's values written into ziel's own room.
+    void Setzen(std::string& ziel, double wert) const;
 
 private:
     friend class Zahlenschreiber;

@@ -67,11 +67,39 @@ int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
 // A period of 0 minutes is read as 60, as the raster test reads it.
 int Periode(const KanalInfo& info) { return info.MpLastprofil == 0 ? 60 : info.MpLastprofil; }
 
-// Whether an interval entry lies off the channel's raster; the line's stamp is taken apart
-// once for all channels (the minute is the stamp's own, whatever its zone).
-bool NichtImRaster(const Zeitstempelteile& teile, int periode) {
+// The minute of a stamp as ZeitstempelZerlegen gives it (the stamp's own, whatever its
+// zone): two digits at 8 of the text up to its first NUL read at once, anything else the
+// general way.
+int Stempelminute(std::string_view stempel) {
+    if (stempel.size() >= 10 && std::find(stempel.begin(), stempel.begin() + 8, '\0') == stempel.begin() + 8) {
+        const unsigned zehner = static_cast<unsigned char>(stempel[8]) - unsigned{'0'};
+        const unsigned einer = static_cast<unsigned char>(stempel[9]) - unsigned{'0'};
+        if (zehner <= 9 && einer <= 9) return static_cast<int>(zehner * 10 + einer);
+    }
+    Zeitstempelteile teile;
+    ZeitstempelZerlegen(stempel, teile);
+    return teile.Minute;
+}
+
+// Whether an interval entry of the line's minute lies off the channel's raster.
+bool NichtImRaster(int minute, int periode) {
     const int p = periode == 0 ? 60 : periode;
-    return teile.Minute % p != 0;
+    return minute % p != 0;
+}
+
+// The formats of the decimals a reading can have, taken apart once.
+const ZahlFormat* Verbrauchsformat(int stellen) {
+    static const std::array<ZahlFormat, 7> formate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
+                                                      ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
+                                                      ZahlFormat("%9.6f")};
+    if (stellen < 0 || stellen >= static_cast<int>(formate.size())) return nullptr;
+    return &formate[static_cast<std::size_t>(stellen)];
+}
+
+// ziel = VerbrauchText(stellen, wert), written into the text's own room.
+void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
+    else ziel = Format("%9.*f", {stellen, wert});
 }
 
 // An interval entry on the raster closes the running interval against the reference.
@@ -85,7 +113,8 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
         gang.stellen = Nachkommastellen(s.Wert);
-        s.Verbrauch = tag.flags < verbrauch::Ungueltig ? VerbrauchText(gang.stellen, tag.laufend) : std::string();
+        if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, gang.stellen, tag.laufend);
+        else s.Verbrauch.clear();
         s.Flags = tag.flags;
         s.Berechnet = 1;
         tag.summe += tag.laufend;
@@ -112,7 +141,7 @@ int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, c
 }
 
 // One line of a day for channel `kanal`.
-void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int kanal, const KanalInfo& info,
+void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalInfo& info,
                      Kanalgang& gang, Tagesstand& tag) {
     const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     if (gang.bezug && s.Suffix != gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
@@ -120,7 +149,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int 
     const int32_t art = zeile.Art();
     const bool ausgewaehlt = (s.Status & StatusAuswahl) != 0;
     if (art == ArtIntervall) {
-        if (!NichtImRaster(teile, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
+        if (!NichtImRaster(minute, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
     } else if (art == ArtUhrVor1 || art == ArtUhrVor2) {
         gang.uhrStempel = zeile.Zeitstempel;
     } else if (art == ArtUhrNach1 || art == ArtUhrNach2) {
@@ -144,11 +173,11 @@ void VerbrauchBerechnen(int von, int bis) {
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
-            Zeitstempelteile teile;
-            if (zeile->Art() == ArtIntervall) ZeitstempelZerlegen(zeile->Zeitstempel, teile);
+            // The stamp's minute is read once for all channels.
+            const int minute = zeile->Art() == ArtIntervall ? Stempelminute(zeile->Zeitstempel) : 0;
             for (int c = von; c < bis; ++c) {
                 const auto k = static_cast<std::size_t>(c);
-                ZeileVerrechnen(*zeile, teile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
+                ZeileVerrechnen(*zeile, minute, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
             }
         }
         // A running consumption not closed by an interval entry ends with the day.
@@ -156,8 +185,8 @@ void VerbrauchBerechnen(int von, int bis) {
             const auto k = static_cast<std::size_t>(c);
             KanalSumme& summe = tag->Summen[k];
             const Tagesstand& stand = staende[k];
-            summe.Text =
-                stand.summenFlags < verbrauch::Ungueltig ? VerbrauchText(gaenge[k].stellen, stand.summe) : std::string();
+            if (stand.summenFlags < verbrauch::Ungueltig) VerbrauchSetzen(summe.Text, gaenge[k].stellen, stand.summe);
+            else summe.Text.clear();
             summe.Status = stand.summenFlags;
             summe.Gesetzt = 1;
         }
@@ -167,12 +196,7 @@ void VerbrauchBerechnen(int von, int bis) {
 }  // namespace
 
 std::string VerbrauchText(int stellen, double wert) {
-    // Taken apart once: the decimals a reading can have.
-    static const std::array<ZahlFormat, 7> formate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
-                                                      ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
-                                                      ZahlFormat("%9.6f")};
-    if (stellen >= 0 && stellen < static_cast<int>(formate.size()))
-        return formate[static_cast<std::size_t>(stellen)].Text(wert);
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) return format->Text(wert);
     return Format("%9.*f", {stellen, wert});
 }
 
@@ -247,7 +271,7 @@ void KanalMonat::Summe(int kanal) {
             MaxTag[c] = tag;
         }
     }
-    if (status < verbrauch::Ungueltig) ergebnis.Text = VerbrauchText(stellen, summe);
+    if (status < verbrauch::Ungueltig) VerbrauchSetzen(ergebnis.Text, stellen, summe);
     ergebnis.Status = status;
     ergebnis.Gesetzt = 1;
     Summen[c] = ergebnis;
