@@ -636,19 +636,42 @@ std::string ZahlFormat::Text(double wert) const {
     return aus;
 }
 
+namespace {
+
+// Setzen's widths written in a buffer of their own.
+constexpr int SetzenBreite = 64;
+
+// The short way's text of a value's bits 0 <= v < 2^53, when its integer part is below
+// `passt`: the text's `breite` characters right-aligned in `puffer`. false: it does not fit.
+template <int Stellen>
+bool KurzSetzen(char* puffer, std::uint64_t bits, std::size_t breite, std::uint64_t passt, bool punkt) {
+    constexpr std::uint64_t Zehner = zahl_kurz::Zehner<Stellen>;
+    const std::uint64_t q = zahl_kurz::Gerundet(bits, Zehner);
+    const std::uint64_t ganz = q / Zehner;
+    if (ganz >= passt) return false;
+    std::fill(puffer, puffer + breite, ' ');
+    char* z = zahl_kurz::ZiffernVor(puffer + breite, q - ganz * Zehner, Stellen);
+    if (punkt) *--z = '.';
+    zahl_kurz::ZiffernRueckwaerts(z, ganz);
+    return true;
+}
+
+}  // namespace
+
 void ZahlFormat::Setzen(std::string& ziel, double wert) const {
     const auto bits = std::bit_cast<std::uint64_t>(wert);
-    if (kurz_ && bits < zahl_kurz::Grenze) {
-        const std::uint64_t zehner = Zehnerpotenzen[stellen_];
-        const std::uint64_t q = zahl_kurz::Gerundet(bits, zehner);
-        const std::uint64_t ganz = q / zehner;
-        if (ganz < passt_) {
-            // The number fits its width: blanks, then digits, point and decimals at its end.
-            const std::size_t breite = static_cast<std::size_t>(breite_);
-            ziel.assign(breite, ' ');
-            char* z = zahl_kurz::ZiffernVor(ziel.data() + breite, q - ganz * zehner, static_cast<std::size_t>(stellen_));
-            if (punkt_) *--z = '.';
-            zahl_kurz::ZiffernRueckwaerts(z, ganz);
+    if (kurz_ && bits < zahl_kurz::Grenze && breite_ <= SetzenBreite) {
+        char puffer[SetzenBreite];
+        const std::size_t breite = static_cast<std::size_t>(breite_);
+        bool passend = false;
+        switch (stellen_) {  // the decimals as a constant: constant divisors
+        case 0: passend = KurzSetzen<0>(puffer, bits, breite, passt_, punkt_); break;
+        case 1: passend = KurzSetzen<1>(puffer, bits, breite, passt_, punkt_); break;
+        case 2: passend = KurzSetzen<2>(puffer, bits, breite, passt_, punkt_); break;
+        default: passend = KurzSetzen<3>(puffer, bits, breite, passt_, punkt_); break;
+        }
+        if (passend) {
+            ziel.assign(puffer, breite);
             return;
         }
     }

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "datum_asw.h"
 #include "zahlformat.h"
@@ -206,12 +209,28 @@ static char* ZweiStelligSchreiben(char* z, int wert) {
     return z + 2;
 }
 
+// The place of the first '.' in the text, text.size() when there is none: eight characters
+// a step, as a word whose bytes that are '.' become 0 and are found by the borrow trick
+// (the lowest flagged byte is always a true one).
+static std::size_t PunktStelle(std::string_view text) {
+    constexpr std::uint64_t Einsen = 0x0101010101010101;
+    std::size_t i = 0;
+    for (; std::endian::native == std::endian::little && i + 8 <= text.size(); i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, text.data() + i, sizeof wort);  // the first character in the low byte
+        const std::uint64_t x = wort ^ (Einsen * '.');
+        const std::uint64_t treffer = (x - Einsen) & ~x & (Einsen * 0x80);
+        if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+    }
+    while (i < text.size() && text[i] != '.') ++i;
+    return i;
+}
+
 // The text at z with its first '.' made ','; returns the end.
 static char* MitKommaSchreiben(char* z, std::string_view text) {
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] != '.'; ++i) z[i] = text[i];
-    if (i < text.size()) z[i++] = ',';
-    for (; i < text.size(); ++i) z[i] = text[i];
+    std::copy(text.begin(), text.end(), z);
+    const std::size_t punkt = PunktStelle(text);
+    if (punkt < text.size()) z[punkt] = ',';
     return z + text.size();
 }
 
@@ -248,7 +267,9 @@ static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
         const KanalWert& k = z.Kanal[i];
         *p++ = '\t';
         if (k.Berechnet) {
-            p = GanzSchreiben(p, k.Flags);
+            // Flags of one digit, as nearly all are, without the integer writer.
+            if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
+            else p = GanzSchreiben(p, k.Flags);
             *p++ = '\t';
             p = MitKommaSchreiben(p, k.Verbrauch);
             *p++ = '\t';

@@ -38,12 +38,37 @@ constexpr int32_t StatusAuswahl = 0x2;  // selects the readings of kinds 10, 11,
 // A clock set on a channel of kind NE is tolerated up to this many seconds.
 constexpr int ToleranzNE = 36;
 
+// Whether an interval entry of the line's minute lies off the channel's raster.
+bool NichtImRaster(int minute, int periode) {
+    const int p = periode == 0 ? 60 : periode;
+    return minute % p != 0;
+}
+
+// NichtImRaster of one period, looked up for the minutes of two digits.
+class Raster {
+public:
+    Raster() : Raster(60) {}
+    explicit Raster(int periode) : periode_(periode) {
+        for (int m = 0; m < Minuten; ++m) abseits_[static_cast<std::size_t>(m)] = NichtImRaster(m, periode);
+    }
+    bool Abseits(int minute) const {
+        if (minute < 0 || minute >= Minuten) return NichtImRaster(minute, periode_);
+        return abseits_[static_cast<std::size_t>(minute)];
+    }
+
+private:
+    static constexpr int Minuten = 100;
+    int periode_;
+    std::array<bool, Minuten> abseits_{};
+};
+
 // What lasts over one channel's walk through all days.
 struct Kanalgang {
     const LastprofilZeile* bezug = nullptr;  // the reference entry
     std::string uhrStempel;                  // the remembered stamp of a clock set
     int stellen = 0;                         // decimals of the last computed reading
     Zaehlerdifferenzen differenzen;          // the walk's readings, each read once
+    Raster raster;                           // of the channel's period
 };
 
 // What one day starts afresh.
@@ -79,12 +104,6 @@ int Stempelminute(std::string_view stempel) {
     Zeitstempelteile teile;
     ZeitstempelZerlegen(stempel, teile);
     return teile.Minute;
-}
-
-// Whether an interval entry of the line's minute lies off the channel's raster.
-bool NichtImRaster(int minute, int periode) {
-    const int p = periode == 0 ? 60 : periode;
-    return minute % p != 0;
 }
 
 // The formats of the decimals a reading can have, taken apart once.
@@ -149,7 +168,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
     const int32_t art = zeile.Art();
     const bool ausgewaehlt = (s.Status & StatusAuswahl) != 0;
     if (art == ArtIntervall) {
-        if (!NichtImRaster(minute, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
+        if (!gang.raster.Abseits(minute)) IntervallSchliessen(zeile, kanal, gang, tag);
     } else if (art == ArtUhrVor1 || art == ArtUhrVor2) {
         gang.uhrStempel = zeile.Zeitstempel;
     } else if (art == ArtUhrNach1 || art == ArtUhrNach2) {
@@ -170,6 +189,10 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
 // its own state, so the walk gives what one walk per channel gives.
 void VerbrauchBerechnen(int von, int bis) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
+    for (int c = von; c < bis; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        gaenge[k].raster = Raster(gTelegramm.Kanal[k].MpLastprofil);
+    }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
