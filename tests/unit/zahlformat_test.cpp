@@ -592,3 +592,27 @@ TEST(Zahlformat, GanzAnhaengenWiePrintf) {
         }
     }
 }
+
+// A text set in place is the value's text whatever the string held before: the short way's
+// values, values that overflow their width, and values of the general way alike.
+TEST(Zahlformat, SetzenErsetztDenTextGanz) {
+    struct Fall {
+        const char* format;
+        double wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"%9.1f", 1.5, "      1.5"},      {"%9.1f", 0.25, "      0.3"},        {"%9.0f", 2.5, "        3"},
+        {"%9.2f", 0.125, "     0.13"},    {"%9.3f", 12.0, "   12.000"},        {"%9.1f", 0.0, "      0.0"},
+        {"%9.1f", 12345678.0, "12345678.0"}, {"%9.1f", -0.5, "     -0.5"},     {"%9.1f", -0.0, "     -0.0"},
+        {"%9.4f", 0.00005, "   0.0001"},  {"%9.1f", 1e300 * 1e10, "      inf"}, {"%3.1f", 1234.5, "1234.5"},
+        {"%#9.0f", 7.0, "       7."},
+    };
+    for (const Fall& f : faelle) {
+        const vako::ZahlFormat format(f.format);
+        for (std::string vorher : {std::string(), std::string("x"), std::string(40, '#')}) {
+            format.Setzen(vorher, f.wert);
+            EXPECT_EQ(vorher, f.erwartet) << f.format << " mit " << f.wert;
+        }
+    }
+}

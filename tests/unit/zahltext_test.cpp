@@ -91,6 +91,17 @@ TEST(Zahltext, GleitzahlWertLiestWieStrtod) {
         {"0x1A", 26.0},
         {".", 0.0},
         {"-", 0.0},
+        // Readings of blanks and a plain decimal, and texts that only nearly are one.
+        {"    101.5", 101.5},
+        {"      7", 7.0},
+        {"\t  12.5", 12.5},
+        {"   12.5 ", 12.5},
+        {"   12.5x", 12.5},
+        {"  1.5e1", 15.0},
+        {"  0x1p4", 16.0},
+        {"   .", 0.0},
+        {"  12.345678901234", 12.345678901234},
+        {"  1234567890.1234567", 1234567890.1234567},  // 17 digits
     };
     for (const Fall& f : faelle) EXPECT_EQ(GleitzahlWert(f.text), f.erwartet) << f.text;
     EXPECT_TRUE(std::signbit(GleitzahlWert(" -0.000")));

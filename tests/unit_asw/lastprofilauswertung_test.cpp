@@ -233,6 +233,34 @@ TEST_F(Lastprofilauswertung, BreiteWerteBleibenGanz) {
     EXPECT_EQ(KanalTagListe->Summen[0].Text, "123456789012.0");
 }
 
+// The raster test reads the stamp's own minute pair, as atoi reads it, whatever its zone;
+// a stamp too short for one has minute 0. A period of 0 minutes counts as 60.
+TEST_F(Lastprofilauswertung, RasterNachDerMinuteDesStempels) {
+    struct Fall {
+        int periode;
+        const char* stempel;
+        bool gerechnet;
+    };
+    const Fall faelle[] = {
+        {15, "240301064500-05", true},  {15, "240301064400+00", false}, {7, "240301061400+00", true},
+        {7, "240301061500+00", false},  {15, "2403010630", true},       {15, "24030106", true},
+        {15, "24030106 500+00", false}, {5, "24030106-500+00", true},   {0, "240301070000+00", true},
+        {0, "240301073000+00", false},
+    };
+    for (const Fall& f : faelle) {
+        Frisch();
+        EinKanal(f.periode);
+        Tagesliste liste;
+        liste.Zeile("24-03-01", "240301060000+00", 1, {{"    100.0", 0, 0x0001}});
+        liste.Zeile("24-03-01", f.stempel, 1, {{"    101.0", 0, 0x0001}});
+        liste.Fertig();
+        KanalVerbrauchBerechnen(0);
+        const KanalWert& k = liste.ZeileNr(1)->Kanal[0];
+        EXPECT_EQ(k.Berechnet, f.gerechnet ? 1 : 0) << f.periode << " " << f.stempel;
+        EXPECT_EQ(k.Verbrauch, f.gerechnet ? "      1.0" : "") << f.periode << " " << f.stempel;
+    }
+}
+
 TEST_F(Lastprofilauswertung, MonatsTabelleOhneTageOderZeilen) {
     MonatsTabelleAufbauen();
     EXPECT_EQ(gAuftrag.Fehler, 1);
