@@ -649,10 +649,9 @@ bool KurzSetzen(char* puffer, std::uint64_t bits, std::size_t breite, std::uint6
     const std::uint64_t q = zahl_kurz::Gerundet(bits, Zehner);
     const std::uint64_t ganz = q / Zehner;
     if (ganz >= passt) return false;
-    std::fill(puffer, puffer + breite, ' ');
     char* z = zahl_kurz::ZiffernVor(puffer + breite, q - ganz * Zehner, Stellen);
     if (punkt) *--z = '.';
-    zahl_kurz::ZiffernRueckwaerts(z, ganz);
+    std::fill(puffer, zahl_kurz::ZiffernRueckwaerts(z, ganz), ' ');  // the blanks in front
     return true;
 }
 

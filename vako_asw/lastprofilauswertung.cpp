@@ -69,6 +69,7 @@ struct Kanalgang {
     int stellen = 0;                         // decimals of the last computed reading
     Zaehlerdifferenzen differenzen;          // the walk's readings, each read once
     Raster raster;                           // of the channel's period
+    bool zeilentexte = true;                 // the lines' consumption texts are written
 };
 
 // What one day starts afresh.
@@ -106,19 +107,26 @@ int Stempelminute(std::string_view stempel) {
     return teile.Minute;
 }
 
-// The formats of the decimals a reading can have, taken apart once.
+// The formats of the decimals a reading can have, taken apart once when the library loads.
+const std::array<ZahlFormat, 7> Verbrauchsformate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
+                                                     ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
+                                                     ZahlFormat("%9.6f")};
+
 const ZahlFormat* Verbrauchsformat(int stellen) {
-    static const std::array<ZahlFormat, 7> formate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
-                                                      ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
-                                                      ZahlFormat("%9.6f")};
-    if (stellen < 0 || stellen >= static_cast<int>(formate.size())) return nullptr;
-    return &formate[static_cast<std::size_t>(stellen)];
+    if (stellen < 0 || stellen >= static_cast<int>(Verbrauchsformate.size())) return nullptr;
+    return &Verbrauchsformate[static_cast<std::size_t>(stellen)];
 }
 
 // ziel = VerbrauchText(stellen, wert), written into the text's own room.
 void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
     if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
     else ziel = Format("%9.*f", {stellen, wert});
+}
+
+// The consumption text of a line's channel: none for an invalid value.
+void ZeilentextSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
+    if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, stellen, tag.laufend);
+    else s.Verbrauch.clear();
 }
 
 // An interval entry on the raster closes the running interval against the reference.
@@ -132,8 +140,7 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
         gang.stellen = Nachkommastellen(s.Wert);
-        if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, gang.stellen, tag.laufend);
-        else s.Verbrauch.clear();
+        if (gang.zeilentexte) ZeilentextSetzen(s, gang.stellen, tag);
         s.Flags = tag.flags;
         s.Berechnet = 1;
         tag.summe += tag.laufend;
@@ -187,11 +194,12 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
 // its own state, so the walk gives what one walk per channel gives.
-void VerbrauchBerechnen(int von, int bis) {
+void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
     for (int c = von; c < bis; ++c) {
         const auto k = static_cast<std::size_t>(c);
         gaenge[k].raster = Raster(gTelegramm.Kanal[k].MpLastprofil);
+        gaenge[k].zeilentexte = umfang == Auswertungsumfang::MitZeilen;
     }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
@@ -223,10 +231,8 @@ std::string VerbrauchText(int stellen, double wert) {
     return Format("%9.*f", {stellen, wert});
 }
 
-// ZaehlerDifferenz with the values of both texts read already.
-static double DifferenzDerWerte(std::string_view a, double wertA, std::string_view b, double wertB) {
-    double d = wertA - wertB;
-    if (d >= 0) return d;
+// DifferenzDerWerte of a negative difference d: the register may have wrapped once.
+static double Ueberlauf(std::string_view a, std::string_view b, double wertB, double d) {
     const std::size_t za = ErsteZiffer(a);
     const std::size_t zb = ErsteZiffer(b);
     if (za < a.size() && a[za] == '0' && zb < b.size() && b[zb] == '9') {
@@ -237,6 +243,12 @@ static double DifferenzDerWerte(std::string_view a, double wertA, std::string_vi
         d = GleitzahlWert(gedreht) - wertB;
     }
     return d;
+}
+
+// ZaehlerDifferenz with the values of both texts read already.
+static double DifferenzDerWerte(std::string_view a, double wertA, std::string_view b, double wertB) {
+    const double d = wertA - wertB;
+    return d >= 0 ? d : Ueberlauf(a, b, wertB, d);
 }
 
 double ZaehlerDifferenz(std::string_view a, std::string_view b) {
@@ -254,7 +266,7 @@ double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen(kanal, kanal + 1);
+    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -314,13 +326,13 @@ void MonatsTabelleAufbauen() {
     gTelegramm.AnzahlKanalMonate = n;
 }
 
-void LastprofilAuswerten() {
+void LastprofilAuswerten(Auswertungsumfang umfang) {
     if (gTelegramm.AnzahlTage == 0) {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
     const int kanaele = KanalZahl();
-    VerbrauchBerechnen(0, kanaele);
+    VerbrauchBerechnen(0, kanaele, umfang);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

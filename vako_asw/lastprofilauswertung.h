@@ -41,7 +41,11 @@ inline constexpr int KanalMonateHoechstens = 51;
 // The month rows; AnzahlKanalMonate of the telegram data says how many are filled.
 extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 
-void LastprofilAuswerten();
+// What the evaluation fills: with the lines' consumption texts (Verbrauch), or without them
+// for a printout that shows only day and month sums (Verbrauch is left as it was; flags,
+// Berechnet and all sums are the same).
+enum class Auswertungsumfang { MitZeilen, NurSummen };
+void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen);
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.

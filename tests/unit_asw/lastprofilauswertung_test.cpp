@@ -261,6 +261,39 @@ TEST_F(Lastprofilauswertung, RasterNachDerMinuteDesStempels) {
     }
 }
 
+// Without the lines' texts the evaluation gives the same flags, day sums and month rows;
+// only the lines' Verbrauch is left as it was.
+TEST_F(Lastprofilauswertung, NurSummenLaesstDieZeilentexte) {
+    for (const Auswertungsumfang umfang : {Auswertungsumfang::MitZeilen, Auswertungsumfang::NurSummen}) {
+        Frisch();
+        EinKanal(60);
+        gTelegramm.AnzahlTage = 1;
+        Tagesliste liste;
+        liste.Zeile("24-03-01", "240301070000+00", 1, {{"     10.5", 0, 0x0001}});
+        liste.Zeile("24-03-01", "240301080000+00", 1, {{"     11.0", 0, 0x0001}});
+        liste.Zeile("24-03-01", "240301090000+00", 1, {{"     11.0", 0, 0x0101}});  // error bit
+        liste.Zeile("24-03-01", "240301100000+00", 1, {{"     12.5", 0, 0x0001}});
+        liste.Fertig();
+        liste.ZeileNr(1)->Kanal[0].Verbrauch = "alt";
+        LastprofilAuswerten(umfang);
+        const bool texte = umfang == Auswertungsumfang::MitZeilen;
+        const char* verbraeuche[] = {"      0.5", "      0.0", "      1.5"};
+        const int flags[] = {0, 1, 1};  // the last against an erroneous reference
+        for (std::size_t i = 1; i <= 3; ++i) {
+            const KanalWert& k = liste.ZeileNr(i)->Kanal[0];
+            EXPECT_EQ(k.Berechnet, 1) << i;
+            EXPECT_EQ(k.Flags, flags[i - 1]) << i;
+            EXPECT_EQ(k.Verbrauch, texte ? verbraeuche[i - 1] : i == 1 ? "alt" : "") << i;
+        }
+        EXPECT_EQ(KanalTagListe->Summen[0].Text, "      2.0");
+        EXPECT_EQ(KanalTagListe->Summen[0].Status, 1);
+        ASSERT_EQ(gTelegramm.AnzahlKanalMonate, 1);
+        EXPECT_EQ(KanalMonate[0].Summen[0].Text, "      2.0");
+        EXPECT_EQ(KanalMonate[0].Summen[0].Status, 1);
+        EXPECT_EQ(KanalMonate[0].MaxTag[0], KanalTagListe);
+    }
+}
+
 TEST_F(Lastprofilauswertung, MonatsTabelleOhneTageOderZeilen) {
     MonatsTabelleAufbauen();
     EXPECT_EQ(gAuftrag.Fehler, 1);
