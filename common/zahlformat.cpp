@@ -638,20 +638,20 @@ std::string ZahlFormat::Text(double wert) const {
 
 namespace {
 
-// Setzen's widths written in a buffer of their own.
-constexpr int SetzenBreite = 64;
-
 // The short way's text of a value's bits 0 <= v < 2^53, when its integer part is below
-// `passt`: the text's `breite` characters right-aligned in `puffer`. false: it does not fit.
+// `passt`: `breite` characters set in ziel, blanks in front, written in place (a text built
+// elsewhere and copied in would be read back before its bytes have settled). false: it
+// does not fit, and ziel is left as it was.
 template <int Stellen>
-bool KurzSetzen(char* puffer, std::uint64_t bits, std::size_t breite, std::uint64_t passt, bool punkt) {
+bool KurzSetzen(std::string& ziel, std::uint64_t bits, std::size_t breite, std::uint64_t passt, bool punkt) {
     constexpr std::uint64_t Zehner = zahl_kurz::Zehner<Stellen>;
     const std::uint64_t q = zahl_kurz::Gerundet(bits, Zehner);
     const std::uint64_t ganz = q / Zehner;
     if (ganz >= passt) return false;
-    char* z = zahl_kurz::ZiffernVor(puffer + breite, q - ganz * Zehner, Stellen);
+    ziel.assign(breite, ' ');
+    char* z = zahl_kurz::ZiffernVor(ziel.data() + breite, q - ganz * Zehner, Stellen);
     if (punkt) *--z = '.';
-    std::fill(puffer, zahl_kurz::ZiffernRueckwaerts(z, ganz), ' ');  // the blanks in front
+    zahl_kurz::ZiffernRueckwaerts(z, ganz);
     return true;
 }
 
@@ -659,20 +659,16 @@ bool KurzSetzen(char* puffer, std::uint64_t bits, std::size_t breite, std::uint6
 
 void ZahlFormat::Setzen(std::string& ziel, double wert) const {
     const auto bits = std::bit_cast<std::uint64_t>(wert);
-    if (kurz_ && bits < zahl_kurz::Grenze && breite_ <= SetzenBreite) {
-        char puffer[SetzenBreite];
+    if (kurz_ && bits < zahl_kurz::Grenze) {
         const std::size_t breite = static_cast<std::size_t>(breite_);
-        bool passend = false;
+        bool gesetzt = false;
         switch (stellen_) {  // the decimals as a constant: constant divisors
-        case 0: passend = KurzSetzen<0>(puffer, bits, breite, passt_, punkt_); break;
-        case 1: passend = KurzSetzen<1>(puffer, bits, breite, passt_, punkt_); break;
-        case 2: passend = KurzSetzen<2>(puffer, bits, breite, passt_, punkt_); break;
-        default: passend = KurzSetzen<3>(puffer, bits, breite, passt_, punkt_); break;
+        case 0: gesetzt = KurzSetzen<0>(ziel, bits, breite, passt_, punkt_); break;
+        case 1: gesetzt = KurzSetzen<1>(ziel, bits, breite, passt_, punkt_); break;
+        case 2: gesetzt = KurzSetzen<2>(ziel, bits, breite, passt_, punkt_); break;
+        default: gesetzt = KurzSetzen<3>(ziel, bits, breite, passt_, punkt_); break;
         }
-        if (passend) {
-            ziel.assign(puffer, breite);
-            return;
-        }
+        if (gesetzt) return;
     }
     ziel.clear();
     Anhaengen(ziel, wert);
