@@ -464,17 +464,18 @@ char* GanzSchreiben(char* z, long long wert, int breite, char fuell) {
 }
 
 void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
-    // The rows' widths fit a small buffer; a wider one writes its padding straight on.
-    constexpr int Raum = 32;
-    if (breite <= Raum) {
-        char puffer[GanzRaum(Raum)];
-        aus.append(puffer, static_cast<std::size_t>(GanzSchreiben(puffer, wert, breite, fuell) - puffer));
-        return;
-    }
+    const bool negativ = wert < 0;
+    const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;
+    const std::size_t n = zahl_kurz::Stellenzahl(betrag);
+    const std::size_t laenge = n + (negativ ? 1 : 0);
+    const std::size_t gesamt = std::max(laenge, breite > 0 ? static_cast<std::size_t>(breite) : 0);
+    // The padding appended at once and the sign and digits written over it in place: digits
+    // made in a buffer of their own would be read back before their bytes have settled.
     const std::size_t anfang = aus.size();
-    aus.resize(anfang + GanzRaum(breite));
-    char* const ende = GanzSchreiben(aus.data() + anfang, wert, breite, fuell);
-    aus.resize(static_cast<std::size_t>(ende - aus.data()));
+    aus.append(gesamt, fuell == '0' ? '0' : ' ');
+    char* const z = aus.data() + anfang;
+    if (negativ) z[fuell == '0' ? 0 : gesamt - laenge] = '-';
+    zahl_kurz::ZiffernVor(z + gesamt, betrag, n);
 }
 
 ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
