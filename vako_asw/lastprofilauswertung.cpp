@@ -117,12 +117,6 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
     return &Verbrauchsformate[static_cast<std::size_t>(stellen)];
 }
 
-// ziel = VerbrauchText(stellen, wert), written into the text's own room.
-void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
-    if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
-    else ziel = Format("%9.*f", {stellen, wert});
-}
-
 // The consumption text of a line's channel: none for an invalid value.
 void ZeilentextSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
     if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, stellen, tag.laufend);
@@ -225,6 +219,11 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
 }
 
 }  // namespace
+
+void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
+    else ziel = Format("%9.*f", {stellen, wert});
+}
 
 std::string VerbrauchText(int stellen, double wert) {
     if (const ZahlFormat* format = Verbrauchsformat(stellen)) return format->Text(wert);

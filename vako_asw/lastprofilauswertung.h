@@ -50,6 +50,9 @@ void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.
 std::string VerbrauchText(int stellen, double wert);
+// ziel = VerbrauchText(stellen, wert), written into ziel's own room: for a text set again
+// and again, as each line's consumption is.
+void VerbrauchSetzen(std::string& ziel, int stellen, double wert);
 // a - b of two register readings, with one register wrap.
 double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // ZaehlerDifferenz along one walk through the lines, where each reading is first the newer

@@ -294,6 +294,24 @@ TEST_F(Lastprofilauswertung, NurSummenLaesstDieZeilentexte) {
     }
 }
 
+// A consumption text set again replaces the old one whole, for the decimals of the formats
+// kept ready and for more of them.
+TEST_F(Lastprofilauswertung, VerbrauchstextGesetztWieGeschrieben) {
+    struct Fall {
+        int stellen;
+        double wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {{1, 0.25, "      0.3"}, {0, 1234567890.0, "1234567890"}, {3, 0.0625, "    0.063"},
+                           {6, 1.5, " 1.500000"},  {7, 1.5, "1.5000000"},        {2, -3.125, "    -3.13"}};
+    for (const Fall& f : faelle) {
+        std::string text(30, '#');
+        VerbrauchSetzen(text, f.stellen, f.wert);
+        EXPECT_EQ(text, f.erwartet) << f.stellen << " " << f.wert;
+        EXPECT_EQ(VerbrauchText(f.stellen, f.wert), f.erwartet) << f.stellen << " " << f.wert;
+    }
+}
+
 TEST_F(Lastprofilauswertung, MonatsTabelleOhneTageOderZeilen) {
     MonatsTabelleAufbauen();
     EXPECT_EQ(gAuftrag.Fehler, 1);
