@@ -443,7 +443,22 @@ std::string FormatZahl(std::string_view format, double wert) {
     return ZahlFormat(format).Text(wert);
 }
 
+// 10^n for 0 <= n <= 18.
+static constexpr std::array<long long, 19> Zehnerpotenz = [] {
+    std::array<long long, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 char* GanzSchreiben(char* z, long long wert, int breite, char fuell) {
+    // A number padded with zeros to a width it fits, as the rows' numbers are: its digits
+    // with the zeros in front, without counting them.
+    if (fuell == '0' && wert >= 0 && breite > 0 && breite <= 18 && wert < Zehnerpotenz[static_cast<std::size_t>(breite)]) {
+        z += breite;
+        zahl_kurz::ZiffernVor(z, static_cast<std::uint64_t>(wert), static_cast<std::size_t>(breite));
+        return z;
+    }
     const bool negativ = wert < 0;
     // The magnitude in unsigned arithmetic: the smallest long long has no positive twin.
     const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;

@@ -616,3 +616,21 @@ TEST(Zahlformat, SetzenErsetztDenTextGanz) {
         }
     }
 }
+
+// The integer cells written into a row's room: the printf texts, also for widths around
+// the largest a number is padded to without being counted, and nothing written behind.
+TEST(Zahlformat, GanzSchreibenWiePrintf) {
+    const long long werte[] = {0, 7, 42, 99999, 100000, -5, 123456789012345678LL, 999999999999999999LL,
+                               1000000000000000000LL, LLONG_MAX, LLONG_MIN};
+    for (const long long v : werte) {
+        for (const int breite : {0, 1, 2, 5, 17, 18, 19, 20, 25}) {
+            for (const char fuell : {' ', '0'}) {
+                std::string raum(vako::GanzRaum(breite) + 1, '#');
+                char* const ende = vako::GanzSchreiben(raum.data(), v, breite, fuell);
+                const std::string text(raum.data(), ende);
+                EXPECT_EQ(text, Format(fuell == '0' ? "%0*lld" : "%*lld", {breite, v})) << v << " " << breite;
+                EXPECT_EQ(raum.back(), '#') << v << " " << breite;
+            }
+        }
+    }
+}
