@@ -188,7 +188,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
 // its own state, so the walk gives what one walk per channel gives.
-void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
+void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
     for (int c = von; c < bis; ++c) {
         const auto k = static_cast<std::size_t>(c);
@@ -197,9 +197,7 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang, std::vector<
     }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
-        LastprofilZeile* neueste = nullptr;
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
-            neueste = zeile;
             // The stamp's minute is read once for all channels.
             const int minute = zeile->Art() == ArtIntervall ? Stempelminute(zeile->Zeitstempel) : 0;
             for (int c = von; c < bis; ++c) {
@@ -217,7 +215,6 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang, std::vector<
             summe.Status = stand.summenFlags;
             summe.Gesetzt = 1;
         }
-        if (tagesenden) tagesenden->push_back({tag, neueste});
     }
 }
 
@@ -268,7 +265,7 @@ double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen, nullptr);
+    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -328,13 +325,13 @@ void MonatsTabelleAufbauen() {
     gTelegramm.AnzahlKanalMonate = n;
 }
 
-void LastprofilAuswerten(Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
+void LastprofilAuswerten(Auswertungsumfang umfang) {
     if (gTelegramm.AnzahlTage == 0) {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
     const int kanaele = KanalZahl();
-    VerbrauchBerechnen(0, kanaele, umfang, tagesenden);
+    VerbrauchBerechnen(0, kanaele, umfang);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kanaltag.h"
 
@@ -46,15 +45,7 @@ extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 // for a printout that shows only day and month sums (Verbrauch is left as it was; flags,
 // Berechnet and all sums are the same).
 enum class Auswertungsumfang { MitZeilen, NurSummen };
-// A day with its newest line (null for a day without lines), as the evaluation's walk ends
-// the day: a table that writes each day from its newest line on need not look for it again.
-struct Tagesende {
-    KanalTag* Tag = nullptr;
-    LastprofilZeile* NeuesteZeile = nullptr;
-};
-// With `tagesenden` the walk's day ends are appended there, oldest day first.
-void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen,
-                         std::vector<Tagesende>* tagesenden = nullptr);
+void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen);
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.
