@@ -454,7 +454,8 @@ static constexpr std::array<long long, 19> Zehnerpotenz = [] {
 char* GanzSchreiben(char* z, long long wert, int breite, char fuell) {
     // A number padded with zeros to a width it fits, as the rows' numbers are: its digits
     // with the zeros in front, without counting them.
-    if (fuell == '0' && wert >= 0 && breite > 0 && breite <= 18 && wert < Zehnerpotenz[static_cast<std::size_t>(breite)]) {
+    if (fuell == '0' && wert >= 0 && breite > 0 && breite <= 18 &&
+        wert < Zehnerpotenz[static_cast<std::size_t>(breite)]) {
         z += breite;
         zahl_kurz::ZiffernVor(z, static_cast<std::uint64_t>(wert), static_cast<std::size_t>(breite));
         return z;

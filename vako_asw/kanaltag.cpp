@@ -234,7 +234,7 @@ static char* MitKommaSchreiben(char* z, std::string_view text) {
     return z + text.size();
 }
 
-// The room of a row's cells of channel i.
+// The room of one channel's cells in a row.
 static std::size_t KanalzellenRaum(const KanalWert& k, const KanalSumme* summe) {
     return ExcelKanalRaum + k.Verbrauch.size() + (summe ? summe->Text.size() : 0);
 }
