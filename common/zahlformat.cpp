@@ -443,38 +443,55 @@ std::string FormatZahl(std::string_view format, double wert) {
     return ZahlFormat(format).Text(wert);
 }
 
-void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
-    constexpr int Raum = 32;  // 20 digits, the sign and the padding of the rows' widths
-    char ziffern[Raum];
-    char* const ende = ziffern + sizeof ziffern;
+// 10^n for 0 <= n <= 18.
+static constexpr std::array<long long, 19> Zehnerpotenz = [] {
+    std::array<long long, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+char* GanzSchreiben(char* z, long long wert, int breite, char fuell) {
+    // A number padded with zeros to a width it fits, as the rows' numbers are: its digits
+    // with the zeros in front, without counting them.
+    if (fuell == '0' && wert >= 0 && breite > 0 && breite <= 18 &&
+        wert < Zehnerpotenz[static_cast<std::size_t>(breite)]) {
+        z += breite;
+        zahl_kurz::ZiffernVor(z, static_cast<std::uint64_t>(wert), static_cast<std::size_t>(breite));
+        return z;
+    }
     const bool negativ = wert < 0;
     // The magnitude in unsigned arithmetic: the smallest long long has no positive twin.
     const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;
-    char* anfang = zahl_kurz::ZiffernRueckwaerts(ende, betrag);
-    const std::size_t n = static_cast<std::size_t>(ende - anfang);
+    const std::size_t n = zahl_kurz::Stellenzahl(betrag);
     const std::size_t laenge = n + (negativ ? 1 : 0);
     const std::size_t rand =
         breite > 0 && static_cast<std::size_t>(breite) > laenge ? static_cast<std::size_t>(breite) - laenge : 0;
-    if (breite <= Raum - 1) {
-        // Padding and sign in front of the digits in the buffer, then one append.
-        if (fuell == '0') {
-            for (std::size_t i = 0; i < rand; ++i) *--anfang = '0';
-            if (negativ) *--anfang = '-';
-        } else {
-            if (negativ) *--anfang = '-';
-            for (std::size_t i = 0; i < rand; ++i) *--anfang = ' ';
-        }
-        aus.append(anfang, static_cast<std::size_t>(ende - anfang));
-        return;
-    }
     if (fuell == '0') {
-        if (negativ) aus += '-';
-        aus.append(rand, '0');
+        if (negativ) *z++ = '-';
+        for (std::size_t i = 0; i < rand; ++i) *z++ = '0';
     } else {
-        aus.append(rand, ' ');
-        if (negativ) aus += '-';
+        for (std::size_t i = 0; i < rand; ++i) *z++ = ' ';
+        if (negativ) *z++ = '-';
     }
-    aus.append(anfang, n);
+    z += n;
+    zahl_kurz::ZiffernVor(z, betrag, n);
+    return z;
+}
+
+void GanzAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
+    const bool negativ = wert < 0;
+    const unsigned long long betrag = negativ ? 0ULL - static_cast<unsigned long long>(wert) : wert;
+    const std::size_t n = zahl_kurz::Stellenzahl(betrag);
+    const std::size_t laenge = n + (negativ ? 1 : 0);
+    const std::size_t gesamt = std::max(laenge, breite > 0 ? static_cast<std::size_t>(breite) : 0);
+    // The padding appended at once and the sign and digits written over it in place: digits
+    // made in a buffer of their own would be read back before their bytes have settled.
+    const std::size_t anfang = aus.size();
+    aus.append(gesamt, fuell == '0' ? '0' : ' ');
+    char* const z = aus.data() + anfang;
+    if (negativ) z[fuell == '0' ? 0 : gesamt - laenge] = '-';
+    zahl_kurz::ZiffernVor(z + gesamt, betrag, n);
 }
 
 ZahlFormat::ZahlFormat(std::string_view format) : format_(format) {
@@ -634,6 +651,44 @@ std::string ZahlFormat::Text(double wert) const {
     std::string aus;
     Anhaengen(aus, wert);
     return aus;
+}
+
+namespace {
+
+// The short way's text of a value's bits 0 <= v < 2^53, when its integer part is below
+// `passt`: `breite` characters set in ziel, blanks in front, written in place (a text built
+// elsewhere and copied in would be read back before its bytes have settled). false: it
+// does not fit, and ziel is left as it was.
+template <int Stellen>
+bool KurzSetzen(std::string& ziel, std::uint64_t bits, std::size_t breite, std::uint64_t passt, bool punkt) {
+    constexpr std::uint64_t Zehner = zahl_kurz::Zehner<Stellen>;
+    const std::uint64_t q = zahl_kurz::Gerundet(bits, Zehner);
+    const std::uint64_t ganz = q / Zehner;
+    if (ganz >= passt) return false;
+    ziel.assign(breite, ' ');
+    char* z = zahl_kurz::ZiffernVor(ziel.data() + breite, q - ganz * Zehner, Stellen);
+    if (punkt) *--z = '.';
+    zahl_kurz::ZiffernRueckwaerts(z, ganz);
+    return true;
+}
+
+}  // namespace
+
+void ZahlFormat::Setzen(std::string& ziel, double wert) const {
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    if (kurz_ && bits < zahl_kurz::Grenze) {
+        const std::size_t breite = static_cast<std::size_t>(breite_);
+        bool gesetzt = false;
+        switch (stellen_) {  // the decimals as a constant: constant divisors
+        case 0: gesetzt = KurzSetzen<0>(ziel, bits, breite, passt_, punkt_); break;
+        case 1: gesetzt = KurzSetzen<1>(ziel, bits, breite, passt_, punkt_); break;
+        case 2: gesetzt = KurzSetzen<2>(ziel, bits, breite, passt_, punkt_); break;
+        default: gesetzt = KurzSetzen<3>(ziel, bits, breite, passt_, punkt_); break;
+        }
+        if (gesetzt) return;
+    }
+    ziel.clear();
+    Anhaengen(ziel, wert);
 }
 
 // Spare room made at once: enough for a row or two of a table, and no more than the text

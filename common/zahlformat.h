@@ -58,6 +58,11 @@ std::string FormatZahl(std::string_view format, double wert);
 // (fuell '0') appended to `aus`, without a format to take apart: for the integer cells
 // that the table and printout rows write once per line.
 void GanzAnhaengen(std::string& aus, long long wert, int breite = 0, char fuell = ' ');
+// The same text written at z, for a row laid out in room made ahead: z has room for
+// GanzRaum(breite) characters. Returns the text's end.
+char* GanzSchreiben(char* z, long long wert, int breite = 0, char fuell = ' ');
+// The most characters GanzSchreiben writes: the width, or 20 digits and a sign.
+constexpr std::size_t GanzRaum(int breite) { return breite > 21 ? static_cast<std::size_t>(breite) : 21; }
 
 // The short way of ZahlFormat, inline because the table writers take it once per value:
 // a right-aligned %N.Df alone with up to three decimals and a value 0 <= v < 2^53 (not -0).
@@ -143,6 +148,8 @@ public:
     // The same text in the German form that ZahlDeutsch (zahltext.h) gives it.
     void DeutschAnhaengen(std::string& aus, double wert) const;
     std::string Text(double wert) const;
+    // ziel = Text(wert), the short way's values written into ziel's own room.
+    void Setzen(std::string& ziel, double wert) const;
 
 private:
     friend class Zahlenschreiber;

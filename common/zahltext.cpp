@@ -15,30 +15,62 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 bool IstLeerzeichen(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The plain decimal "ddd.ddd" at the text's start, as readings are written, when it has at
-// most 15 digits and no exponent: its digits as an integer m < 2^53 and its decimals k,
-// both exact as doubles, so m / 10^k is the correctly rounded value, as from_chars gives
-// it. false: the text takes the general way.
-bool EinfacheDezimalzahl(std::string_view t, double& wert) {
-    static constexpr double Zehnerpotenzen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    // Unsigned arithmetic: a text of too many digits may wrap m, and is given up below.
+constexpr double Zehnerpotenzen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The plain decimal "ddd.ddd" from z on, as readings are written: its digits as an integer
+// m, its digits in all and its decimals; z is left behind it. Unsigned arithmetic: a text
+// of too many digits may wrap m, and is given up by the callers.
+struct Dezimalzahl {
     std::uint64_t m = 0;
-    const char* z = t.data();
-    const char* const ende = z + t.size();
-    const char* const anfang = z;
-    for (unsigned d; z < ende && (d = static_cast<unsigned char>(*z) - unsigned{'0'}) <= 9; ++z) m = m * 10 + d;
-    std::size_t ziffern = static_cast<std::size_t>(z - anfang);
+    std::size_t ziffern = 0;
     std::size_t stellen = 0;
+    // At most 15 digits: m < 2^53 and 10^stellen are exact as doubles, so m / 10^stellen
+    // is the correctly rounded value, as from_chars gives it.
+    bool Exakt() const { return ziffern > 0 && ziffern <= 15; }
+    double Wert() const { return static_cast<double>(m) / Zehnerpotenzen[stellen]; }
+};
+
+std::uint64_t ZiffernLesen(const char*& z, const char* ende, std::uint64_t m) {
+    for (unsigned d; z < ende && (d = static_cast<unsigned char>(*z) - unsigned{'0'}) <= 9; ++z) m = m * 10 + d;
+    return m;
+}
+
+Dezimalzahl DezimalzahlLesen(const char*& z, const char* ende) {
+    Dezimalzahl zahl;
+    const char* const anfang = z;
+    zahl.m = ZiffernLesen(z, ende, 0);
+    zahl.ziffern = static_cast<std::size_t>(z - anfang);
     if (z < ende && *z == '.') {
         const char* const bruch = ++z;
-        for (unsigned d; z < ende && (d = static_cast<unsigned char>(*z) - unsigned{'0'}) <= 9; ++z) m = m * 10 + d;
-        stellen = static_cast<std::size_t>(z - bruch);
-        ziffern += stellen;
+        zahl.m = ZiffernLesen(z, ende, zahl.m);
+        zahl.stellen = static_cast<std::size_t>(z - bruch);
+        zahl.ziffern += zahl.stellen;
     }
-    if (ziffern == 0 || ziffern > 15) return false;
+    return zahl;
+}
+
+// A reading as the day lists hold it, the whole text: blanks, then a plain decimal of at
+// most 15 digits. false: the text takes the way of any text.
+bool Messwert(std::string_view t, double& wert) {
+    const char* z = t.data();
+    const char* const ende = z + t.size();
+    while (z < ende && *z == ' ') ++z;
+    const Dezimalzahl zahl = DezimalzahlLesen(z, ende);
+    if (z != ende || !zahl.Exakt()) return false;
+    wert = zahl.Wert();
+    return true;
+}
+
+// The plain decimal at the text's start, when it has at most 15 digits and no exponent.
+// false: the text takes the general way.
+bool EinfacheDezimalzahl(std::string_view t, double& wert) {
+    const char* z = t.data();
+    const char* const ende = z + t.size();
+    const Dezimalzahl zahl = DezimalzahlLesen(z, ende);
+    if (!zahl.Exakt()) return false;
     if (z < ende && (*z == 'e' || *z == 'E')) return false;
-    wert = static_cast<double>(m) / Zehnerpotenzen[stellen];
+    wert = zahl.Wert();
     return true;
 }
 
@@ -65,6 +97,7 @@ void ZahlDeutsch(std::string& text) {
 }
 
 double GleitzahlWert(std::string_view t) {
+    if (double messwert = 0.0; Messwert(t, messwert)) return messwert;
     std::size_t i = 0;
     while (i < t.size() && IstLeerzeichen(t[i])) ++i;
     bool negativ = false;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "datum_asw.h"
 #include "zahlformat.h"
@@ -53,32 +55,46 @@ std::size_t Kanaele(int n) {
 // The local calendar date of a stamp as DD.MM.YYYY; the day-change hour -1 never moves it.
 std::string LokalesDatumLang(std::string_view stempel) { return DatumLang(ZeitstempelDatum(stempel, -1)); }
 
-// A value text with its first '.' made ',', as PunktZuKomma gives it, appended.
-void MitKommaAnhaengen(std::string& aus, std::string_view text) {
-    const std::size_t anfang = aus.size();
-    aus += text;
-    const std::size_t punkt = aus.find('.', anfang);
-    if (punkt != std::string::npos) aus[punkt] = ',';
+// Whether LokalesDatumLang of a stamp, taken apart in `t`, can be written from the parts:
+// while they are a date of two-digit fields.
+bool DatumAusTeilen(std::string_view stempel, const Zeitstempelteile& t) {
+    const int jahr = t.Jahr % 100;
+    return jahr >= 0 && t.Monat >= -1 && t.Monat <= 98 && t.Tag >= 0 && t.Tag <= 99 &&
+           stempel.substr(0, 6) != "000000";
 }
 
-// "%02d" of a field of the parts.
-void ZweiStellig(std::string& aus, int wert) { GanzAnhaengen(aus, wert, 2, '0'); }
+// Room for the ten characters of a date written from the parts.
+constexpr std::size_t DatumRaum = 10;
 
-// LokalesDatumLang of a stamp, taken apart in `t`, appended: written from the parts while
-// they are a date of two-digit fields, else the way of LokalesDatumLang itself.
-void LokalesDatumLangAnhaengen(std::string& aus, std::string_view stempel, const Zeitstempelteile& t) {
+// LokalesDatumLang written from the parts at z (DatumAusTeilen holds); returns the end.
+char* LokalesDatumLangSchreiben(char* z, const Zeitstempelteile& t) {
     const int jahr = t.Jahr % 100;
-    const bool zweistellig = jahr >= 0 && t.Monat >= -1 && t.Monat <= 98 && t.Tag >= 0 && t.Tag <= 99;
-    if (!zweistellig || stempel.substr(0, 6) == "000000") {
+    const std::size_t tag = static_cast<std::size_t>(t.Tag) * 2;
+    const std::size_t monat = static_cast<std::size_t>(t.Monat + 1) * 2;
+    const std::size_t jj = static_cast<std::size_t>(jahr) * 2;
+    z[0] = zahl_kurz::ZifferPaare[tag];
+    z[1] = zahl_kurz::ZifferPaare[tag + 1];
+    z[2] = '.';
+    z[3] = zahl_kurz::ZifferPaare[monat];
+    z[4] = zahl_kurz::ZifferPaare[monat + 1];
+    z[5] = '.';
+    // The century as DatumLang reads it from the year's first digit.
+    z[6] = jahr >= 90 ? '1' : '2';
+    z[7] = jahr >= 90 ? '9' : '0';
+    z[8] = zahl_kurz::ZifferPaare[jj];
+    z[9] = zahl_kurz::ZifferPaare[jj + 1];
+    return z + DatumRaum;
+}
+
+// LokalesDatumLang of a stamp, taken apart in `t`, appended: written from the parts where
+// DatumAusTeilen allows it, else the way of LokalesDatumLang itself.
+void LokalesDatumLangAnhaengen(std::string& aus, std::string_view stempel, const Zeitstempelteile& t) {
+    if (!DatumAusTeilen(stempel, t)) {
         aus += LokalesDatumLang(stempel);
         return;
     }
-    ZweiStellig(aus, t.Tag);
-    aus += '.';
-    ZweiStellig(aus, t.Monat + 1);
-    // The century as DatumLang reads it from the year's first digit.
-    aus += jahr >= 90 ? ".19" : ".20";
-    ZweiStellig(aus, jahr);
+    char datum[DatumRaum];
+    aus.append(datum, static_cast<std::size_t>(LokalesDatumLangSchreiben(datum, t) - datum));
 }
 
 // GanzAnhaengen of a value 0 <= wert < 10^breite (breite 1..5): written in place, filled
@@ -245,38 +261,95 @@ void LastprofilZeile::Ausgeben(std::string& aus, int n) const {
     aus += Zeilenende;
 }
 
+// A row of AusgebenExcel is laid out in room made ahead: the most its cells can take
+// besides the value texts, which are counted as they are.
+constexpr std::size_t ExcelKopfRaum = DatumRaum + 1 + GanzRaum(2) + 1 + GanzRaum(2) + 1 + 1 + GanzRaum(5);
+constexpr std::size_t ExcelKanalRaum = 3 + GanzRaum(0);
+
+// "%02d" of a field of the parts at z; returns the end.
+static char* ZweiStelligSchreiben(char* z, int wert) {
+    if (wert < 0 || wert > 99) return GanzSchreiben(z, wert, 2, '0');
+    z[0] = static_cast<char>('0' + wert / 10);
+    z[1] = static_cast<char>('0' + wert % 10);
+    return z + 2;
+}
+
+// The place of the first '.' in the text, text.size() when there is none: eight characters
+// a step, as a word whose bytes that are '.' become 0 and are found by the borrow trick
+// (the lowest flagged byte is always a true one).
+static std::size_t PunktStelle(std::string_view text) {
+    constexpr std::uint64_t Einsen = 0x0101010101010101;
+    std::size_t i = 0;
+    for (; std::endian::native == std::endian::little && i + 8 <= text.size(); i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, text.data() + i, sizeof wort);  // the first character in the low byte
+        const std::uint64_t x = wort ^ (Einsen * '.');
+        const std::uint64_t treffer = (x - Einsen) & ~x & (Einsen * 0x80);
+        if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+    }
+    while (i < text.size() && text[i] != '.') ++i;
+    return i;
+}
+
+// The text at z with its first '.' made ','; returns the end.
+static char* MitKommaSchreiben(char* z, std::string_view text) {
+    std::copy(text.begin(), text.end(), z);
+    const std::size_t punkt = PunktStelle(text);
+    if (punkt < text.size()) z[punkt] = ',';
+    return z + text.size();
+}
+
+// The room of one channel's cells in a row.
+static std::size_t KanalzellenRaum(const KanalWert& k, const KanalSumme* summe) {
+    return ExcelKanalRaum + k.Verbrauch.size() + (summe ? summe->Text.size() : 0);
+}
+
 // The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
 // computed channels carry the day sum in their third cell.
 static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
                        const std::array<KanalSumme, KanalAnzahl>* summen) {
     Zeitstempelteile t;
     ZeitstempelZerlegen(z.Zeitstempel, t);
-    LokalesDatumLangAnhaengen(aus, z.Zeitstempel, t);
-    aus += '\t';
-    ZweiStellig(aus, t.Stunde);
-    aus += ':';
-    ZweiStellig(aus, t.Minute);
-    aus += '\t';
-    aus += Zonentext(t.Zone);
-    aus += '\t';
-    GanzAnhaengen(aus, z.Onr, 5, '0');
-    for (std::size_t i = 0; i < Kanaele(n); ++i) {
+    const bool datumAusTeilen = DatumAusTeilen(z.Zeitstempel, t);
+    if (!datumAusTeilen) aus += LokalesDatumLang(z.Zeitstempel);
+    const std::size_t kanaele = Kanaele(n);
+    const std::string_view zone = Zonentext(t.Zone);
+    std::size_t raum = ExcelKopfRaum + zone.size() + Zeilenende.size();
+    for (std::size_t i = 0; i < kanaele; ++i) raum += KanalzellenRaum(z.Kanal[i], summen ? &(*summen)[i] : nullptr);
+    const std::size_t anfang = aus.size();
+    aus.resize(anfang + raum);
+    char* p = aus.data() + anfang;
+    if (datumAusTeilen) p = LokalesDatumLangSchreiben(p, t);
+    *p++ = '\t';
+    p = ZweiStelligSchreiben(p, t.Stunde);
+    *p++ = ':';
+    p = ZweiStelligSchreiben(p, t.Minute);
+    *p++ = '\t';
+    p = std::copy(zone.begin(), zone.end(), p);
+    *p++ = '\t';
+    p = GanzSchreiben(p, z.Onr, 5, '0');
+    for (std::size_t i = 0; i < kanaele; ++i) {
         const KanalWert& k = z.Kanal[i];
-        if (!k.Berechnet) {
-            aus += "\t\t\t";
-            continue;
-        }
-        aus += '\t';
-        GanzAnhaengen(aus, k.Flags);
-        aus += '\t';
-        MitKommaAnhaengen(aus, k.Verbrauch);
-        aus += '\t';
-        if (summen) {
-            const KanalSumme& s = (*summen)[i];
-            if (s.Gesetzt && s.Status < 8) MitKommaAnhaengen(aus, s.Text);
+        *p++ = '\t';
+        if (k.Berechnet) {
+            // Flags of one digit, as nearly all are, without the integer writer.
+            if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
+            else p = GanzSchreiben(p, k.Flags);
+            *p++ = '\t';
+            p = MitKommaSchreiben(p, k.Verbrauch);
+            *p++ = '\t';
+            if (summen) {
+                const KanalSumme& s = (*summen)[i];
+                if (s.Gesetzt && s.Status < 8) p = MitKommaSchreiben(p, s.Text);
+            }
+        } else {
+            *p++ = '\t';
+            *p++ = '\t';
         }
     }
-    aus += Zeilenende;
+    *p++ = '\r';
+    *p++ = '\n';
+    aus.resize(static_cast<std::size_t>(p - aus.data()));
 }
 
 void LastprofilZeile::AusgebenExcel(std::string& aus, int n) const {

@@ -38,12 +38,38 @@ constexpr int32_t StatusAuswahl = 0x2;  // selects the readings of kinds 10, 11,
 // A clock set on a channel of kind NE is tolerated up to this many seconds.
 constexpr int ToleranzNE = 36;
 
+// Whether an interval entry of the line's minute lies off the channel's raster.
+bool NichtImRaster(int minute, int periode) {
+    const int p = periode == 0 ? 60 : periode;
+    return minute % p != 0;
+}
+
+// NichtImRaster of one period, looked up for the minutes of two digits.
+class Raster {
+public:
+    Raster() : Raster(60) {}
+    explicit Raster(int periode) : periode_(periode) {
+        for (int m = 0; m < Minuten; ++m) abseits_[static_cast<std::size_t>(m)] = NichtImRaster(m, periode);
+    }
+    bool Abseits(int minute) const {
+        if (minute < 0 || minute >= Minuten) return NichtImRaster(minute, periode_);
+        return abseits_[static_cast<std::size_t>(minute)];
+    }
+
+private:
+    static constexpr int Minuten = 100;
+    int periode_;
+    std::array<bool, Minuten> abseits_{};
+};
+
 // What lasts over one channel's walk through all days.
 struct Kanalgang {
     const LastprofilZeile* bezug = nullptr;  // the reference entry
     std::string uhrStempel;                  // the remembered stamp of a clock set
     int stellen = 0;                         // decimals of the last computed reading
     Zaehlerdifferenzen differenzen;          // the walk's readings, each read once
+    Raster raster;                           // of the channel's period
+    bool zeilentexte = true;                 // the lines' consumption texts are written
 };
 
 // What one day starts afresh.
@@ -67,11 +93,34 @@ int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
 // A period of 0 minutes is read as 60, as the raster test reads it.
 int Periode(const KanalInfo& info) { return info.MpLastprofil == 0 ? 60 : info.MpLastprofil; }
 
-// Whether an interval entry lies off the channel's raster; the line's stamp is taken apart
-// once for all channels (the minute is the stamp's own, whatever its zone).
-bool NichtImRaster(const Zeitstempelteile& teile, int periode) {
-    const int p = periode == 0 ? 60 : periode;
-    return teile.Minute % p != 0;
+// The minute of a stamp as ZeitstempelZerlegen gives it (the stamp's own, whatever its
+// zone): two digits at 8 of the text up to its first NUL read at once, anything else the
+// general way.
+int Stempelminute(std::string_view stempel) {
+    if (stempel.size() >= 10 && std::find(stempel.begin(), stempel.begin() + 8, '\0') == stempel.begin() + 8) {
+        const unsigned zehner = static_cast<unsigned char>(stempel[8]) - unsigned{'0'};
+        const unsigned einer = static_cast<unsigned char>(stempel[9]) - unsigned{'0'};
+        if (zehner <= 9 && einer <= 9) return static_cast<int>(zehner * 10 + einer);
+    }
+    Zeitstempelteile teile;
+    ZeitstempelZerlegen(stempel, teile);
+    return teile.Minute;
+}
+
+// The formats of the decimals a reading can have, taken apart once when the library loads.
+const std::array<ZahlFormat, 7> Verbrauchsformate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
+                                                     ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
+                                                     ZahlFormat("%9.6f")};
+
+const ZahlFormat* Verbrauchsformat(int stellen) {
+    if (stellen < 0 || stellen >= static_cast<int>(Verbrauchsformate.size())) return nullptr;
+    return &Verbrauchsformate[static_cast<std::size_t>(stellen)];
+}
+
+// The consumption text of a line's channel: none for an invalid value.
+void ZeilentextSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
+    if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, stellen, tag.laufend);
+    else s.Verbrauch.clear();
 }
 
 // An interval entry on the raster closes the running interval against the reference.
@@ -85,7 +134,7 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
         gang.stellen = Nachkommastellen(s.Wert);
-        s.Verbrauch = tag.flags < verbrauch::Ungueltig ? VerbrauchText(gang.stellen, tag.laufend) : std::string();
+        if (gang.zeilentexte) ZeilentextSetzen(s, gang.stellen, tag);
         s.Flags = tag.flags;
         s.Berechnet = 1;
         tag.summe += tag.laufend;
@@ -112,7 +161,7 @@ int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, c
 }
 
 // One line of a day for channel `kanal`.
-void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int kanal, const KanalInfo& info,
+void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalInfo& info,
                      Kanalgang& gang, Tagesstand& tag) {
     const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     if (gang.bezug && s.Suffix != gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
@@ -120,7 +169,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int 
     const int32_t art = zeile.Art();
     const bool ausgewaehlt = (s.Status & StatusAuswahl) != 0;
     if (art == ArtIntervall) {
-        if (!NichtImRaster(teile, info.MpLastprofil)) IntervallSchliessen(zeile, kanal, gang, tag);
+        if (!gang.raster.Abseits(minute)) IntervallSchliessen(zeile, kanal, gang, tag);
     } else if (art == ArtUhrVor1 || art == ArtUhrVor2) {
         gang.uhrStempel = zeile.Zeitstempel;
     } else if (art == ArtUhrNach1 || art == ArtUhrNach2) {
@@ -139,16 +188,21 @@ void ZeileVerrechnen(LastprofilZeile& zeile, const Zeitstempelteile& teile, int 
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
 // its own state, so the walk gives what one walk per channel gives.
-void VerbrauchBerechnen(int von, int bis) {
+void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
+    for (int c = von; c < bis; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        gaenge[k].raster = Raster(gTelegramm.Kanal[k].MpLastprofil);
+        gaenge[k].zeilentexte = umfang == Auswertungsumfang::MitZeilen;
+    }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
-            Zeitstempelteile teile;
-            if (zeile->Art() == ArtIntervall) ZeitstempelZerlegen(zeile->Zeitstempel, teile);
+            // The stamp's minute is read once for all channels.
+            const int minute = zeile->Art() == ArtIntervall ? Stempelminute(zeile->Zeitstempel) : 0;
             for (int c = von; c < bis; ++c) {
                 const auto k = static_cast<std::size_t>(c);
-                ZeileVerrechnen(*zeile, teile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
+                ZeileVerrechnen(*zeile, minute, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
             }
         }
         // A running consumption not closed by an interval entry ends with the day.
@@ -156,8 +210,8 @@ void VerbrauchBerechnen(int von, int bis) {
             const auto k = static_cast<std::size_t>(c);
             KanalSumme& summe = tag->Summen[k];
             const Tagesstand& stand = staende[k];
-            summe.Text =
-                stand.summenFlags < verbrauch::Ungueltig ? VerbrauchText(gaenge[k].stellen, stand.summe) : std::string();
+            if (stand.summenFlags < verbrauch::Ungueltig) VerbrauchSetzen(summe.Text, gaenge[k].stellen, stand.summe);
+            else summe.Text.clear();
             summe.Status = stand.summenFlags;
             summe.Gesetzt = 1;
         }
@@ -166,20 +220,18 @@ void VerbrauchBerechnen(int von, int bis) {
 
 }  // namespace
 
+void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
+    else ziel = Format("%9.*f", {stellen, wert});
+}
+
 std::string VerbrauchText(int stellen, double wert) {
-    // Taken apart once: the decimals a reading can have.
-    static const std::array<ZahlFormat, 7> formate = {ZahlFormat("%9.0f"), ZahlFormat("%9.1f"), ZahlFormat("%9.2f"),
-                                                      ZahlFormat("%9.3f"), ZahlFormat("%9.4f"), ZahlFormat("%9.5f"),
-                                                      ZahlFormat("%9.6f")};
-    if (stellen >= 0 && stellen < static_cast<int>(formate.size()))
-        return formate[static_cast<std::size_t>(stellen)].Text(wert);
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) return format->Text(wert);
     return Format("%9.*f", {stellen, wert});
 }
 
-// ZaehlerDifferenz with the values of both texts read already.
-static double DifferenzDerWerte(std::string_view a, double wertA, std::string_view b, double wertB) {
-    double d = wertA - wertB;
-    if (d >= 0) return d;
+// DifferenzDerWerte of a negative difference d: the register may have wrapped once.
+static double Ueberlauf(std::string_view a, std::string_view b, double wertB, double d) {
     const std::size_t za = ErsteZiffer(a);
     const std::size_t zb = ErsteZiffer(b);
     if (za < a.size() && a[za] == '0' && zb < b.size() && b[zb] == '9') {
@@ -190,6 +242,12 @@ static double DifferenzDerWerte(std::string_view a, double wertA, std::string_vi
         d = GleitzahlWert(gedreht) - wertB;
     }
     return d;
+}
+
+// ZaehlerDifferenz with the values of both texts read already.
+static double DifferenzDerWerte(std::string_view a, double wertA, std::string_view b, double wertB) {
+    const double d = wertA - wertB;
+    return d >= 0 ? d : Ueberlauf(a, b, wertB, d);
 }
 
 double ZaehlerDifferenz(std::string_view a, std::string_view b) {
@@ -207,7 +265,7 @@ double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen(kanal, kanal + 1);
+    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -247,7 +305,7 @@ void KanalMonat::Summe(int kanal) {
             MaxTag[c] = tag;
         }
     }
-    if (status < verbrauch::Ungueltig) ergebnis.Text = VerbrauchText(stellen, summe);
+    if (status < verbrauch::Ungueltig) VerbrauchSetzen(ergebnis.Text, stellen, summe);
     ergebnis.Status = status;
     ergebnis.Gesetzt = 1;
     Summen[c] = ergebnis;
@@ -267,13 +325,13 @@ void MonatsTabelleAufbauen() {
     gTelegramm.AnzahlKanalMonate = n;
 }
 
-void LastprofilAuswerten() {
+void LastprofilAuswerten(Auswertungsumfang umfang) {
     if (gTelegramm.AnzahlTage == 0) {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
     const int kanaele = KanalZahl();
-    VerbrauchBerechnen(0, kanaele);
+    VerbrauchBerechnen(0, kanaele, umfang);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

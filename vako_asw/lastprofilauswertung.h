@@ -41,11 +41,18 @@ inline constexpr int KanalMonateHoechstens = 51;
 // The month rows; AnzahlKanalMonate of the telegram data says how many are filled.
 extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 
-void LastprofilAuswerten();
+// What the evaluation fills: with the lines' consumption texts (Verbrauch), or without them
+// for a printout that shows only day and month sums (Verbrauch is left as it was; flags,
+// Berechnet and all sums are the same).
+enum class Auswertungsumfang { MitZeilen, NurSummen };
+void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen);
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.
 std::string VerbrauchText(int stellen, double wert);
+// ziel = VerbrauchText(stellen, wert), written into ziel's own room: for a text set again
+// and again, as each line's consumption is.
+void VerbrauchSetzen(std::string& ziel, int stellen, double wert);
 // a - b of two register readings, with one register wrap.
 double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // ZaehlerDifferenz along one walk through the lines, where each reading is first the newer

@@ -592,3 +592,45 @@ TEST(Zahlformat, GanzAnhaengenWiePrintf) {
         }
     }
 }
+
+// A text set in place is the value's text whatever the string held before: the short way's
+// values, values that overflow their width, and values of the general way alike.
+TEST(Zahlformat, SetzenErsetztDenTextGanz) {
+    struct Fall {
+        const char* format;
+        double wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"%9.1f", 1.5, "      1.5"},      {"%9.1f", 0.25, "      0.3"},        {"%9.0f", 2.5, "        3"},
+        {"%9.2f", 0.125, "     0.13"},    {"%9.3f", 12.0, "   12.000"},        {"%9.1f", 0.0, "      0.0"},
+        {"%9.1f", 12345678.0, "12345678.0"}, {"%9.1f", -0.5, "     -0.5"},     {"%9.1f", -0.0, "     -0.0"},
+        {"%9.4f", 0.00005, "   0.0001"},  {"%9.1f", 1e300 * 1e10, "      inf"}, {"%3.1f", 1234.5, "1234.5"},
+        {"%#9.0f", 7.0, "       7."},
+    };
+    for (const Fall& f : faelle) {
+        const vako::ZahlFormat format(f.format);
+        for (std::string vorher : {std::string(), std::string("x"), std::string(40, '#')}) {
+            format.Setzen(vorher, f.wert);
+            EXPECT_EQ(vorher, f.erwartet) << f.format << " mit " << f.wert;
+        }
+    }
+}
+
+// The integer cells written into a row's room: the printf texts, also for widths around
+// the largest a number is padded to without being counted, and nothing written behind.
+TEST(Zahlformat, GanzSchreibenWiePrintf) {
+    const long long werte[] = {0, 7, 42, 99999, 100000, -5, 123456789012345678LL, 999999999999999999LL,
+                               1000000000000000000LL, LLONG_MAX, LLONG_MIN};
+    for (const long long v : werte) {
+        for (const int breite : {0, 1, 2, 5, 17, 18, 19, 20, 25}) {
+            for (const char fuell : {' ', '0'}) {
+                std::string raum(vako::GanzRaum(breite) + 1, '#');
+                char* const ende = vako::GanzSchreiben(raum.data(), v, breite, fuell);
+                const std::string text(raum.data(), ende);
+                EXPECT_EQ(text, Format(fuell == '0' ? "%0*lld" : "%*lld", {breite, v})) << v << " " << breite;
+                EXPECT_EQ(raum.back(), '#') << v << " " << breite;
+            }
+        }
+    }
+}

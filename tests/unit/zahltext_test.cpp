@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "zahlformat.h"
@@ -91,7 +93,43 @@ TEST(Zahltext, GleitzahlWertLiestWieStrtod) {
         {"0x1A", 26.0},
         {".", 0.0},
         {"-", 0.0},
+        // Readings of blanks and a plain decimal, and texts that only nearly are one.
+        {"    101.5", 101.5},
+        {"      7", 7.0},
+        {"\t  12.5", 12.5},
+        {"   12.5 ", 12.5},
+        {"   12.5x", 12.5},
+        {"  1.5e1", 15.0},
+        {"  0x1p4", 16.0},
+        {"   .", 0.0},
+        {"  12.345678901234", 12.345678901234},
+        {"  1234567890.1234567", 1234567890.1234567},  // 17 digits
     };
     for (const Fall& f : faelle) EXPECT_EQ(GleitzahlWert(f.text), f.erwartet) << f.text;
     EXPECT_TRUE(std::signbit(GleitzahlWert(" -0.000")));
+}
+
+// Readings of every layout the day lists hold (blanks, digits and a '.' in any place of a
+// text of up to 16 characters) and texts that differ from one in a single character read
+// as strtod reads them in the "C" locale.
+TEST(Zahltext, GleitzahlWertVielerMesswerteWieStrtod) {
+    std::uint64_t zufall = 0x9E3779B97F4A7C15ULL;
+    const auto naechste = [&zufall](std::uint64_t n) {
+        zufall ^= zufall << 13;
+        zufall ^= zufall >> 7;
+        zufall ^= zufall << 17;
+        return zufall % n;
+    };
+    const char stoerer[] = {'x', '-', '+', 'e', '\t', '\0', ',', static_cast<char>(0xB0), '/', ':', '.', ' '};
+    for (int i = 0; i < 200000; ++i) {
+        const std::size_t laenge = 1 + naechste(16);
+        const std::size_t ziffern = 1 + naechste(laenge);
+        std::string text(laenge - ziffern, ' ');
+        for (std::size_t k = 0; k < ziffern; ++k) text += static_cast<char>('0' + naechste(10));
+        if (naechste(4) != 0) text[laenge - 1 - naechste(ziffern)] = '.';
+        if (naechste(3) == 0) text[naechste(laenge)] = stoerer[naechste(sizeof stoerer)];
+        const std::string bisNul = text.substr(0, text.find('\0'));
+        const double erwartet = std::strtod(bisNul.c_str(), nullptr);
+        EXPECT_EQ(GleitzahlWert(bisNul), erwartet) << "'" << bisNul << "'";
+    }
 }

@@ -257,3 +257,28 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
         EXPECT_TRUE(leer.empty()) << status;
     }
 }
+
+// The value cells of a row take the first '.' of their text as ',', wherever it stands and
+// however long the text is; a text without one stays as it is. Integer cells keep every
+// digit and their sign.
+TEST(KanalTag, TabellenzeileMitLangenTextenUndZahlen) {
+    LastprofilZeile z(nullptr, 123456, "24030123-500+01", 0x00001001);  // minute "-5", as atoi reads it
+    const char* verbraeuche[] = {"123456789012.0", "       1234", "12345678.9"};
+    const int flags[] = {12, -1, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        z.Kanal[i].Berechnet = 1;
+        z.Kanal[i].Flags = flags[i];
+        z.Kanal[i].Verbrauch = verbraeuche[i];
+    }
+    std::array<KanalSumme, KanalAnzahl> summen{};
+    summen[0] = {1, 0, "1.2.3"};
+    summen[1] = {1, 7, "     12.3456789"};
+    summen[2] = {1, 8, "     3.00"};
+    std::string aus;
+    z.AusgebenExcelMehr(aus, 3, summen);
+    EXPECT_EQ(aus,
+              "02.03.2024\t00:-5\tMEZ \t123456"
+              "\t12\t123456789012,0\t1,2.3"
+              "\t-1\t       1234\t     12,3456789"
+              "\t0\t12345678,9\t\r\n");
+}

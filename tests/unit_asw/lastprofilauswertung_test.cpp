@@ -233,6 +233,85 @@ TEST_F(Lastprofilauswertung, BreiteWerteBleibenGanz) {
     EXPECT_EQ(KanalTagListe->Summen[0].Text, "123456789012.0");
 }
 
+// The raster test reads the stamp's own minute pair, as atoi reads it, whatever its zone;
+// a stamp too short for one has minute 0. A period of 0 minutes counts as 60.
+TEST_F(Lastprofilauswertung, RasterNachDerMinuteDesStempels) {
+    struct Fall {
+        int periode;
+        const char* stempel;
+        bool gerechnet;
+    };
+    const Fall faelle[] = {
+        {15, "240301064500-05", true},  {15, "240301064400+00", false}, {7, "240301061400+00", true},
+        {7, "240301061500+00", false},  {15, "2403010630", true},       {15, "24030106", true},
+        {15, "24030106 500+00", false}, {5, "24030106-500+00", true},   {0, "240301070000+00", true},
+        {0, "240301073000+00", false},
+    };
+    for (const Fall& f : faelle) {
+        Frisch();
+        EinKanal(f.periode);
+        Tagesliste liste;
+        liste.Zeile("24-03-01", "240301060000+00", 1, {{"    100.0", 0, 0x0001}});
+        liste.Zeile("24-03-01", f.stempel, 1, {{"    101.0", 0, 0x0001}});
+        liste.Fertig();
+        KanalVerbrauchBerechnen(0);
+        const KanalWert& k = liste.ZeileNr(1)->Kanal[0];
+        EXPECT_EQ(k.Berechnet, f.gerechnet ? 1 : 0) << f.periode << " " << f.stempel;
+        EXPECT_EQ(k.Verbrauch, f.gerechnet ? "      1.0" : "") << f.periode << " " << f.stempel;
+    }
+}
+
+// Without the lines' texts the evaluation gives the same flags, day sums and month rows;
+// only the lines' Verbrauch is left as it was.
+TEST_F(Lastprofilauswertung, NurSummenLaesstDieZeilentexte) {
+    for (const Auswertungsumfang umfang : {Auswertungsumfang::MitZeilen, Auswertungsumfang::NurSummen}) {
+        Frisch();
+        EinKanal(60);
+        gTelegramm.AnzahlTage = 1;
+        Tagesliste liste;
+        liste.Zeile("24-03-01", "240301070000+00", 1, {{"     10.5", 0, 0x0001}});
+        liste.Zeile("24-03-01", "240301080000+00", 1, {{"     11.0", 0, 0x0001}});
+        liste.Zeile("24-03-01", "240301090000+00", 1, {{"     11.0", 0, 0x0101}});  // error bit
+        liste.Zeile("24-03-01", "240301100000+00", 1, {{"     12.5", 0, 0x0001}});
+        liste.Fertig();
+        liste.ZeileNr(1)->Kanal[0].Verbrauch = "alt";
+        LastprofilAuswerten(umfang);
+        const bool texte = umfang == Auswertungsumfang::MitZeilen;
+        const char* verbraeuche[] = {"      0.5", "      0.0", "      1.5"};
+        const int flags[] = {0, 1, 1};  // the last against an erroneous reference
+        for (std::size_t i = 1; i <= 3; ++i) {
+            const KanalWert& k = liste.ZeileNr(i)->Kanal[0];
+            EXPECT_EQ(k.Berechnet, 1) << i;
+            EXPECT_EQ(k.Flags, flags[i - 1]) << i;
+            EXPECT_EQ(k.Verbrauch, texte ? verbraeuche[i - 1] : i == 1 ? "alt" : "") << i;
+        }
+        EXPECT_EQ(KanalTagListe->Summen[0].Text, "      2.0");
+        EXPECT_EQ(KanalTagListe->Summen[0].Status, 1);
+        ASSERT_EQ(gTelegramm.AnzahlKanalMonate, 1);
+        EXPECT_EQ(KanalMonate[0].Summen[0].Text, "      2.0");
+        EXPECT_EQ(KanalMonate[0].Summen[0].Status, 1);
+        EXPECT_EQ(KanalMonate[0].MaxTag[0], KanalTagListe);
+    }
+}
+
+// A consumption text set again replaces the old one whole, for the decimals of the formats
+// kept ready and for more of them.
+TEST_F(Lastprofilauswertung, VerbrauchstextGesetztWieGeschrieben) {
+    struct Fall {
+        int stellen;
+        double wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {{1, 0.25, "      0.3"}, {0, 1234567890.0, "1234567890"}, {3, 0.0625, "    0.063"},
+                           {6, 1.5, " 1.500000"},  {7, 1.5, "1.5000000"},        {2, -3.125, "    -3.13"}};
+    for (const Fall& f : faelle) {
+        std::string text(30, '#');
+        VerbrauchSetzen(text, f.stellen, f.wert);
+        EXPECT_EQ(text, f.erwartet) << f.stellen << " " << f.wert;
+        EXPECT_EQ(VerbrauchText(f.stellen, f.wert), f.erwartet) << f.stellen << " " << f.wert;
+    }
+}
+
 TEST_F(Lastprofilauswertung, MonatsTabelleOhneTageOderZeilen) {
     MonatsTabelleAufbauen();
     EXPECT_EQ(gAuftrag.Fehler, 1);
