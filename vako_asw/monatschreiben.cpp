@@ -160,7 +160,7 @@ void AswMonatSchreiben() {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
-    LastprofilAuswerten();
+    LastprofilAuswerten(Auswertungsumfang::NurSummen);  // the lines show readings, never their consumption
     KanalTag* tag = nullptr;
     const char* fehler = nullptr;
     const LastprofilZeile* start = Startzeile(&tag, &fehler);
