@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,6 @@
 #include "wertformate.h"
 #include "zahltext.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vako::dll {
 
@@ -52,24 +50,26 @@ bool TageszeileHolen() { return TelegrammzeileLesen(TageszeileMax) > 0; }
 
 bool IstHexZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
+// Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
+// one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+
 // True when every byte of the text is a hex digit, as HexWortLesen takes them. Sixteen bytes
-// at a time where the processor has the vector unit that both builds assume, the verdict of all
-// of them taken at the end: '0'-'9' by their own range, 'A'-'F' and 'a'-'f' as the only bytes
-// that reach 'a'-'f' with their 0x20 bit set; a byte from 0x80 on compares below both.
+// at a time, the verdict of all of them taken at the end: '0'-'9' by their own range, 'A'-'F'
+// and 'a'-'f' as the only bytes that reach 'a'-'f' with their 0x20 bit set; a byte from 0x80
+// on is negative here and so below both.
 bool HexZiffern(std::string_view text) {
     std::size_t i = 0;
-#if defined(__SSE2__)
-    __m128i gut = _mm_set1_epi8(-1);
+    Bytes16 schlecht{};
     for (; i + 16 <= text.size(); i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const __m128i klein = _mm_or_si128(x, _mm_set1_epi8(0x20));
-        const __m128i ziffer = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
-        const __m128i buchstabe =
-            _mm_and_si128(_mm_cmpgt_epi8(klein, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(klein, _mm_set1_epi8('f' + 1)));
-        gut = _mm_and_si128(gut, _mm_or_si128(ziffer, buchstabe));
+        Bytes16 x;
+        std::memcpy(&x, text.data() + i, sizeof x);
+        const Bytes16 klein = x | 0x20;
+        schlecht |= ~(((x >= '0') & (x <= '9')) | ((klein >= 'a') & (klein <= 'f')));
     }
-    if (_mm_movemask_epi8(gut) != 0xFFFF) return false;
-#endif
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &schlecht, sizeof haelften);
+    if ((haelften[0] | haelften[1]) != 0) return false;
     for (; i < text.size(); ++i)
         if (!IstHexZiffer(text[i])) return false;
     return true;
