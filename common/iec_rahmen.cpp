@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
 
 namespace vako {
 
@@ -173,6 +174,15 @@ void BehaltendZurueckspulen(Zeilenblock& block) {
     block.Platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
     block.Bytes.reset(new char[block.Platz]);
     block.Behalten = true;
+}
+
+bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt) {
+    inhalt = {};
+    if (!block.Behalten) return false;
+    BehaltenNachlesen(block, std::numeric_limits<std::size_t>::max());
+    if (!block.Behalten) return false;
+    inhalt = std::string_view(block.Bytes.get(), block.Ende);
+    return true;
 }
 
 std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_view& stueck, std::size_t grenze) {

@@ -60,6 +60,10 @@ void Zurueckspulen(Zeilenblock& block);
 // the file itself meanwhile goes through Zurueckspulen first, as with every block.
 inline constexpr std::size_t BehaltenHoechstens = std::size_t{16} << 20;
 void BehaltendZurueckspulen(Zeilenblock& block);
+// The whole file as a block that keeps its bytes holds it, read in to its end: true with
+// `inhalt` showing it, for a scan that looks only for a few lines. False when the block does
+// not keep its bytes, or stops keeping them as the file has grown past its room. Pos stays.
+bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt);
 // The next piece of the file: its bytes up to and including the next line feed, at most
 // `grenze` of them (0 counts as 1), as fgets reads them with a size of grenze + 1; at the end of
 // the file the bytes before it. Returns the piece's length, 0 only at the end of the file.
