@@ -140,14 +140,16 @@ bool StatuswortLesen(int& status) {
     return true;
 }
 
-// Status and value of every channel into the new line; false when one is missing.
-bool KanalwerteLesen(LastprofilZeile& zeile) {
+// Status and value of every channel into the new line (none for a job of days only); false
+// when one is missing.
+bool KanalwerteLesen(LastprofilZeile* zeile) {
     Lesezeiger& z = gIecLeser.Zeiger;
     const int kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
     for (int i = 0; i < kanaele; ++i) {
         int status = 0;
         std::string_view wert;
         if (HexWortLesen(z, &status) != Gelesen || FeldZeigenBisEnde(z, wert) != Gelesen) return false;
+        if (!zeile) continue;
         int suffix = 0;
         const char letztes = wert.empty() ? '0' : wert.back();
         if (!(letztes >= '0' && letztes <= '9')) {
@@ -155,7 +157,7 @@ bool KanalwerteLesen(LastprofilZeile& zeile) {
             if (suffix > SuffixMax) suffix = 0;
             wert.remove_suffix(1);
         }
-        KanalWert& k = zeile.Kanal[static_cast<std::size_t>(i)];
+        KanalWert& k = zeile->Kanal[static_cast<std::size_t>(i)];
         // Never a digit of the reading lost; aligned straight into the line's field.
         RechtsBuendigGanz(k.Wert, wert, WertBreite);
         k.Suffix = suffix;
@@ -194,8 +196,8 @@ Eintrag LastprofilEintragLesen(Tagesstand& stand) {
         FehlerSetzen(FehlerLpTage);
         return Eintrag::Fehler;
     }
-    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(feld), stempel, status);
-    if (!KanalwerteLesen(*tag->Zeilen)) {
+    if (!gIecLeser.NurTage) tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(feld), stempel, status);
+    if (!KanalwerteLesen(gIecLeser.NurTage ? nullptr : tag->Zeilen)) {
         FehlerSetzen(FehlerLpWerte);
         return Eintrag::Fehler;
     }
@@ -265,6 +267,8 @@ Eintrag LogbuchEintragLesen(Tagesstand& stand) {
         FehlerSetzen(FehlerLbEintraege);
         return Eintrag::Fehler;
     }
+    // Nothing behind this point can fail.
+    if (gIecLeser.NurTage) return Eintrag::Gelesen;
     tag->Logbuch = new LogbuchEintrag(tag->Logbuch, onr, stempel, buchstabe, nr);
     z.pos = hinter + 1;
 

@@ -151,6 +151,19 @@ struct Fehlerfall {
     std::vector<std::string> tage;
 };
 
+// The days as a job of days only gets them: the same days, no lines or entries in them.
+std::vector<std::string> OhneEintraege(std::vector<std::string> tage) {
+    for (std::string& t : tage) t = t.substr(0, t.find(':')) + ":0:0";
+    return tage;
+}
+
+// A block read for a job of days only (the reader sets this for one reading).
+void NurTageLesen(const std::string& kopf, const std::vector<std::string>& zeilen, const std::string& code) {
+    vako::asw::gIecLeser.NurTage = true;
+    BlockLesen(kopf, zeilen, code);
+    vako::asw::gIecLeser.NurTage = false;
+}
+
 TEST(LastprofilLesen, FehlerUndUebergangeneZeilen) {
     const std::string gut = Eintrag("061500", "00010" "1;0001100");
     const std::vector<Fehlerfall> faelle = {
@@ -179,6 +192,14 @@ TEST(LastprofilLesen, FehlerUndUebergangeneZeilen) {
         BlockLesen("P.01(1;24;6;3;)", f.zeilen);
         EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
         EXPECT_EQ(Tage(), f.tage) << f.name;
+    }
+    // Checked as ever with no line built: the same errors and days.
+    for (const Fehlerfall& f : faelle) {
+        Frisch();
+        NurTageLesen("P.01(1;24;6;3;)", f.zeilen, "P.01(");
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name << " (days only)";
+        EXPECT_EQ(Tage(), OhneEintraege(f.tage)) << f.name << " (days only)";
+        EXPECT_EQ(gTelegramm.AnzahlTage, static_cast<int>(f.tage.size())) << f.name << " (days only)";
     }
 }
 
@@ -316,6 +337,13 @@ TEST(LogbuchLesen, Fehler) {
         BlockLesen("9.01(1;)", f.zeilen, "9.01(");
         EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
         EXPECT_EQ(Tage(), f.tage) << f.name;
+    }
+    for (const Fehlerfall& f : faelle) {
+        Frisch();
+        gTelegramm.Tageswechsel = 6;
+        NurTageLesen("9.01(1;)", f.zeilen, "9.01(");
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name << " (days only)";
+        EXPECT_EQ(Tage(), OhneEintraege(f.tage)) << f.name << " (days only)";
     }
 }
 
