@@ -2,6 +2,7 @@
 // logbook entries below it, gathered into the day list by gas day; the firmware date fix.
 // Handler of code-table entry 0 of the IEC-form reader; it reads its lines through gIecLeser.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -99,9 +100,14 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 // What a block remembers of the entry before: its gas day, and for the load profile the
 // parts of its stamp that the gas day depends on.
+// The hour key of a stamp: date and hour, whether minutes and seconds are both 0, the zone.
+constexpr std::size_t SchluesselBreite = 12;
+using Stundenschluessel = std::array<char, SchluesselBreite>;
+
 struct Tagesstand {
     std::string letzterTag{OhneTag};
-    std::string stundenschluessel;
+    Stundenschluessel stundenschluessel{};
+    bool schluesselGesetzt = false;
 };
 
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
@@ -119,12 +125,15 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed.
 KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    std::string schluessel(stempel.substr(0, 8));
-    schluessel += stempel.substr(8, 4) == "0000" ? '0' : '1';
-    schluessel += stempel.substr(12);
-    if (schluessel == stand.stundenschluessel) return KanalTagListe;
+    Stundenschluessel schluessel;
+    std::copy_n(stempel.data(), 8, schluessel.data());
+    const bool vollstunde = stempel[8] == '0' && stempel[9] == '0' && stempel[10] == '0' && stempel[11] == '0';
+    schluessel[8] = vollstunde ? '0' : '1';
+    std::copy_n(stempel.data() + 12, 3, schluessel.data() + 9);
+    if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
     KanalTag* tag = TagDesEintrags(stempel, stand);
-    stand.stundenschluessel = std::move(schluessel);
+    stand.stundenschluessel = schluessel;
+    stand.schluesselGesetzt = true;
     return tag;
 }
 
@@ -140,6 +149,20 @@ bool StatuswortLesen(int& status) {
     return true;
 }
 
+// A channel's reading into its field: the suffix letter off, right-aligned without a digit lost.
+void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
+    int suffix = 0;
+    const char letztes = wert.empty() ? '0' : wert.back();
+    if (!(letztes >= '0' && letztes <= '9')) {
+        suffix = static_cast<signed char>(letztes) - ('a' - 1);
+        if (suffix > SuffixMax) suffix = 0;
+        wert.remove_suffix(1);
+    }
+    RechtsBuendigGanz(k.Wert, wert, WertBreite);
+    k.Suffix = suffix;
+    k.Status = status;
+}
+
 // Status and value of every channel into the new line (none for a job of days only); false
 // when one is missing.
 bool KanalwerteLesen(LastprofilZeile* zeile) {
@@ -149,19 +172,7 @@ bool KanalwerteLesen(LastprofilZeile* zeile) {
         int status = 0;
         std::string_view wert;
         if (HexWortLesen(z, &status) != Gelesen || FeldZeigenBisEnde(z, wert) != Gelesen) return false;
-        if (!zeile) continue;
-        int suffix = 0;
-        const char letztes = wert.empty() ? '0' : wert.back();
-        if (!(letztes >= '0' && letztes <= '9')) {
-            suffix = static_cast<signed char>(letztes) - ('a' - 1);
-            if (suffix > SuffixMax) suffix = 0;
-            wert.remove_suffix(1);
-        }
-        KanalWert& k = zeile->Kanal[static_cast<std::size_t>(i)];
-        // Never a digit of the reading lost; aligned straight into the line's field.
-        RechtsBuendigGanz(k.Wert, wert, WertBreite);
-        k.Suffix = suffix;
-        k.Status = status;
+        if (zeile) KanalwertSetzen(zeile->Kanal[static_cast<std::size_t>(i)], wert, status);
     }
     return true;
 }
@@ -178,7 +189,118 @@ std::string_view StempelNehmen(std::string_view stempel, std::string& platz) {
 // Result of one entry line of the load profile.
 enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
+// ---- the usual entry line in one pass
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// Value of a hex digit; -1 for every other byte.
+int HexWert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// HexWortLesen at p when it succeeds: four hex digits inside the line.
+bool HexWortBei(std::string_view zeile, std::size_t p, int32_t& wert) {
+    if (zeile.size() < p + 4) return false;
+    int w = 0;
+    for (std::size_t i = p; i < p + 4; ++i) {
+        const int h = HexWert(zeile[i]);
+        if (h < 0) return false;
+        w = w << 4 | h;
+    }
+    wert = w;
+    return true;
+}
+
+// The field from p up to the first byte that `istEnde` accepts, when FeldZeigen or
+// FeldZeigenBisEnde (limit `grenze`) reads it: a delimiter, not the NUL, before the limit.
+// The field's length, or npos.
+template <typename Ende>
+std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze, Ende istEnde) {
+    if (p >= zeile.size()) return std::string_view::npos;
+    const std::size_t n = std::min(zeile.size() - p, grenze - 1);
+    const char* f = zeile.data() + p;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = f[i];
+        if (istEnde(c)) return c == '\0' ? std::string_view::npos : i;
+    }
+    return std::string_view::npos;
+}
+
+constexpr std::size_t OnrGrenze = 41;      // as FeldZeigen
+constexpr std::size_t KanalwertGrenze = 25;  // as FeldZeigenBisEnde
+
+bool IstKanalwertEnde(char c) { return c == ';' || c == ')' || c == '\r' || c == '\0'; }
+
+// The parts of an entry line of the usual form, shown where they stand.
+struct Eintragsteile {
+    std::string_view stempel;
+    int32_t status = 0;
+    std::string_view onr;
+    int kanaele = 0;
+    std::array<int32_t, KanalAnzahl> kanalstatus{};
+    std::array<std::string_view, KanalAnzahl> wert{};
+};
+
+// The line taken apart when every step of the general way below would succeed on it and
+// its stamp needs no repair; false, with nothing changed, for every other line. The checks
+// are those of the field readers, in one pass over the line.
+bool EintragZerlegen(std::string_view zeile, Eintragsteile& t) {
+    if (zeile.size() < StempelBreite + 5 || gTelegramm.FwDatumFix != 0) return false;
+    // Twelve digits whose pairs ZeitstempelPruefen accepts, and no NUL in the zone.
+    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    for (std::size_t paar = 0; paar < 6; ++paar) {
+        const char a = zeile[2 * paar], b = zeile[2 * paar + 1];
+        if (!IstZiffer(a) || !IstZiffer(b) || a > Hoechste[paar]) return false;
+    }
+    if (zeile[12] == '\0' || zeile[13] == '\0' || zeile[14] == '\0') return false;
+    t.stempel = zeile.substr(0, StempelBreite);
+    // The status word and its digit.
+    if (!HexWortBei(zeile, StempelBreite, t.status)) return false;
+    char ziffer = zeile[StempelBreite + 4];
+    if (ziffer == '@') ziffer = '0';
+    else if (ziffer == '!') ziffer = '9';
+    else if (!IstZiffer(ziffer)) return false;
+    t.status |= (ziffer & 0xF) << 16;
+    std::size_t p = StempelBreite + 5;
+    const std::size_t onr = FeldBei(zeile, p, OnrGrenze, [](char c) { return c == ';' || c == '\0'; });
+    if (onr == std::string_view::npos) return false;
+    t.onr = zeile.substr(p, onr);
+    p += onr + 1;
+    t.kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
+    for (int i = 0; i < t.kanaele; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!HexWortBei(zeile, p, t.kanalstatus[k])) return false;
+        p += 4;
+        const std::size_t n = FeldBei(zeile, p, KanalwertGrenze, IstKanalwertEnde);
+        if (n == std::string_view::npos) return false;
+        t.wert[k] = zeile.substr(p, n);
+        p += n + 1;
+    }
+    return true;
+}
+
+// The entry of a line taken apart, with the effects of the general way.
+Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
+    KanalTag* tag = TagDesProfileintrags(t.stempel, stand);
+    if (!tag) return Eintrag::Uebergangen;
+    if (gIecLeser.NurTage) return Eintrag::Gelesen;
+    // An empty Onr field reads as the one blank FeldZeigen shows, which is 0 too.
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(t.onr), t.stempel, t.status);
+    for (int i = 0; i < t.kanaele; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        KanalwertSetzen(tag->Zeilen->Kanal[k], t.wert[k], t.kanalstatus[k]);
+    }
+    return Eintrag::Gelesen;
+}
+
+// ---- every entry line
+
 Eintrag LastprofilEintragLesen(Tagesstand& stand) {
+    Eintragsteile teile;
+    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile)) return EintragNehmen(teile, stand);
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string_view stempel;
     if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {

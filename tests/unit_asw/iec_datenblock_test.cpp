@@ -144,6 +144,46 @@ TEST(LastprofilLesen, LangerWertBehaeltJedeZiffer) {
     EXPECT_EQ(zeilen[0]->Kanal[0].Wert, "12345678901.25");
 }
 
+// Fields at the limits of their readers: the Onr up to its ';' within 40 characters, a reading
+// up to its end within 24, hex digits of both cases, a NUL that ends the line early.
+TEST(LastprofilLesen, FelderAnIhrenGrenzen) {
+    struct Grenzfall {
+        const char* name;
+        std::string rest;     // behind the stamp
+        std::string fehler;   // expected
+        int onr = 0;
+        int status = 0;
+        std::string wert = "";
+        int kanalstatus = 0;
+    };
+    const std::string nul(1, '\0');
+    const std::vector<Grenzfall> faelle = {
+        {"leere_onr", "00010;0001100)", "", 0, 0x1, "      100", 0x1},
+        {"onr_von_39", "00010" + std::string(38, ' ') + "7;0001100", "", 7, 0x1, "      100", 0x1},
+        {"onr_von_40_zu_lang", "00010" + std::string(39, ' ') + "7;0001100", "Fehler bei Lastprofil.Tage"},
+        {"kleine_hexziffern", "ab0f3" "5;cd01100", "", 5, 0x3ab0f, "      100", 0xcd01},
+        {"wert_von_23", "00010" "1;0001" + std::string(23, '9'), "", 1, 0x1, std::string(23, '9'), 0x1},
+        {"wert_bis_cr", "00010" "1;0001100\r", "", 1, 0x1, "      100", 0x1},
+        {"nul_in_der_zone", "", "Fehler bei Lastprofil.Tage"},
+        {"nul_in_der_onr", "00010" "1" + nul + ";0001100", "Fehler bei Lastprofil.Tage"},
+        {"nul_im_wert", "00010" "1;00011" + nul + "00", "Lastprofil-KanalWerte unvollständig"},
+        {"hexwort_am_zeilenende", "00010" "1;000", "Lastprofil-KanalWerte unvollständig"},
+    };
+    for (const Grenzfall& f : faelle) {
+        Frisch();
+        const std::string stempel = f.rest.empty() ? "240301061500+" + nul + "1" : "240301061500+01";
+        BlockLesen("P.01(1;24;6;1;)", {stempel + (f.rest.empty() ? "00010" "1;0001100" : f.rest), ")"});
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
+        if (!f.fehler.empty()) continue;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), 1u) << f.name;
+        EXPECT_EQ(zeilen[0]->Onr, f.onr) << f.name;
+        EXPECT_EQ(zeilen[0]->Status, f.status) << f.name;
+        EXPECT_EQ(zeilen[0]->Kanal[0].Wert, f.wert) << f.name;
+        EXPECT_EQ(zeilen[0]->Kanal[0].Status, f.kanalstatus) << f.name;
+    }
+}
+
 struct Fehlerfall {
     const char* name;
     std::vector<std::string> zeilen;
