@@ -3,6 +3,9 @@
 // Handler of code-table entry 0 of the IEC-form reader; it reads its lines through gIecLeser.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -96,20 +99,37 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
     return std::string(zeile.substr(0, i));
 }
 
-// Gas day and day node of an entry, the same for both blocks. The day node that the entry
-// joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
+// The parts of a load-profile stamp that its gas day depends on: date and hour (its first
+// eight characters), whether minutes and seconds are both 0, and the zone.
+struct Stundenschluessel {
+    std::uint64_t datumStunde = 0;
+    std::uint32_t zone = 0;
+    bool vollstunde = false;
+    bool operator==(const Stundenschluessel&) const = default;
+};
+
+// The key of a stamp of at least 15 characters, its bytes taken whole.
+Stundenschluessel SchluesselVon(std::string_view stempel) {
+    Stundenschluessel s;
+    std::memcpy(&s.datumStunde, stempel.data(), sizeof s.datumStunde);
+    std::uint32_t minuten = 0, nullen = 0;
+    std::memcpy(&minuten, stempel.data() + 8, 4);
+    std::memcpy(&nullen, "0000", 4);
+    s.vollstunde = minuten == nullen;
+    std::memcpy(&s.zone, stempel.data() + 12, 3);
+    return s;
+}
+
 // What a block remembers of the entry before: its gas day, and for the load profile the
 // parts of its stamp that the gas day depends on.
-// The hour key of a stamp: date and hour, whether minutes and seconds are both 0, the zone.
-constexpr std::size_t SchluesselBreite = 12;
-using Stundenschluessel = std::array<char, SchluesselBreite>;
-
 struct Tagesstand {
     std::string letzterTag{OhneTag};
-    Stundenschluessel stundenschluessel{};
+    Stundenschluessel stundenschluessel;
     bool schluesselGesetzt = false;
 };
 
+// Gas day and day node of an entry, the same for both blocks. The day node that the entry
+// joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
     // Most entries share the day of the one before: equal texts are the same date.
@@ -125,11 +145,7 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed.
 KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    Stundenschluessel schluessel;
-    std::copy_n(stempel.data(), 8, schluessel.data());
-    const bool vollstunde = stempel[8] == '0' && stempel[9] == '0' && stempel[10] == '0' && stempel[11] == '0';
-    schluessel[8] = vollstunde ? '0' : '1';
-    std::copy_n(stempel.data() + 12, 3, schluessel.data() + 9);
+    const Stundenschluessel schluessel = SchluesselVon(stempel);
     if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
     KanalTag* tag = TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
@@ -193,55 +209,70 @@ enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
-// Value of a hex digit; -1 for every other byte.
-int HexWert(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // HexWortLesen at p when it succeeds: four hex digits inside the line.
 bool HexWortBei(std::string_view zeile, std::size_t p, int32_t& wert) {
     if (zeile.size() < p + 4) return false;
-    int w = 0;
-    for (std::size_t i = p; i < p + 4; ++i) {
-        const int h = HexWert(zeile[i]);
-        if (h < 0) return false;
-        w = w << 4 | h;
-    }
-    wert = w;
+    const auto* b = reinterpret_cast<const unsigned char*>(zeile.data() + p);
+    const int a = HexZiffernwert[b[0]], c = HexZiffernwert[b[1]], d = HexZiffernwert[b[2]], e = HexZiffernwert[b[3]];
+    if ((a | c | d | e) < 0) return false;
+    wert = a << 12 | c << 8 | d << 4 | e;
     return true;
 }
 
-// The field from p up to the first byte that `istEnde` accepts, when FeldZeigen or
-// FeldZeigenBisEnde (limit `grenze`) reads it: a delimiter, not the NUL, before the limit.
-// The field's length, or npos.
-template <typename Ende>
-std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze, Ende istEnde) {
+// The bytes that end a field, as one byte repeated over a word.
+using Wort = std::uint64_t;
+constexpr Wort Einsen = 0x0101010101010101ULL;
+constexpr Wort HoheBits = 0x8080808080808080ULL;
+
+// The high bit of every byte of w that equals the byte of `muster`; above the first such byte
+// a byte may be marked that is none, below it never.
+constexpr Wort GleicheBytes(Wort w, Wort muster) {
+    const Wort x = w ^ muster;
+    return (x - Einsen) & ~x & HoheBits;
+}
+
+// The first of the n bytes at f that is the NUL or one of the delimiters, or n: eight bytes a
+// step where the words are little-endian, one by one otherwise and in the tail.
+template <char... Trenner>
+std::size_t ErstesEnde(const char* f, std::size_t n) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + sizeof(Wort) <= n; i += sizeof(Wort)) {
+            Wort w;
+            std::memcpy(&w, f + i, sizeof w);
+            const Wort treffer = (GleicheBytes(w, 0) | ... | GleicheBytes(w, Einsen * static_cast<unsigned char>(Trenner)));
+            if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+        }
+    }
+    for (; i < n; ++i)
+        if (f[i] == '\0' || ((f[i] == Trenner) || ...)) return i;
+    return n;
+}
+
+// The field from p up to the first delimiter, when FeldZeigen or FeldZeigenBisEnde (limit
+// `grenze`) reads it: a delimiter, not the NUL, before the limit. The field's length, or npos.
+template <char... Trenner>
+std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze) {
     if (p >= zeile.size()) return std::string_view::npos;
     const std::size_t n = std::min(zeile.size() - p, grenze - 1);
-    const char* f = zeile.data() + p;
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = f[i];
-        if (istEnde(c)) return c == '\0' ? std::string_view::npos : i;
-    }
-    return std::string_view::npos;
+    const std::size_t i = ErstesEnde<Trenner...>(zeile.data() + p, n);
+    return i < n && zeile[p + i] != '\0' ? i : std::string_view::npos;
 }
 
 constexpr std::size_t OnrGrenze = 41;      // as FeldZeigen
 constexpr std::size_t KanalwertGrenze = 25;  // as FeldZeigenBisEnde
 
-bool IstKanalwertEnde(char c) { return c == ';' || c == ')' || c == '\r' || c == '\0'; }
 
 // The parts of an entry line of the usual form, shown where they stand.
+// Left uninitialised: set field by field for each line, the channels up to `kanaele` only.
 struct Eintragsteile {
     std::string_view stempel;
-    int32_t status = 0;
+    int32_t status;
     std::string_view onr;
-    int kanaele = 0;
-    std::array<int32_t, KanalAnzahl> kanalstatus{};
-    std::array<std::string_view, KanalAnzahl> wert{};
+    int kanaele;
+    std::array<int32_t, KanalAnzahl> kanalstatus;
+    std::array<const char*, KanalAnzahl> wert;
+    std::array<std::size_t, KanalAnzahl> wertLaenge;
 };
 
 // The line taken apart when every step of the general way below would succeed on it and
@@ -265,7 +296,7 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t) {
     else if (!IstZiffer(ziffer)) return false;
     t.status |= (ziffer & 0xF) << 16;
     std::size_t p = StempelBreite + 5;
-    const std::size_t onr = FeldBei(zeile, p, OnrGrenze, [](char c) { return c == ';' || c == '\0'; });
+    const std::size_t onr = FeldBei<';'>(zeile, p, OnrGrenze);
     if (onr == std::string_view::npos) return false;
     t.onr = zeile.substr(p, onr);
     p += onr + 1;
@@ -274,9 +305,10 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t) {
         const auto k = static_cast<std::size_t>(i);
         if (!HexWortBei(zeile, p, t.kanalstatus[k])) return false;
         p += 4;
-        const std::size_t n = FeldBei(zeile, p, KanalwertGrenze, IstKanalwertEnde);
+        const std::size_t n = FeldBei<';', ')', '\r'>(zeile, p, KanalwertGrenze);
         if (n == std::string_view::npos) return false;
-        t.wert[k] = zeile.substr(p, n);
+        t.wert[k] = zeile.data() + p;
+        t.wertLaenge[k] = n;
         p += n + 1;
     }
     return true;
@@ -291,7 +323,7 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(t.onr), t.stempel, t.status);
     for (int i = 0; i < t.kanaele; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        KanalwertSetzen(tag->Zeilen->Kanal[k], t.wert[k], t.kanalstatus[k]);
+        KanalwertSetzen(tag->Zeilen->Kanal[k], std::string_view(t.wert[k], t.wertLaenge[k]), t.kanalstatus[k]);
     }
     return Eintrag::Gelesen;
 }
