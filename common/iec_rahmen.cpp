@@ -92,7 +92,7 @@ std::size_t ErsterVorschub(Zeilenblock& block, std::size_t n) {
     const void* gefunden = std::memchr(bytes + von, '\n', bis - von);
     const std::size_t ende = gefunden ? static_cast<std::size_t>(static_cast<const char*>(gefunden) - bytes) : bis;
     // Noted only where it joins the part searched before, so that no line feed is missing there.
-    if (von == block.GesuchtBis) {
+    if (von == block.GesuchtBis && block.Notieren) {
         if (gefunden) block.Vorschuebe.push_back(ende);
         block.GesuchtBis = gefunden ? ende + 1 : bis;
     }
@@ -174,7 +174,10 @@ void BehaltendZurueckspulen(Zeilenblock& block) {
     block.Platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
     block.Bytes.reset(new char[block.Platz]);
     block.Behalten = true;
+    block.Notieren = true;
 }
+
+void LetzterDurchgang(Zeilenblock& block) { block.Notieren = false; }
 
 bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt) {
     inhalt = {};

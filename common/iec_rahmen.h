@@ -42,6 +42,7 @@ struct Zeilenblock {
     std::vector<std::size_t> Vorschuebe;  // every line feed in [0, GesuchtBis), ascending
     std::size_t GesuchtBis = 0;
     std::size_t VorschubNr = 0;           // the first entry of Vorschuebe not before Pos
+    bool Notieren = true;                 // false once no pass after this one reads the bytes again
 
     Zeilenblock() = default;
     explicit Zeilenblock(std::FILE* datei, std::size_t groesse = StandardGroesse)
@@ -64,6 +65,9 @@ void BehaltendZurueckspulen(Zeilenblock& block);
 // `inhalt` showing it, for a scan that looks only for a few lines. False when the block does
 // not keep its bytes, or stops keeping them as the file has grown past its room. Pos stays.
 bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt);
+// The pass that reads now is the last one: the line feeds it finds are not noted any more.
+// A rewind after it still reads right, only by searching again.
+void LetzterDurchgang(Zeilenblock& block);
 // The next piece of the file: its bytes up to and including the next line feed, at most
 // `grenze` of them (0 counts as 1), as fgets reads them with a size of grenze + 1; at the end of
 // the file the bytes before it. Returns the piece's length, 0 only at the end of the file.

@@ -116,7 +116,9 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
     std::memcpy(&minuten, stempel.data() + 8, 4);
     std::memcpy(&nullen, "0000", 4);
     s.vollstunde = minuten == nullen;
-    std::memcpy(&s.zone, stempel.data() + 12, 3);
+    // Put together in a register: three bytes copied into a word would be read back slowly.
+    const auto* zone = reinterpret_cast<const unsigned char*>(stempel.data() + 12);
+    s.zone = std::uint32_t{zone[0]} | std::uint32_t{zone[1]} << 8 | std::uint32_t{zone[2]} << 16;
     return s;
 }
 

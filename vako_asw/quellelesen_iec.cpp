@@ -158,6 +158,8 @@ void QuelleLesenIEC(std::FILE* quelldatei, bool nurTage) {
         LeserSchliessen();
         return;
     }
+    // No scan reads the telegram after the dispatch pass.
+    LetzterDurchgang(gIecLeser.TelegrammBlock());
     while (TelegrammzeileLesen(DatenzeileMax) > 0) {
         ZeileAuswerten(gIecLeser.Zeiger.zeile);
         if (gAuftrag.Fehler != 0) {
