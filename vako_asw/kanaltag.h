@@ -37,6 +37,29 @@ struct KanalWert {
 // Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
 struct Kettenpflege;
 
+// A text of at most N characters kept in the node itself, with no allocation of its own;
+// shown as a std::string_view. A longer text is cut to N, as the field holds no more.
+template <std::size_t N>
+class Festtext {
+public:
+    static_assert(N < 256, "the length is kept in one byte");
+    Festtext() = default;
+    Festtext& operator=(std::string_view text) {
+        laenge_ = static_cast<unsigned char>(text.size() < N ? text.size() : N);
+        for (std::size_t i = 0; i < laenge_; ++i) zeichen_[i] = text[i];
+        return *this;
+    }
+    operator std::string_view() const { return {zeichen_.data(), laenge_}; }
+    const char* data() const { return zeichen_.data(); }
+    std::size_t size() const { return laenge_; }
+    bool empty() const { return laenge_ == 0; }
+    friend bool operator==(const Festtext& a, std::string_view b) { return std::string_view(a) == b; }
+
+private:
+    std::array<char, N> zeichen_{};
+    unsigned char laenge_ = 0;
+};
+
 class LastprofilZeile {
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
@@ -60,7 +83,7 @@ public:
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 
     int32_t Onr = 0;
-    std::string Zeitstempel;  // 15
+    Festtext<15> Zeitstempel;
     int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     std::array<KanalWert, KanalAnzahl> Kanal{};
 
@@ -90,7 +113,7 @@ public:
     void AusgebenExcel(std::string& aus) const;
 
     int32_t Onr = 0;
-    std::string Zeitstempel;  // 15
+    Festtext<15> Zeitstempel;
     int32_t Nr = 0;           // event number, index of the message table
     int32_t UnterCode = 0;
     int32_t MwOnr = 0;        // -1 = none
