@@ -124,10 +124,13 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
 
 // What a block remembers of the entry before: its gas day, and for the load profile the
 // parts of its stamp that the gas day depends on.
+// For the load profile also where the channels of the entry line before began, as the next
+// line most often has the same form.
 struct Tagesstand {
     std::string letzterTag{OhneTag};
     Stundenschluessel stundenschluessel;
     bool schluesselGesetzt = false;
+    std::array<std::size_t, KanalAnzahl> kanalAb{};
 };
 
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
@@ -277,10 +280,45 @@ struct Eintragsteile {
     std::array<std::size_t, KanalAnzahl> wertLaenge;
 };
 
+// A channel at h: its status word and the length of its reading, when both read.
+bool KanalBei(std::string_view zeile, std::size_t h, int32_t& status, std::size_t& laenge) {
+    if (!HexWortBei(zeile, h, status)) return false;
+    laenge = FeldBei<';', ')', '\r'>(zeile, h + 4, KanalwertGrenze);
+    return laenge != std::string_view::npos;
+}
+
+// The channels one behind the other from `ab` on, as the field readers take them; where each
+// begins into `kanalAb`.
+bool KanaeleNacheinander(std::string_view zeile, std::size_t ab, Eintragsteile& t,
+                         std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) {
+        kanalAb[k] = ab;
+        if (!KanalBei(zeile, ab, t.kanalstatus[k], t.wertLaenge[k])) return false;
+        ab += 4 + t.wertLaenge[k] + 1;
+    }
+    return true;
+}
+
+// The channels read where those of the line before began, each on its own, so that no read
+// waits for the end of the one before; true only when each begins right behind the one
+// before it, from `ab` on: then they are exactly what the readers take one behind the other.
+bool KanaeleWieZuvor(std::string_view zeile, std::size_t ab, Eintragsteile& t,
+                     const std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    bool gelesen = true;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k)
+        gelesen &= KanalBei(zeile, kanalAb[k], t.kanalstatus[k], t.wertLaenge[k]);
+    if (!gelesen) return false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) {
+        if (kanalAb[k] != ab) return false;
+        ab += 4 + t.wertLaenge[k] + 1;
+    }
+    return true;
+}
+
 // The line taken apart when every step of the general way below would succeed on it and
-// its stamp needs no repair; false, with nothing changed, for every other line. The checks
-// are those of the field readers, in one pass over the line.
-bool EintragZerlegen(std::string_view zeile, Eintragsteile& t) {
+// its stamp needs no repair; false, with nothing changed but `kanalAb`, for every other line.
+// The checks are those of the field readers, in one pass over the line.
+bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::size_t, KanalAnzahl>& kanalAb) {
     if (zeile.size() < StempelBreite + 5 || gTelegramm.FwDatumFix != 0) return false;
     // Twelve digits whose pairs ZeitstempelPruefen accepts, and no NUL in the zone.
     static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
@@ -303,16 +341,8 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t) {
     t.onr = zeile.substr(p, onr);
     p += onr + 1;
     t.kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
-    for (int i = 0; i < t.kanaele; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!HexWortBei(zeile, p, t.kanalstatus[k])) return false;
-        p += 4;
-        const std::size_t n = FeldBei<';', ')', '\r'>(zeile, p, KanalwertGrenze);
-        if (n == std::string_view::npos) return false;
-        t.wert[k] = zeile.data() + p;
-        t.wertLaenge[k] = n;
-        p += n + 1;
-    }
+    if (!KanaeleWieZuvor(zeile, p, t, kanalAb) && !KanaeleNacheinander(zeile, p, t, kanalAb)) return false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) t.wert[k] = zeile.data() + kanalAb[k] + 4;
     return true;
 }
 
@@ -334,7 +364,7 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
 
 Eintrag LastprofilEintragLesen(Tagesstand& stand) {
     Eintragsteile teile;
-    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile)) return EintragNehmen(teile, stand);
+    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile, stand.kanalAb)) return EintragNehmen(teile, stand);
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string_view stempel;
     if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {

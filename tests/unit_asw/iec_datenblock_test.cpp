@@ -144,6 +144,31 @@ TEST(LastprofilLesen, LangerWertBehaeltJedeZiffer) {
     EXPECT_EQ(zeilen[0]->Kanal[0].Wert, "12345678901.25");
 }
 
+// Lines whose fields stand at other places than in the line before: each read where it stands.
+TEST(LastprofilLesen, ZeilenVerschiedenerForm) {
+    Frisch();
+    BlockLesen("P.01(3;24;6;4;)", {
+        Eintrag("061500", "00010" "1;0001100;0001200;0001300"),
+        Eintrag("061400", "00010" "22;000110;00012000;0001300"),
+        Eintrag("061300", "00010" "3;0001100;0001200;0001300"),
+        // Where the second channel began in the line before, "1000" and "1;" would read as one.
+        Eintrag("061200", "00010" "4;000111110001;0001222;0001333"),
+        ")",
+    });
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    const auto zeilen = AlleZeilen();
+    ASSERT_EQ(zeilen.size(), 4u);
+    const std::vector<std::vector<std::string>> werte = {
+        {"      100", "      200", "      300"},
+        {"       10", "     2000", "      300"},
+        {"      100", "      200", "      300"},
+        {" 11110001", "      222", "      333"},
+    };
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(zeilen[i]->Kanal[k].Wert, werte[i][k]) << i << " " << k;
+    EXPECT_EQ(zeilen[1]->Onr, 22);
+}
+
 // Fields at the limits of their readers: the Onr up to its ';' within 40 characters, a reading
 // up to its end within 24, hex digits of both cases, a NUL that ends the line early.
 TEST(LastprofilLesen, FelderAnIhrenGrenzen) {
