@@ -54,8 +54,8 @@ void NichtMehrBehalten(Zeilenblock& block) {
 }
 
 // Reads behind the kept bytes until `grenze` of them lie behind Pos or the file ends; a block
-// whose room is full stops keeping.
-void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
+// whose room is full stops keeping. `amStueck` reads all the room at once, for the whole file.
+void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze, bool amStueck = false) {
     while (block.Ende - block.Pos < grenze && !block.AmDateiende) {
         if (!block.Datei || !DateiNachBlock(block)) {
             block.AmDateiende = true;
@@ -67,7 +67,7 @@ void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
         }
         // In reads of the block's size, as the other blocks read: the C library then reads
         // straight into the block instead of through its own buffer.
-        const std::size_t frei = std::min(block.Platz - block.Ende, block.Groesse);
+        const std::size_t frei = amStueck ? block.Platz - block.Ende : std::min(block.Platz - block.Ende, block.Groesse);
         const std::size_t gelesen = std::fread(block.Bytes.get() + block.Ende, 1, frei, block.Datei);
         block.Ende += gelesen;
         if (gelesen < frei) block.AmDateiende = true;
@@ -182,7 +182,7 @@ void LetzterDurchgang(Zeilenblock& block) { block.Notieren = false; }
 bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt) {
     inhalt = {};
     if (!block.Behalten) return false;
-    BehaltenNachlesen(block, std::numeric_limits<std::size_t>::max());
+    BehaltenNachlesen(block, std::numeric_limits<std::size_t>::max(), true);
     if (!block.Behalten) return false;
     inhalt = std::string_view(block.Bytes.get(), block.Ende);
     return true;
