@@ -237,8 +237,21 @@ Zeilenblock& Telegrammleser::TelegrammBlock() {
 }
 
 int Telegrammleser::ZeileHolen(int max) {
+    Zeilenblock& block = TelegrammBlock();
+    // The usual line of the last pass over a kept file: the whole limit lies read in and no
+    // line feed is noted, so the line is simply all up to the next one.
+    const std::size_t grenze = max > 0 ? static_cast<std::size_t>(max) + 1 : 1;
+    if (block.Behalten && !block.Notieren && block.Pos >= block.GesuchtBis && block.Ende - block.Pos >= grenze) {
+        const char* anfang = block.Bytes.get() + block.Pos;
+        const void* lf = std::memchr(anfang, '\n', grenze);
+        const std::size_t laenge = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) + 1 : grenze;
+        block.Pos += laenge;
+        Zeilenpuffer.clear();
+        Zeiger = Lesezeiger(std::string_view(anfang, laenge));
+        return static_cast<int>(laenge);
+    }
     std::string_view zeile;
-    const int laenge = ZeileZeigen(TelegrammBlock(), Zeilenpuffer, zeile, max);
+    const int laenge = ZeileZeigen(block, Zeilenpuffer, zeile, max);
     Zeiger = Lesezeiger(zeile);
     return laenge;
 }
