@@ -67,8 +67,11 @@ void RechtsBuendigGanz(std::string& text, int breite) {
 void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
     const std::size_t b = Breite(breite);
     if (text.size() < b) {
-        ziel.assign(b - text.size(), ' ');
-        ziel.append(text);
+        // Sized once and written in place: a reading of every channel of every line comes here.
+        const std::size_t blanks = b - text.size();
+        ziel.resize(b);
+        std::fill_n(ziel.data(), blanks, ' ');
+        std::copy(text.begin(), text.end(), ziel.data() + blanks);
         return;
     }
     ziel.assign(text.substr(UeberzaehligeBlanks(text, b)));
