@@ -179,7 +179,9 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
         if (suffix > SuffixMax) suffix = 0;
         wert.remove_suffix(1);
     }
-    RechtsBuendigGanz(k.Wert, wert, WertBreite);
+    std::string ausgerichtet;  // held in the string itself: a reading has at most 23 characters
+    RechtsBuendigGanz(ausgerichtet, wert, WertBreite);
+    k.Wert = ausgerichtet;
     k.Suffix = suffix;
     k.Status = status;
 }

@@ -133,7 +133,7 @@ LastprofilZeile* LastprofilZeile::Erster() { return ErsterKnoten(this); }
 void LastprofilZeile::KanalSetzen(int kanal, std::string_view wert, int32_t suffix, int32_t status) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
     KanalWert& k = Kanal[static_cast<std::size_t>(kanal)];
-    k.Wert = Kopie(wert, std::string_view::npos);
+    k.Wert = OhneNul(wert);
     k.Suffix = suffix;
     k.Status = status;
 }

@@ -12,31 +12,6 @@
 
 namespace vako::asw {
 
-// Links of all three node kinds: Vorheriger leads to the node read just before (the
-// next later one, as telegrams list newest first), Naechster to the node read just after.
-// A node owns the node on its Vorheriger link; deleting the held node (the one read
-// last, the oldest) deletes the whole list.
-
-// The consumption sum of one channel over a day or a month.
-struct KanalSumme {
-    int32_t Gesetzt = 0;  // 1 once the evaluation has dealt with the channel
-    int32_t Status = 0;   // Verbrauchsstatus flags of the sum
-    std::string Text;     // "%9.*f" with a decimal point; empty while Status >= 0x80
-};
-
-// One channel of a load-profile line.
-struct KanalWert {
-    std::string Wert;        // register reading as read, right-aligned in 9
-    int32_t Suffix = 0;      // letter behind the number: 'a' = 1 ...; 0 = none
-    int32_t Status = 0;      // the channel's four hex status digits
-    int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
-    int32_t Flags = 0;       // Verbrauchsstatus flags of that consumption
-    std::string Verbrauch;   // "%9.*f" with a decimal point; empty when not computed or Flags >= 0x80
-};
-
-// Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
-struct Kettenpflege;
-
 // A text of at most N characters kept in the node itself, with no allocation of its own;
 // shown as a std::string_view. A longer text is cut to N, as the field holds no more.
 template <std::size_t N>
@@ -53,12 +28,44 @@ public:
     const char* data() const { return zeichen_.data(); }
     std::size_t size() const { return laenge_; }
     bool empty() const { return laenge_ == 0; }
+    const char* begin() const { return zeichen_.data(); }
+    const char* end() const { return zeichen_.data() + laenge_; }
+    char operator[](std::size_t i) const { return zeichen_[i]; }
+    std::string_view substr(std::size_t ab, std::size_t n = std::string_view::npos) const {
+        return std::string_view(*this).substr(ab, n);
+    }
+    std::size_t find(char c, std::size_t ab = 0) const { return std::string_view(*this).find(c, ab); }
     friend bool operator==(const Festtext& a, std::string_view b) { return std::string_view(a) == b; }
 
 private:
     std::array<char, N> zeichen_{};
     unsigned char laenge_ = 0;
 };
+
+// Links of all three node kinds: Vorheriger leads to the node read just before (the
+// next later one, as telegrams list newest first), Naechster to the node read just after.
+// A node owns the node on its Vorheriger link; deleting the held node (the one read
+// last, the oldest) deletes the whole list.
+
+// The consumption sum of one channel over a day or a month.
+struct KanalSumme {
+    int32_t Gesetzt = 0;  // 1 once the evaluation has dealt with the channel
+    int32_t Status = 0;   // Verbrauchsstatus flags of the sum
+    std::string Text;     // "%9.*f" with a decimal point; empty while Status >= 0x80
+};
+
+// One channel of a load-profile line.
+struct KanalWert {
+    Festtext<23> Wert;       // register reading as read, right-aligned in 9; the readers take 23 at most
+    int32_t Suffix = 0;      // letter behind the number: 'a' = 1 ...; 0 = none
+    int32_t Status = 0;      // the channel's four hex status digits
+    int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
+    int32_t Flags = 0;       // Verbrauchsstatus flags of that consumption
+    std::string Verbrauch;   // "%9.*f" with a decimal point; empty when not computed or Flags >= 0x80
+};
+
+// Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
+struct Kettenpflege;
 
 class LastprofilZeile {
 public:
