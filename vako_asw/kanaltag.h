@@ -1,5 +1,5 @@
-// The day list of Vako_Asw: gas days (KanalTag) with their load-profile lines
-// (LastprofilZeile) and logbook entries (LogbuchEintrag), and their print methods.
+// The day list of Vako_Asw: gas days (KanalTag), their load-profile lines (LastprofilZeile) and
+// logbook entries (LogbuchEintrag) with short texts held in the nodes (Festtext), and print methods.
 // Built by the block readers, filled by the evaluation, printed by the tables and printouts.
 #pragma once
 
