@@ -64,17 +64,23 @@ void RechtsBuendigGanz(std::string& text, int breite) {
     text.erase(0, UeberzaehligeBlanks(text, b));
 }
 
-void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
+std::size_t RechtsBuendigGanz(char* ziel, std::string_view text, int breite) {
     const std::size_t b = Breite(breite);
     if (text.size() < b) {
-        // Sized once and written in place: a reading of every channel of every line comes here.
         const std::size_t blanks = b - text.size();
-        ziel.resize(b);
-        std::fill_n(ziel.data(), blanks, ' ');
-        std::copy(text.begin(), text.end(), ziel.data() + blanks);
-        return;
+        std::fill_n(ziel, blanks, ' ');
+        std::copy(text.begin(), text.end(), ziel + blanks);
+        return b;
     }
-    ziel.assign(text.substr(UeberzaehligeBlanks(text, b)));
+    const std::string_view bleibt = text.substr(UeberzaehligeBlanks(text, b));
+    std::copy(bleibt.begin(), bleibt.end(), ziel);
+    return bleibt.size();
+}
+
+void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
+    // Sized once and written in place: a reading of every channel of every line comes here.
+    ziel.resize(std::max(Breite(breite), text.size()));
+    ziel.resize(RechtsBuendigGanz(ziel.data(), text, breite));
 }
 
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {

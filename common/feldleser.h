@@ -42,6 +42,9 @@ void RechtsBuendig(std::string& text, int breite);
 void RechtsBuendigGanz(std::string& text, int breite);
 // The same of `text` into `ziel` (which must not overlap it), without a copy in between.
 void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite);
+// The same into the characters at `ziel`, room for the width and for the text's length; the
+// number of characters written.
+std::size_t RechtsBuendigGanz(char* ziel, std::string_view text, int breite);
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
 int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2);
 int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);

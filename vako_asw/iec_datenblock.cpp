@@ -39,6 +39,9 @@ constexpr std::size_t WertBreite = 9;
 constexpr int TageswechselMax = 24;
 // Suffix letters: 'a' = 1 .. the highest index a letter may give.
 constexpr int SuffixMax = 27;
+// The limits of the Onr field and of a channel's reading, as FeldZeigen and FeldZeigenBisEnde have them.
+constexpr std::size_t OnrGrenze = 41;
+constexpr std::size_t KanalwertGrenze = 25;
 // The fixed part of a logbook line.
 constexpr std::size_t LogbuchKopf = 23;
 constexpr std::size_t MeldungBreite = 23;
@@ -179,9 +182,10 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
         if (suffix > SuffixMax) suffix = 0;
         wert.remove_suffix(1);
     }
-    std::string ausgerichtet;  // held in the string itself: a reading has at most 23 characters
-    RechtsBuendigGanz(ausgerichtet, wert, WertBreite);
-    k.Wert = ausgerichtet;
+    // A reading has at most the 23 characters its reader takes.
+    std::array<char, KanalwertGrenze> feld;
+    const std::size_t n = RechtsBuendigGanz(feld.data(), wert.substr(0, feld.size()), WertBreite);
+    k.Wert = std::string_view(feld.data(), n);
     k.Suffix = suffix;
     k.Status = status;
 }
@@ -266,8 +270,6 @@ std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze) {
     return i < n && zeile[p + i] != '\0' ? i : std::string_view::npos;
 }
 
-constexpr std::size_t OnrGrenze = 41;      // as FeldZeigen
-constexpr std::size_t KanalwertGrenze = 25;  // as FeldZeigenBisEnde
 
 
 // The parts of an entry line of the usual form, shown where they stand.
