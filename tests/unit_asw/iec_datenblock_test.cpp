@@ -209,6 +209,27 @@ TEST(LastprofilLesen, FelderAnIhrenGrenzen) {
     }
 }
 
+// A stamp with a byte next to the digits ('/' before '0', ':' and '?' behind '9') in any of its
+// twelve places is no stamp: the line is passed over without a message.
+TEST(LastprofilLesen, StempelNurAusZiffern) {
+    std::vector<std::string> zeilen;
+    const std::string gut = "240301061500";
+    for (std::size_t i = 0; i < gut.size(); ++i)
+        for (const char c : {'/', ':', '?'}) {
+            std::string stempel = gut;
+            stempel[i] = c;
+            zeilen.push_back(stempel + "+0100010" "1;0001100");
+        }
+    zeilen.push_back(gut + "+0100010" "2;0001100");
+    zeilen.push_back(")");
+    Frisch();
+    BlockLesen("P.01(1;24;6;1;)", zeilen);
+    EXPECT_EQ(Fehlertext(), "");
+    const auto gelesen = AlleZeilen();
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0]->Onr, 2);
+}
+
 struct Fehlerfall {
     const char* name;
     std::vector<std::string> zeilen;
