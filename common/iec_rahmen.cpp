@@ -231,8 +231,8 @@ int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile
 
 std::string_view BisNul(std::string_view zeile) { return zeile.substr(0, std::min(zeile.find('\0'), zeile.size())); }
 
-Zeilenblock& Telegrammleser::TelegrammBlock() {
-    if (Block.Datei != Quelldatei) Block = Zeilenblock(Quelldatei);
+Zeilenblock& Telegrammleser::NeuerBlock() {
+    Block = Zeilenblock(Quelldatei);
     return Block;
 }
 

@@ -92,7 +92,9 @@ struct Telegrammleser {
     // The block of the telegram file; a fresh one when Quelldatei is no longer the file it
     // was read from. Whoever opens another file as Quelldatei drops the block too (Block = {}),
     // as a new file may get the address of a closed one.
-    Zeilenblock& TelegrammBlock();
+    Zeilenblock& TelegrammBlock() { return Block.Datei == Quelldatei ? Block : NeuerBlock(); }
+    // The fresh block of TelegrammBlock, made out of line: the check above is made per line.
+    Zeilenblock& NeuerBlock();
     // The next line (pieces of at most max + 1 characters, as ZeileLesen takes them) with the
     // cursor at its start; its length, 0 at the end of the file.
     int ZeileHolen(int max);
