@@ -243,9 +243,10 @@ constexpr Wort GleicheBytes(Wort w, Wort muster) {
 }
 
 // The first of the n bytes at f that is the NUL or one of the delimiters, or n: eight bytes a
-// step where the words are little-endian, one by one otherwise and in the tail.
+// step where the words are little-endian, one by one otherwise and in the tail. It and the
+// readers of a field built on it are always inlined: a call per field costs more than the scan.
 template <char... Trenner>
-std::size_t ErstesEnde(const char* f, std::size_t n) {
+[[gnu::always_inline]] inline std::size_t ErstesEnde(const char* f, std::size_t n) {
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + sizeof(Wort) <= n; i += sizeof(Wort)) {
@@ -263,7 +264,7 @@ std::size_t ErstesEnde(const char* f, std::size_t n) {
 // The field from p up to the first delimiter, when FeldZeigen or FeldZeigenBisEnde (limit
 // `grenze`) reads it: a delimiter, not the NUL, before the limit. The field's length, or npos.
 template <char... Trenner>
-std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze) {
+[[gnu::always_inline]] inline std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze) {
     if (p >= zeile.size()) return std::string_view::npos;
     const std::size_t n = std::min(zeile.size() - p, grenze - 1);
     const std::size_t i = ErstesEnde<Trenner...>(zeile.data() + p, n);
@@ -302,7 +303,7 @@ bool ZwoelfZiffern(const char* p) {
 }
 
 // A channel at h: its status word and the length of its reading, when both read.
-bool KanalBei(std::string_view zeile, std::size_t h, int32_t& status, std::size_t& laenge) {
+[[gnu::always_inline]] inline bool KanalBei(std::string_view zeile, std::size_t h, int32_t& status, std::size_t& laenge) {
     if (!HexWortBei(zeile, h, status)) return false;
     laenge = FeldBei<';', ')', '\r'>(zeile, h + 4, KanalwertGrenze);
     return laenge != std::string_view::npos;
