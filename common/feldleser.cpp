@@ -18,17 +18,6 @@ constexpr int ZahlGrenze = 21;
 
 bool IstZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-// Value of a hex digit by byte; -1 for every other byte.
-constexpr std::array<signed char, 256> HexTabelleBauen() {
-    std::array<signed char, 256> t{};
-    for (auto& e : t) e = -1;
-    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
-    for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
-    return t;
-}
-constexpr std::array<signed char, 256> HexTabelle = HexTabelleBauen();
-
 std::size_t Breite(int breite) { return breite > 0 ? static_cast<std::size_t>(breite) : 0; }
 
 // The common loop of the two field readers; 'Ende' tells the delimiters.
@@ -75,14 +64,23 @@ void RechtsBuendigGanz(std::string& text, int breite) {
     text.erase(0, UeberzaehligeBlanks(text, b));
 }
 
-void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
+std::size_t RechtsBuendigGanz(char* ziel, std::string_view text, int breite) {
     const std::size_t b = Breite(breite);
     if (text.size() < b) {
-        ziel.assign(b - text.size(), ' ');
-        ziel.append(text);
-        return;
+        const std::size_t blanks = b - text.size();
+        std::fill_n(ziel, blanks, ' ');
+        std::copy(text.begin(), text.end(), ziel + blanks);
+        return b;
     }
-    ziel.assign(text.substr(UeberzaehligeBlanks(text, b)));
+    const std::string_view bleibt = text.substr(UeberzaehligeBlanks(text, b));
+    std::copy(bleibt.begin(), bleibt.end(), ziel);
+    return bleibt.size();
+}
+
+void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite) {
+    // Sized once and written in place: a reading of every channel of every line comes here.
+    ziel.resize(std::max(Breite(breite), text.size()));
+    ziel.resize(RechtsBuendigGanz(ziel.data(), text, breite));
 }
 
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner) {
@@ -148,10 +146,10 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
     // Whole word inside the line: straight from the view through the table.
     if (z.pos < z.zeile.size() && z.zeile.size() - z.pos >= 4) {
         const char* p = z.zeile.data() + z.pos;
-        const int a = HexTabelle[static_cast<unsigned char>(p[0])];
-        const int b = HexTabelle[static_cast<unsigned char>(p[1])];
-        const int c = HexTabelle[static_cast<unsigned char>(p[2])];
-        const int d = HexTabelle[static_cast<unsigned char>(p[3])];
+        const int a = HexZiffernwert[static_cast<unsigned char>(p[0])];
+        const int b = HexZiffernwert[static_cast<unsigned char>(p[1])];
+        const int c = HexZiffernwert[static_cast<unsigned char>(p[2])];
+        const int d = HexZiffernwert[static_cast<unsigned char>(p[3])];
         if ((a | b | c | d) >= 0) {
             z.pos += 4;
             if (wert) *wert = (a << 12) | (b << 8) | (c << 4) | d;
@@ -163,7 +161,7 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
     }
     int summe = 0;
     for (int i = 0; i < 4; ++i) {
-        const int ziffer = HexTabelle[static_cast<unsigned char>(z.Holen())];
+        const int ziffer = HexZiffernwert[static_cast<unsigned char>(z.Holen())];
         if (ziffer < 0) return Fehlgeschlagen;
         summe = summe * 16 + ziffer;
     }
@@ -187,10 +185,10 @@ constexpr std::array<std::uint32_t, PaarAnzahl> PaarTabelleBauen(int verschiebun
     std::array<std::uint32_t, PaarAnzahl> t{};
     for (auto& e : t) e = PaarFehler << verschiebung;
     for (std::size_t erstes = 0; erstes < 256; ++erstes) {
-        const int hoch = HexTabelle[erstes];
+        const int hoch = HexZiffernwert[erstes];
         if (hoch < 0) continue;
         for (std::size_t zweites = 0; zweites < 256; ++zweites) {
-            const int tief = HexTabelle[zweites];
+            const int tief = HexZiffernwert[zweites];
             if (tief >= 0) t[erstes | (zweites << 8)] = static_cast<std::uint32_t>(hoch << 4 | tief) << verschiebung;
         }
     }

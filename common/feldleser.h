@@ -2,6 +2,7 @@
 // Used by the telegram readers of both libraries.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,9 @@ void RechtsBuendig(std::string& text, int breite);
 void RechtsBuendigGanz(std::string& text, int breite);
 // The same of `text` into `ziel` (which must not overlap it), without a copy in between.
 void RechtsBuendigGanz(std::string& ziel, std::string_view text, int breite);
+// The same into the characters at `ziel`, room for the width and for the text's length; the
+// number of characters written.
+std::size_t RechtsBuendigGanz(char* ziel, std::string_view text, int breite);
 int FeldLesen(Lesezeiger& z, std::string& aus, char trenner);
 int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char trenner2);
 int ZeichenLesen(Lesezeiger& z, std::string& aus, int anzahl);
@@ -49,6 +53,15 @@ int ZeichenZeigen(Lesezeiger& z, std::string_view& aus, int anzahl);
 int ZahlLesen(Lesezeiger& z, std::string& aus);
 int ZahlLesenMitBlanks(Lesezeiger& z, std::string& aus);
 int HexWortLesen(Lesezeiger& z, int* wert);
+// Value of a hex digit of either case by byte; -1 for every other byte.
+inline constexpr std::array<signed char, 256> HexZiffernwert = [] {
+    std::array<signed char, 256> t{};
+    for (auto& e : t) e = -1;
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
+    return t;
+}();
 // `anzahl` words in a row, as HexWortLesen reads them one by one, stored from the back:
 // the first word read into ziel[anzahl - 1], the last into ziel[0]. Only when the line
 // holds them all as hex digits; otherwise false with the cursor untouched and ziel

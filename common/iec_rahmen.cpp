@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
 
 namespace vako {
 
@@ -53,8 +54,8 @@ void NichtMehrBehalten(Zeilenblock& block) {
 }
 
 // Reads behind the kept bytes until `grenze` of them lie behind Pos or the file ends; a block
-// whose room is full stops keeping.
-void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
+// whose room is full stops keeping. `amStueck` reads all the room at once, for the whole file.
+void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze, bool amStueck = false) {
     while (block.Ende - block.Pos < grenze && !block.AmDateiende) {
         if (!block.Datei || !DateiNachBlock(block)) {
             block.AmDateiende = true;
@@ -66,7 +67,7 @@ void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
         }
         // In reads of the block's size, as the other blocks read: the C library then reads
         // straight into the block instead of through its own buffer.
-        const std::size_t frei = std::min(block.Platz - block.Ende, block.Groesse);
+        const std::size_t frei = amStueck ? block.Platz - block.Ende : std::min(block.Platz - block.Ende, block.Groesse);
         const std::size_t gelesen = std::fread(block.Bytes.get() + block.Ende, 1, frei, block.Datei);
         block.Ende += gelesen;
         if (gelesen < frei) block.AmDateiende = true;
@@ -91,7 +92,7 @@ std::size_t ErsterVorschub(Zeilenblock& block, std::size_t n) {
     const void* gefunden = std::memchr(bytes + von, '\n', bis - von);
     const std::size_t ende = gefunden ? static_cast<std::size_t>(static_cast<const char*>(gefunden) - bytes) : bis;
     // Noted only where it joins the part searched before, so that no line feed is missing there.
-    if (von == block.GesuchtBis) {
+    if (von == block.GesuchtBis && block.Notieren) {
         if (gefunden) block.Vorschuebe.push_back(ende);
         block.GesuchtBis = gefunden ? ende + 1 : bis;
     }
@@ -173,6 +174,18 @@ void BehaltendZurueckspulen(Zeilenblock& block) {
     block.Platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
     block.Bytes.reset(new char[block.Platz]);
     block.Behalten = true;
+    block.Notieren = true;
+}
+
+void LetzterDurchgang(Zeilenblock& block) { block.Notieren = false; }
+
+bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt) {
+    inhalt = {};
+    if (!block.Behalten) return false;
+    BehaltenNachlesen(block, std::numeric_limits<std::size_t>::max(), true);
+    if (!block.Behalten) return false;
+    inhalt = std::string_view(block.Bytes.get(), block.Ende);
+    return true;
 }
 
 std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_view& stueck, std::size_t grenze) {
@@ -218,14 +231,27 @@ int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile
 
 std::string_view BisNul(std::string_view zeile) { return zeile.substr(0, std::min(zeile.find('\0'), zeile.size())); }
 
-Zeilenblock& Telegrammleser::TelegrammBlock() {
-    if (Block.Datei != Quelldatei) Block = Zeilenblock(Quelldatei);
+Zeilenblock& Telegrammleser::NeuerBlock() {
+    Block = Zeilenblock(Quelldatei);
     return Block;
 }
 
 int Telegrammleser::ZeileHolen(int max) {
+    Zeilenblock& block = TelegrammBlock();
+    // The usual line of the last pass over a kept file: the whole limit lies read in and no
+    // line feed is noted, so the line is simply all up to the next one.
+    const std::size_t grenze = max > 0 ? static_cast<std::size_t>(max) + 1 : 1;
+    if (block.Behalten && !block.Notieren && block.Pos >= block.GesuchtBis && block.Ende - block.Pos >= grenze) {
+        const char* anfang = block.Bytes.get() + block.Pos;
+        const void* lf = std::memchr(anfang, '\n', grenze);
+        const std::size_t laenge = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) + 1 : grenze;
+        block.Pos += laenge;
+        Zeilenpuffer.clear();
+        Zeiger = Lesezeiger(std::string_view(anfang, laenge));
+        return static_cast<int>(laenge);
+    }
     std::string_view zeile;
-    const int laenge = ZeileZeigen(TelegrammBlock(), Zeilenpuffer, zeile, max);
+    const int laenge = ZeileZeigen(block, Zeilenpuffer, zeile, max);
     Zeiger = Lesezeiger(zeile);
     return laenge;
 }

@@ -42,6 +42,7 @@ struct Zeilenblock {
     std::vector<std::size_t> Vorschuebe;  // every line feed in [0, GesuchtBis), ascending
     std::size_t GesuchtBis = 0;
     std::size_t VorschubNr = 0;           // the first entry of Vorschuebe not before Pos
+    bool Notieren = true;                 // false once no pass after this one reads the bytes again
 
     Zeilenblock() = default;
     explicit Zeilenblock(std::FILE* datei, std::size_t groesse = StandardGroesse)
@@ -60,6 +61,13 @@ void Zurueckspulen(Zeilenblock& block);
 // the file itself meanwhile goes through Zurueckspulen first, as with every block.
 inline constexpr std::size_t BehaltenHoechstens = std::size_t{16} << 20;
 void BehaltendZurueckspulen(Zeilenblock& block);
+// The whole file as a block that keeps its bytes holds it, read in to its end: true with
+// `inhalt` showing it, for a scan that looks only for a few lines. False when the block does
+// not keep its bytes, or stops keeping them as the file has grown past its room. Pos stays.
+bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt);
+// The pass that reads now is the last one: the line feeds it finds are not noted any more.
+// A rewind after it still reads right, only by searching again.
+void LetzterDurchgang(Zeilenblock& block);
 // The next piece of the file: its bytes up to and including the next line feed, at most
 // `grenze` of them (0 counts as 1), as fgets reads them with a size of grenze + 1; at the end of
 // the file the bytes before it. Returns the piece's length, 0 only at the end of the file.
@@ -84,7 +92,9 @@ struct Telegrammleser {
     // The block of the telegram file; a fresh one when Quelldatei is no longer the file it
     // was read from. Whoever opens another file as Quelldatei drops the block too (Block = {}),
     // as a new file may get the address of a closed one.
-    Zeilenblock& TelegrammBlock();
+    Zeilenblock& TelegrammBlock() { return Block.Datei == Quelldatei ? Block : NeuerBlock(); }
+    // The fresh block of TelegrammBlock, made out of line: the check above is made per line.
+    Zeilenblock& NeuerBlock();
     // The next line (pieces of at most max + 1 characters, as ZeileLesen takes them) with the
     // cursor at its start; its length, 0 at the end of the file.
     int ZeileHolen(int max);

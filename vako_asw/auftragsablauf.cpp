@@ -93,7 +93,7 @@ void AuftragUebernehmen(const Auftrag* satz) {
     gTelegramm.IndexModus = 0;
 }
 
-void QuelleLesen() {
+void QuelleLesen(bool nurTage) {
     const std::string_view quelle = TextFeld(gAuftrag.Quelle, sizeof gAuftrag.Quelle);
     std::FILE* datei = plattform::DateiOeffnen(quelle, "rb");
     if (!datei) {
@@ -109,7 +109,7 @@ void QuelleLesen() {
     t.von.clear();
     t.bis.clear();
     t.Zonenziffer = -1;
-    QuelleLesenIEC(datei);
+    QuelleLesenIEC(datei, nurTage);
     if (gAuftrag.Fehler == 0) EinlesungAbschliessen();
 }
 
@@ -124,8 +124,10 @@ void EinlesungEntfernen() {
     KanalTagListe = nullptr;
 }
 
+// The status text and the index entry show the telegram data and the days, none of their lines.
 void InfoAblauf() {
-    Lesen();
+    AuftragUebernehmen(nullptr);
+    QuelleLesen(true);
     EinlesungEntfernen();
 }
 
@@ -145,7 +147,7 @@ void LastAblauf() { DruckAblauf(AswLastSchreiben); }
 void IndexAddAblauf() {
     AuftragUebernehmen(nullptr);
     gTelegramm.IndexModus = 1;
-    QuelleLesen();
+    QuelleLesen(true);
     IndexEintragSchreiben();
     EinlesungEntfernen();
 }

@@ -13,8 +13,9 @@ inline constexpr std::string_view KeineMesswerteAsw = "Keine Messwerte vorhanden
 
 // Shared take-over steps, IndexModus 0 and empty measurement data.
 void AuftragUebernehmen(const Auftrag* satz);
-// Opens Quelle, runs the reader and finishes an error-free reading.
-void QuelleLesen();
+// Opens Quelle, runs the reader and finishes an error-free reading. With nurTage the days
+// get no lines and no logbook entries: for the jobs that print nothing of them.
+void QuelleLesen(bool nurTage = false);
 // Channel set-up of type 3, the device stamp, first and last day.
 void EinlesungAbschliessen();
 // Frees the day list.

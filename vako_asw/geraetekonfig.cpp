@@ -3,6 +3,7 @@
 // Called by the IEC-form reader after the identification.
 #include "geraetekonfig.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "dateizugang.h"
 #include "feldleser.h"
 #include "iec_leser.h"
+#include "iec_rahmen.h"
 #include "konfigdatei.h"
 #include "telegrammdaten.h"
 
@@ -39,6 +41,11 @@ constexpr std::size_t FeldEintragTypNr = 5;
 // The firmware versions whose stamps are one day late from 29.02.2012 on.
 constexpr float FirmwareVon = 7.1f;
 constexpr float FirmwareBis = 7.58f;
+
+// The lines of the firmware pre-scan: day change, version, device stamp.
+constexpr std::string_view TgwCode = "94.(";
+constexpr std::string_view VersionCode = "0.2.(";
+constexpr std::string_view StempelCode = "30.(";
 
 bool IstAbschnitt(std::string_view zeile, std::string_view typ) {
     return !zeile.empty() && zeile[0] == 'G' && zeile.size() >= TypPosition + TypBreite &&
@@ -74,10 +81,51 @@ void EintragNehmen(int felder) {
     }
 }
 
+// The pieces of a telegram held whole in memory, as TelegrammstueckLesen takes them one by
+// one: whether a place begins one and where that one ends. A scan that looks for a few
+// texts finds them with one search each and asks here, instead of taking every piece.
+// The places asked about must not go back: the line start is carried from one to the next.
+class Stueckfinder {
+public:
+    explicit Stueckfinder(std::string_view text) : text_(text) {}
+
+    bool BeginntStueck(std::size_t p) {
+        // The last line feed between the place asked before and this one begins the line.
+        for (std::size_t i = p; i > bekannt_; --i) {
+            if (text_[i - 1] == '\n') {
+                zeilenanfang_ = i;
+                break;
+            }
+        }
+        bekannt_ = p;
+        // A line longer than a piece goes on in pieces of the full length.
+        return p < text_.size() && (p - zeilenanfang_) % SuchzeileMax == 0;
+    }
+
+    // The piece that begins at p.
+    std::string_view Stueck(std::size_t p) const {
+        const std::string_view rest = text_.substr(p, SuchzeileMax);
+        return rest.substr(0, std::min(rest.find('\n'), rest.size() - 1) + 1);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t zeilenanfang_ = 0;
+    std::size_t bekannt_ = 0;
+};
+
 // True when a line of the telegram begins with the code; the telegram is read from its start.
 bool BlockImTelegramm(std::string_view code) {
     if (!gIecLeser.Quelldatei) return false;
     TelegrammZurueckspulen();
+    std::string_view text;
+    if (GanzeDatei(gIecLeser.TelegrammBlock(), text)) {
+        // A code ends before ')', CR and LF: it lies in one line, and when at a piece's start, in that piece.
+        Stueckfinder stuecke(text);
+        for (std::size_t p = text.find(code); p != std::string_view::npos; p = text.find(code, p + 1))
+            if (stuecke.BeginntStueck(p)) return true;
+        return false;
+    }
     while (TelegrammstueckLesen(SuchzeileMax) > 0)
         if (gIecLeser.Zeiger.zeile.starts_with(code)) return true;
     return false;
@@ -121,6 +169,40 @@ bool IstFehlerFirmware() {
     return gAuftrag.GerTypNr == 3 && (typ == "NP7" || typ == "NPQ");
 }
 
+// One piece of the firmware pre-scan, with the cursor over it: a day-change line is read, and
+// while s is not 0 a version line or a device stamp decides s.
+void FirmwareStueck(int& s) {
+    Lesezeiger& z = gIecLeser.Zeiger;
+    const std::string_view zeile = z.zeile;
+    if (zeile.starts_with(TgwCode)) {
+        z.pos = TgwCode.size();
+        TgwLesen();
+    } else if (s != 0 && zeile.starts_with(VersionCode)) {
+        z.pos = VersionCode.size();
+        VersionLesen();
+        const float f = gTelegramm.FirmwareZahl;
+        s = gAuftrag.Fehler == 0 && f >= FirmwareVon && f <= FirmwareBis ? 2 : 0;
+    } else if (s != 0 && zeile.starts_with(StempelCode)) {
+        s = 0;
+    }
+}
+
+// The pre-scan over a telegram held whole: the three codes end in '(', which no entry line of
+// a data block holds, so only the pieces that hold one at the code's place are looked at.
+void FirmwareKlammernPruefen(std::string_view text, int& s) {
+    Stueckfinder stuecke(text);
+    auto pruefen = [&](std::size_t klammer, std::size_t abstand) {
+        if (klammer < abstand || !stuecke.BeginntStueck(klammer - abstand)) return;
+        gIecLeser.Zeiger = Lesezeiger(stuecke.Stueck(klammer - abstand));
+        FirmwareStueck(s);
+    };
+    // Version code first: its piece would begin before that of the others at the same '('.
+    for (std::size_t k = text.find('('); k != std::string_view::npos; k = text.find('(', k + 1)) {
+        pruefen(k, VersionCode.size() - 1);
+        pruefen(k, TgwCode.size() - 1);
+    }
+}
+
 }  // namespace
 
 void GeraeteKonfigLesen() {
@@ -145,20 +227,11 @@ void GeraeteKonfigLesen() {
 void FirmwarePruefen() {
     // 0: no date error; 1: a candidate until its version lines are read; 2: the error.
     int s = IstFehlerFirmware() ? 1 : 0;
-    while (TelegrammstueckLesen(SuchzeileMax) > 0) {
-        Lesezeiger& z = gIecLeser.Zeiger;
-        const std::string_view zeile = z.zeile;
-        if (zeile.starts_with("94.(")) {
-            z.pos = 4;
-            TgwLesen();
-        } else if (s != 0 && zeile.starts_with("0.2.(")) {
-            z.pos = 5;
-            VersionLesen();
-            const float f = gTelegramm.FirmwareZahl;
-            s = gAuftrag.Fehler == 0 && f >= FirmwareVon && f <= FirmwareBis ? 2 : 0;
-        } else if (s != 0 && zeile.starts_with("30.(")) {
-            s = 0;
-        }
+    std::string_view text;
+    if (GanzeDatei(gIecLeser.TelegrammBlock(), text)) {
+        FirmwareKlammernPruefen(text, s);
+    } else {
+        while (TelegrammstueckLesen(SuchzeileMax) > 0) FirmwareStueck(s);
     }
     TelegrammZurueckspulen();
     if (s == 2) gTelegramm.FwDatumFix = 1;

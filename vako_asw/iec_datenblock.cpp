@@ -2,6 +2,10 @@
 // logbook entries below it, gathered into the day list by gas day; the firmware date fix.
 // Handler of code-table entry 0 of the IEC-form reader; it reads its lines through gIecLeser.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,6 +39,9 @@ constexpr std::size_t WertBreite = 9;
 constexpr int TageswechselMax = 24;
 // Suffix letters: 'a' = 1 .. the highest index a letter may give.
 constexpr int SuffixMax = 27;
+// The limits of the Onr field and of a channel's reading, as FeldZeigen and FeldZeigenBisEnde have them.
+constexpr std::size_t OnrGrenze = 41;
+constexpr std::size_t KanalwertGrenze = 25;
 // The fixed part of a logbook line.
 constexpr std::size_t LogbuchKopf = 23;
 constexpr std::size_t MeldungBreite = 23;
@@ -95,15 +102,42 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
     return std::string(zeile.substr(0, i));
 }
 
-// Gas day and day node of an entry, the same for both blocks. The day node that the entry
-// joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
-// What a block remembers of the entry before: its gas day, and for the load profile the
-// parts of its stamp that the gas day depends on.
-struct Tagesstand {
-    std::string letzterTag{OhneTag};
-    std::string stundenschluessel;
+// The parts of a load-profile stamp that its gas day depends on: date and hour (its first
+// eight characters), whether minutes and seconds are both 0, and the zone.
+struct Stundenschluessel {
+    std::uint64_t datumStunde = 0;
+    std::uint32_t zone = 0;
+    bool vollstunde = false;
+    bool operator==(const Stundenschluessel&) const = default;
 };
 
+// The key of a stamp of at least 15 characters, its bytes taken whole.
+Stundenschluessel SchluesselVon(std::string_view stempel) {
+    Stundenschluessel s;
+    std::memcpy(&s.datumStunde, stempel.data(), sizeof s.datumStunde);
+    std::uint32_t minuten = 0, nullen = 0;
+    std::memcpy(&minuten, stempel.data() + 8, 4);
+    std::memcpy(&nullen, "0000", 4);
+    s.vollstunde = minuten == nullen;
+    // Put together in a register: three bytes copied into a word would be read back slowly.
+    const auto* zone = reinterpret_cast<const unsigned char*>(stempel.data() + 12);
+    s.zone = std::uint32_t{zone[0]} | std::uint32_t{zone[1]} << 8 | std::uint32_t{zone[2]} << 16;
+    return s;
+}
+
+// What a block remembers of the entry before: its gas day, and for the load profile the
+// parts of its stamp that the gas day depends on.
+// For the load profile also where the channels of the entry line before began, as the next
+// line most often has the same form.
+struct Tagesstand {
+    std::string letzterTag{OhneTag};
+    Stundenschluessel stundenschluessel;
+    bool schluesselGesetzt = false;
+    std::array<std::size_t, KanalAnzahl> kanalAb{};
+};
+
+// Gas day and day node of an entry, the same for both blocks. The day node that the entry
+// joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
     // Most entries share the day of the one before: equal texts are the same date.
@@ -119,12 +153,11 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed.
 KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    std::string schluessel(stempel.substr(0, 8));
-    schluessel += stempel.substr(8, 4) == "0000" ? '0' : '1';
-    schluessel += stempel.substr(12);
-    if (schluessel == stand.stundenschluessel) return KanalTagListe;
+    const Stundenschluessel schluessel = SchluesselVon(stempel);
+    if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
     KanalTag* tag = TagDesEintrags(stempel, stand);
-    stand.stundenschluessel = std::move(schluessel);
+    stand.stundenschluessel = schluessel;
+    stand.schluesselGesetzt = true;
     return tag;
 }
 
@@ -140,26 +173,33 @@ bool StatuswortLesen(int& status) {
     return true;
 }
 
-// Status and value of every channel into the new line; false when one is missing.
-bool KanalwerteLesen(LastprofilZeile& zeile) {
+// A channel's reading into its field: the suffix letter off, right-aligned without a digit lost.
+void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
+    int suffix = 0;
+    const char letztes = wert.empty() ? '0' : wert.back();
+    if (!(letztes >= '0' && letztes <= '9')) {
+        suffix = static_cast<signed char>(letztes) - ('a' - 1);
+        if (suffix > SuffixMax) suffix = 0;
+        wert.remove_suffix(1);
+    }
+    // A reading has at most the 23 characters its reader takes.
+    std::array<char, KanalwertGrenze> feld;
+    const std::size_t n = RechtsBuendigGanz(feld.data(), wert.substr(0, feld.size()), WertBreite);
+    k.Wert = std::string_view(feld.data(), n);
+    k.Suffix = suffix;
+    k.Status = status;
+}
+
+// Status and value of every channel into the new line (none for a job of days only); false
+// when one is missing.
+bool KanalwerteLesen(LastprofilZeile* zeile) {
     Lesezeiger& z = gIecLeser.Zeiger;
     const int kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
     for (int i = 0; i < kanaele; ++i) {
         int status = 0;
         std::string_view wert;
         if (HexWortLesen(z, &status) != Gelesen || FeldZeigenBisEnde(z, wert) != Gelesen) return false;
-        int suffix = 0;
-        const char letztes = wert.empty() ? '0' : wert.back();
-        if (!(letztes >= '0' && letztes <= '9')) {
-            suffix = static_cast<signed char>(letztes) - ('a' - 1);
-            if (suffix > SuffixMax) suffix = 0;
-            wert.remove_suffix(1);
-        }
-        KanalWert& k = zeile.Kanal[static_cast<std::size_t>(i)];
-        // Never a digit of the reading lost; aligned straight into the line's field.
-        RechtsBuendigGanz(k.Wert, wert, WertBreite);
-        k.Suffix = suffix;
-        k.Status = status;
+        if (zeile) KanalwertSetzen(zeile->Kanal[static_cast<std::size_t>(i)], wert, status);
     }
     return true;
 }
@@ -176,7 +216,176 @@ std::string_view StempelNehmen(std::string_view stempel, std::string& platz) {
 // Result of one entry line of the load profile.
 enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
+// ---- the usual entry line in one pass
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// HexWortLesen at p when it succeeds: four hex digits inside the line.
+bool HexWortBei(std::string_view zeile, std::size_t p, int32_t& wert) {
+    if (zeile.size() < p + 4) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(zeile.data() + p);
+    const int a = HexZiffernwert[b[0]], c = HexZiffernwert[b[1]], d = HexZiffernwert[b[2]], e = HexZiffernwert[b[3]];
+    if ((a | c | d | e) < 0) return false;
+    wert = a << 12 | c << 8 | d << 4 | e;
+    return true;
+}
+
+// The bytes that end a field, as one byte repeated over a word.
+using Wort = std::uint64_t;
+constexpr Wort Einsen = 0x0101010101010101ULL;
+constexpr Wort HoheBits = 0x8080808080808080ULL;
+
+// The high bit of every byte of w that equals the byte of `muster`; above the first such byte
+// a byte may be marked that is none, below it never.
+constexpr Wort GleicheBytes(Wort w, Wort muster) {
+    const Wort x = w ^ muster;
+    return (x - Einsen) & ~x & HoheBits;
+}
+
+// The first of the n bytes at f that is the NUL or one of the delimiters, or n: eight bytes a
+// step where the words are little-endian, one by one otherwise and in the tail. It and the
+// readers of a field built on it are always inlined: a call per field costs more than the scan.
+template <char... Trenner>
+[[gnu::always_inline]] inline std::size_t ErstesEnde(const char* f, std::size_t n) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + sizeof(Wort) <= n; i += sizeof(Wort)) {
+            Wort w;
+            std::memcpy(&w, f + i, sizeof w);
+            const Wort treffer = (GleicheBytes(w, 0) | ... | GleicheBytes(w, Einsen * static_cast<unsigned char>(Trenner)));
+            if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
+        }
+    }
+    for (; i < n; ++i)
+        if (f[i] == '\0' || ((f[i] == Trenner) || ...)) return i;
+    return n;
+}
+
+// The field from p up to the first delimiter, when FeldZeigen or FeldZeigenBisEnde (limit
+// `grenze`) reads it: a delimiter, not the NUL, before the limit. The field's length, or npos.
+template <char... Trenner>
+[[gnu::always_inline]] inline std::size_t FeldBei(std::string_view zeile, std::size_t p, std::size_t grenze) {
+    if (p >= zeile.size()) return std::string_view::npos;
+    const std::size_t n = std::min(zeile.size() - p, grenze - 1);
+    const std::size_t i = ErstesEnde<Trenner...>(zeile.data() + p, n);
+    return i < n && zeile[p + i] != '\0' ? i : std::string_view::npos;
+}
+
+
+
+// The parts of an entry line of the usual form, shown where they stand.
+// Left uninitialised: set field by field for each line, the channels up to `kanaele` only.
+struct Eintragsteile {
+    std::string_view stempel;
+    int32_t status;
+    std::string_view onr;
+    int kanaele;
+    std::array<int32_t, KanalAnzahl> kanalstatus;
+    std::array<const char*, KanalAnzahl> wert;
+    std::array<std::size_t, KanalAnzahl> wertLaenge;
+};
+
+// True when all bytes of the word are decimal digits: the high half of each is 3, and adding
+// 6 to the low half carries into the high half of none (no carry reaches the next byte).
+template <typename W>
+constexpr bool NurZiffern(W w) {
+    constexpr W eins = static_cast<W>(~W{0}) / 0xFF;  // 0x01 in every byte
+    return (w & eins * 0xF0) == eins * 0x30 && ((w + eins * 0x06) & eins * 0xF0) == eins * 0x30;
+}
+
+// The twelve digits at the start of a stamp, in two words.
+bool ZwoelfZiffern(const char* p) {
+    std::uint64_t vorn;
+    std::uint32_t hinten;
+    std::memcpy(&vorn, p, sizeof vorn);
+    std::memcpy(&hinten, p + sizeof vorn, sizeof hinten);
+    return NurZiffern(vorn) && NurZiffern(hinten);
+}
+
+// A channel at h: its status word and the length of its reading, when both read.
+[[gnu::always_inline]] inline bool KanalBei(std::string_view zeile, std::size_t h, int32_t& status, std::size_t& laenge) {
+    if (!HexWortBei(zeile, h, status)) return false;
+    laenge = FeldBei<';', ')', '\r'>(zeile, h + 4, KanalwertGrenze);
+    return laenge != std::string_view::npos;
+}
+
+// The channels one behind the other from `ab` on, as the field readers take them; where each
+// begins into `kanalAb`.
+bool KanaeleNacheinander(std::string_view zeile, std::size_t ab, Eintragsteile& t,
+                         std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) {
+        kanalAb[k] = ab;
+        if (!KanalBei(zeile, ab, t.kanalstatus[k], t.wertLaenge[k])) return false;
+        ab += 4 + t.wertLaenge[k] + 1;
+    }
+    return true;
+}
+
+// The channels read where those of the line before began, each on its own, so that no read
+// waits for the end of the one before; true only when each begins right behind the one
+// before it, from `ab` on: then they are exactly what the readers take one behind the other.
+bool KanaeleWieZuvor(std::string_view zeile, std::size_t ab, Eintragsteile& t,
+                     const std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    bool gelesen = true;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k)
+        gelesen &= KanalBei(zeile, kanalAb[k], t.kanalstatus[k], t.wertLaenge[k]);
+    if (!gelesen) return false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) {
+        if (kanalAb[k] != ab) return false;
+        ab += 4 + t.wertLaenge[k] + 1;
+    }
+    return true;
+}
+
+// The line taken apart when every step of the general way below would succeed on it and
+// its stamp needs no repair; false, with nothing changed but `kanalAb`, for every other line.
+// The checks are those of the field readers, in one pass over the line.
+bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    if (zeile.size() < StempelBreite + 5 || gTelegramm.FwDatumFix != 0) return false;
+    // Twelve digits whose pairs ZeitstempelPruefen accepts, and no NUL in the zone.
+    if (!ZwoelfZiffern(zeile.data())) return false;
+    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    for (std::size_t paar = 0; paar < 6; ++paar)
+        if (zeile[2 * paar] > Hoechste[paar]) return false;
+    if (zeile[12] == '\0' || zeile[13] == '\0' || zeile[14] == '\0') return false;
+    t.stempel = zeile.substr(0, StempelBreite);
+    // The status word and its digit.
+    if (!HexWortBei(zeile, StempelBreite, t.status)) return false;
+    char ziffer = zeile[StempelBreite + 4];
+    if (ziffer == '@') ziffer = '0';
+    else if (ziffer == '!') ziffer = '9';
+    else if (!IstZiffer(ziffer)) return false;
+    t.status |= (ziffer & 0xF) << 16;
+    std::size_t p = StempelBreite + 5;
+    const std::size_t onr = FeldBei<';'>(zeile, p, OnrGrenze);
+    if (onr == std::string_view::npos) return false;
+    t.onr = zeile.substr(p, onr);
+    p += onr + 1;
+    t.kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
+    if (!KanaeleWieZuvor(zeile, p, t, kanalAb) && !KanaeleNacheinander(zeile, p, t, kanalAb)) return false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) t.wert[k] = zeile.data() + kanalAb[k] + 4;
+    return true;
+}
+
+// The entry of a line taken apart, with the effects of the general way.
+Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
+    KanalTag* tag = TagDesProfileintrags(t.stempel, stand);
+    if (!tag) return Eintrag::Uebergangen;
+    if (gIecLeser.NurTage) return Eintrag::Gelesen;
+    // An empty Onr field reads as the one blank FeldZeigen shows, which is 0 too.
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(t.onr), t.stempel, t.status);
+    for (int i = 0; i < t.kanaele; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        KanalwertSetzen(tag->Zeilen->Kanal[k], std::string_view(t.wert[k], t.wertLaenge[k]), t.kanalstatus[k]);
+    }
+    return Eintrag::Gelesen;
+}
+
+// ---- every entry line
+
 Eintrag LastprofilEintragLesen(Tagesstand& stand) {
+    Eintragsteile teile;
+    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile, stand.kanalAb)) return EintragNehmen(teile, stand);
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string_view stempel;
     if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {
@@ -194,8 +403,8 @@ Eintrag LastprofilEintragLesen(Tagesstand& stand) {
         FehlerSetzen(FehlerLpTage);
         return Eintrag::Fehler;
     }
-    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(feld), stempel, status);
-    if (!KanalwerteLesen(*tag->Zeilen)) {
+    if (!gIecLeser.NurTage) tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(feld), stempel, status);
+    if (!KanalwerteLesen(gIecLeser.NurTage ? nullptr : tag->Zeilen)) {
         FehlerSetzen(FehlerLpWerte);
         return Eintrag::Fehler;
     }
@@ -265,6 +474,8 @@ Eintrag LogbuchEintragLesen(Tagesstand& stand) {
         FehlerSetzen(FehlerLbEintraege);
         return Eintrag::Fehler;
     }
+    // Nothing behind this point can fail.
+    if (gIecLeser.NurTage) return Eintrag::Gelesen;
     tag->Logbuch = new LogbuchEintrag(tag->Logbuch, onr, stempel, buchstabe, nr);
     z.pos = hinter + 1;
 

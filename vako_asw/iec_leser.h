@@ -16,6 +16,9 @@ namespace vako::asw {
 struct IecLeser : Telegrammleser {
     int GelesenMaske = 0;
     std::string Feldpuffer;  // the configuration line in work
+    // The job uses only the day list: the blocks check their entries as ever, but build no
+    // line or logbook nodes. Set for one reading by QuelleLesenIEC.
+    bool NurTage = false;
 };
 extern IecLeser gIecLeser;
 

@@ -37,12 +37,12 @@ std::string_view Eintrag(const std::array<std::string_view, N>& tabelle, int ind
     return tabelle[static_cast<std::size_t>(index)];
 }
 
-// The text up to its first NUL, at most `hoechstens` characters.
-std::string Kopie(std::string_view text, std::size_t hoechstens) {
-    return std::string(text.substr(0, text.find('\0')).substr(0, hoechstens));
-}
+// The text up to its first NUL.
+std::string_view OhneNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-constexpr std::size_t StempelLaenge = 15;
+// The text up to its first NUL, at most `hoechstens` characters.
+std::string Kopie(std::string_view text, std::size_t hoechstens) { return std::string(OhneNul(text).substr(0, hoechstens)); }
+
 constexpr std::size_t MeldungstextLaenge = 23;
 constexpr std::string_view Zeilenende = "\r\n";
 
@@ -183,7 +183,8 @@ std::string_view Meldungstabellentext(int nr) { return Eintrag(Meldungstabelle, 
 // ---- LastprofilZeile
 
 LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status)
-    : Onr(onr), Zeitstempel(Kopie(zeitstempel, StempelLaenge)), Status(status), vorheriger_(vorher) {
+    : Onr(onr), Status(status), vorheriger_(vorher) {
+    Zeitstempel = OhneNul(zeitstempel);
     if (vorher) vorher->naechster_ = this;
 }
 
@@ -197,7 +198,7 @@ LastprofilZeile* LastprofilZeile::Erster() { return ErsterKnoten(this); }
 void LastprofilZeile::KanalSetzen(int kanal, std::string_view wert, int32_t suffix, int32_t status) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
     KanalWert& k = Kanal[static_cast<std::size_t>(kanal)];
-    k.Wert = Kopie(wert, std::string_view::npos);
+    k.Wert = OhneNul(wert);
     k.Suffix = suffix;
     k.Status = status;
 }
@@ -367,7 +368,8 @@ void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
 
 LogbuchEintrag::LogbuchEintrag(LogbuchEintrag* vorher, int32_t onr, std::string_view zeitstempel, char buchstabe,
                                int32_t nr)
-    : Onr(onr), Zeitstempel(Kopie(zeitstempel, StempelLaenge)), Nr(nr), Buchstabe(buchstabe), vorheriger_(vorher) {
+    : Onr(onr), Nr(nr), Buchstabe(buchstabe), vorheriger_(vorher) {
+    Zeitstempel = OhneNul(zeitstempel);
     if (vorher) vorher->naechster_ = this;
 }
 

@@ -1,5 +1,5 @@
-// The day list of Vako_Asw: gas days (KanalTag) with their load-profile lines
-// (LastprofilZeile) and logbook entries (LogbuchEintrag), and their print methods.
+// The day list of Vako_Asw: gas days (KanalTag), their load-profile lines (LastprofilZeile) and
+// logbook entries (LogbuchEintrag) with short texts held in the nodes (Festtext), and print methods.
 // Built by the block readers, filled by the evaluation, printed by the tables and printouts.
 #pragma once
 
@@ -11,6 +11,36 @@
 #include "telegrammdaten.h"
 
 namespace vako::asw {
+
+// A text of at most N characters kept in the node itself, with no allocation of its own;
+// shown as a std::string_view. A longer text is cut to N, as the field holds no more.
+template <std::size_t N>
+class Festtext {
+public:
+    static_assert(N < 256, "the length is kept in one byte");
+    Festtext() = default;
+    Festtext& operator=(std::string_view text) {
+        laenge_ = static_cast<unsigned char>(text.size() < N ? text.size() : N);
+        for (std::size_t i = 0; i < laenge_; ++i) zeichen_[i] = text[i];
+        return *this;
+    }
+    operator std::string_view() const { return {zeichen_.data(), laenge_}; }
+    const char* data() const { return zeichen_.data(); }
+    std::size_t size() const { return laenge_; }
+    bool empty() const { return laenge_ == 0; }
+    const char* begin() const { return zeichen_.data(); }
+    const char* end() const { return zeichen_.data() + laenge_; }
+    char operator[](std::size_t i) const { return zeichen_[i]; }
+    std::string_view substr(std::size_t ab, std::size_t n = std::string_view::npos) const {
+        return std::string_view(*this).substr(ab, n);
+    }
+    std::size_t find(char c, std::size_t ab = 0) const { return std::string_view(*this).find(c, ab); }
+    friend bool operator==(const Festtext& a, std::string_view b) { return std::string_view(a) == b; }
+
+private:
+    std::array<char, N> zeichen_{};
+    unsigned char laenge_ = 0;
+};
 
 // Links of all three node kinds: Vorheriger leads to the node read just before (the
 // next later one, as telegrams list newest first), Naechster to the node read just after.
@@ -26,7 +56,7 @@ struct KanalSumme {
 
 // One channel of a load-profile line.
 struct KanalWert {
-    std::string Wert;        // register reading as read, right-aligned in 9
+    Festtext<23> Wert;       // register reading as read, right-aligned in 9; the readers take 23 at most
     int32_t Suffix = 0;      // letter behind the number: 'a' = 1 ...; 0 = none
     int32_t Status = 0;      // the channel's four hex status digits
     int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
@@ -60,7 +90,7 @@ public:
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 
     int32_t Onr = 0;
-    std::string Zeitstempel;  // 15
+    Festtext<15> Zeitstempel;
     int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     std::array<KanalWert, KanalAnzahl> Kanal{};
 
@@ -90,7 +120,7 @@ public:
     void AusgebenExcel(std::string& aus) const;
 
     int32_t Onr = 0;
-    std::string Zeitstempel;  // 15
+    Festtext<15> Zeitstempel;
     int32_t Nr = 0;           // event number, index of the message table
     int32_t UnterCode = 0;
     int32_t MwOnr = 0;        // -1 = none

@@ -74,6 +74,7 @@ void LeserSchliessen() {
     gIecLeser.Zeiger = Lesezeiger();
     gIecLeser.Block = Zeilenblock();
     gIecLeser.Quelldatei = nullptr;
+    gIecLeser.NurTage = false;
 }
 
 }  // namespace
@@ -143,8 +144,9 @@ void GeraeteKennungLesen() {
         t.Kennungsnummer = GanzzahlLesen(std::string_view(kennung).substr(KennungBreite - 2));
 }
 
-void QuelleLesenIEC(std::FILE* quelldatei) {
+void QuelleLesenIEC(std::FILE* quelldatei, bool nurTage) {
     gIecLeser.Quelldatei = quelldatei;
+    gIecLeser.NurTage = nurTage;
     gIecLeser.Block = Zeilenblock(quelldatei);
     TelegrammVorbelegen();
     if (gIecLeser.KennungSuchen(Kennung, DatenzeileMax)) {
@@ -156,6 +158,8 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
         LeserSchliessen();
         return;
     }
+    // No scan reads the telegram after the dispatch pass.
+    LetzterDurchgang(gIecLeser.TelegrammBlock());
     while (TelegrammzeileLesen(DatenzeileMax) > 0) {
         ZeileAuswerten(gIecLeser.Zeiger.zeile);
         if (gAuftrag.Fehler != 0) {

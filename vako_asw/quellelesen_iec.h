@@ -11,8 +11,9 @@
 namespace vako::asw {
 
 // Reads the open telegram file to its end or its first error and closes it on every way
-// out; results in the telegram data, the day list and Fehler/FehlerText.
-void QuelleLesenIEC(std::FILE* quelldatei);
+// out; results in the telegram data, the day list and Fehler/FehlerText. With nurTage the
+// days hold no lines and no logbook entries, for a job that prints none of them.
+void QuelleLesenIEC(std::FILE* quelldatei, bool nurTage = false);
 
 // One entry of the code table: a line prefix ('?' = any one character), the handler that
 // reads the rest of the line and its bit (the low 16 bits enter GelesenMaske).

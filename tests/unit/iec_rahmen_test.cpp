@@ -191,6 +191,30 @@ TEST(BehaltendZurueckspulen, GibtDieStueckeBeimZweitenMalWieBeimErsten) {
     }
 }
 
+TEST(LetzterDurchgang, OhneNotizenUndNachDemZurueckspulenDieselbenStuecke) {
+    // A pass that notes no line feeds reads the same pieces, and so does one after it that
+    // finds only part of them noted; the whole file is shown as read.
+    for (const StueckFall& f : StueckFaelle) {
+        for (std::size_t groesse : Blockgroessen) {
+            std::FILE* datei = DateiMit(f.inhalt);
+            vako::Zeilenblock block(datei, groesse);
+            vako::BehaltendZurueckspulen(block);
+            std::string_view ganz;
+            ASSERT_TRUE(vako::GanzeDatei(block, ganz)) << f.name;
+            EXPECT_EQ(ganz, f.inhalt) << f.name << " block " << groesse;
+            std::string puffer;
+            std::string_view stueck;
+            if (!f.stuecke.empty()) vako::StueckZeigen(block, puffer, stueck, f.grenze);  // one piece noted
+            vako::Zurueckspulen(block);
+            vako::LetzterDurchgang(block);
+            EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << f.name << " block " << groesse;
+            vako::Zurueckspulen(block);
+            EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << f.name << " block " << groesse << " again";
+            std::fclose(datei);
+        }
+    }
+}
+
 TEST(BehaltendZurueckspulen, ZweitesLesenMitAndererGrenzeOderNachHalbemErsten) {
     const std::string inhalt = "abcdefg\nxy\nlang-ohne-lf";
     const std::vector<std::string> kurz = {"abc", "def", "g\n", "xy\n", "lan", "g-o", "hne", "-lf"};

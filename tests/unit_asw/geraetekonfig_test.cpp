@@ -91,6 +91,36 @@ TEST(GeraeteKonfigLesenAsw, Kennungsnummer99NimmtDenEintragDerKennung) {
     Nachschlagen(kurz);
 }
 
+TEST(GeraeteKonfigLesenAsw, BlockcodeNurAmAnfangEinesStuecks) {
+    // The telegram's lines come in pieces of 1199 characters: a code behind 1199 begins one.
+    const std::vector<std::string> konfig = {"G,NP7,2", "K1,1,P.02(,Druck", "K2,1,P.03(,Drei"};
+    const std::string kopf = "/QJX6NP7ABCDEFG45";
+    const std::vector<Fall> faelle = {
+        {"hinter_1199", konfig, "P.02(", "Druck", 2, 45, {kopf, std::string(1199, 'x') + "P.02(1)"}},
+        {"hinter_2398", konfig, "P.02(", "Druck", 2, 45, {kopf, std::string(2398, 'x') + "P.02(1)"}},
+        {"hinter_1200_nicht", konfig, "P.03(", "Drei", 2, 45,
+         {kopf, std::string(1200, 'x') + "P.02(1)", "P.03(1)"}},
+        {"mitten_in_der_zeile_nicht", konfig, "Job(", "Jobkanal", 2, 45, {kopf, "xP.02(1)", " P.03(1)"}},
+        {"letzte_zeile_ohne_zeilenende", konfig, "P.03(", "Drei", 2, 45, {kopf}},
+    };
+    for (Fall f : faelle) {
+        if (f.telegramm.size() == 1) {
+            // The last bytes of the file, without a line end, are a piece too.
+            Frisch();
+            const std::string k = Zeilen(f.konfig);
+            Umgebung u(&k);
+            Zeilenleser leser(u, Zeilen(f.telegramm) + "P.03(1)");
+            NaechsteZeile();
+            gTelegramm.geraetetyp = "NP7";
+            gTelegramm.Kennungsnummer = f.kennung;
+            vako::asw::GeraeteKonfigLesen();
+            EXPECT_EQ(KanDatenNr(), f.codes) << f.name;
+            continue;
+        }
+        Nachschlagen(f);
+    }
+}
+
 TEST(GeraeteKonfigLesenAsw, OhneDateiBleibtDerAuftrag) {
     Fall f{"ohne_datei", {}, "Job(", "Jobkanal", 7};
     Nachschlagen(f);
@@ -174,6 +204,49 @@ TEST(FirmwarePruefen, LangeZeilenKommenInStueckenVon1199Zeichen) {
     vako::asw::FirmwarePruefen();
     EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
     EXPECT_EQ(gTelegramm.Tageswechsel, 7);
+}
+
+// The pre-scan of a telegram already held in memory (as after the configuration lookup)
+// finds the same pieces as the one that takes them one by one.
+TEST(FirmwarePruefen, ImSpeicherWieStueckFuerStueck) {
+    struct Stueckfall {
+        const char* name;
+        std::string telegramm;  // behind the identification line
+        int tageswechsel;
+        int fix = 0;
+        std::string typ = "XYZ";
+    };
+    const std::string x1199(1199, 'x');
+    const std::vector<Stueckfall> faelle = {
+        {"hinter_1199_und_1200", Zeilen({x1199 + "94.(7)", std::string(1200, 'x') + "94.(8)"}), 7},
+        {"hinter_2398", Zeilen({"94.(3)", x1199 + x1199 + "94.(9)"}), 9},
+        {"hinter_1198_nicht", Zeilen({"94.(3)", std::string(1198, 'x') + "94.(5)"}), 3},
+        // 1198 characters and CR fill a piece; the line feed is one of its own.
+        {"volles_stueck_dann_zeile", Zeilen({"94.(3)", std::string(1198, 'x'), "94.(6)"}), 6},
+        {"klammer_davor", Zeilen({"94.(3)", "(94.(4)", "x(94.(5)"}), 3},
+        {"letzte_zeile_ohne_zeilenende", Zeilen({"94.(3)"}) + "94.(2)", 2},
+        {"datei_endet_in_der_kennung", Zeilen({"94.(3)"}) + "94.", 3},
+        {"version_gilt", Zeilen({"94.(1)", "0.2.(1;2;7.5)"}), 1, 1, "NP7"},
+        {"code_30_hinter_1199", Zeilen({"0.2.(1;2;7.5)", x1199 + "30.(240301093015+01)"}), 0, 0, "NP7"},
+        {"code_30_hinter_1200_nicht", Zeilen({"0.2.(1;2;7.5)", x1199 + "x30.(240301093015+01)"}), 0, 1, "NP7"},
+        {"version_hinter_1199", Zeilen({"0.2.(1;2;7.5)", x1199 + "0.2.(1;2;8.0)"}), 0, 0, "NP7"},
+    };
+    for (const Stueckfall& f : faelle) {
+        for (const bool imSpeicher : {false, true}) {
+            Frisch();
+            Umgebung u;
+            const std::string kopf = "/QJX6NP7ABCDEFG45\r\n";
+            Zeilenleser leser(u, kopf + f.telegramm);
+            gTelegramm.geraetetyp = f.typ;
+            gAuftrag.GerTypNr = 3;
+            if (imSpeicher) vako::asw::TelegrammZurueckspulen();
+            vako::asw::FirmwarePruefen();
+            EXPECT_EQ(gAuftrag.Fehler, 0) << f.name << " " << imSpeicher << ": " << Fehlertext();
+            EXPECT_EQ(gTelegramm.Tageswechsel, f.tageswechsel) << f.name << " " << imSpeicher;
+            EXPECT_EQ(gTelegramm.FwDatumFix, f.fix) << f.name << " " << imSpeicher;
+            EXPECT_EQ(NaechsteZeile(), kopf) << f.name << " " << imSpeicher;
+        }
+    }
 }
 
 TEST(FirmwarePruefen, FehlerhafterTageswechselMeldet) {

@@ -144,12 +144,111 @@ TEST(LastprofilLesen, LangerWertBehaeltJedeZiffer) {
     EXPECT_EQ(zeilen[0]->Kanal[0].Wert, "12345678901.25");
 }
 
+// Lines whose fields stand at other places than in the line before: each read where it stands.
+TEST(LastprofilLesen, ZeilenVerschiedenerForm) {
+    Frisch();
+    BlockLesen("P.01(3;24;6;4;)", {
+        Eintrag("061500", "00010" "1;0001100;0001200;0001300"),
+        Eintrag("061400", "00010" "22;000110;00012000;0001300"),
+        Eintrag("061300", "00010" "3;0001100;0001200;0001300"),
+        // Where the second channel began in the line before, "1000" and "1;" would read as one.
+        Eintrag("061200", "00010" "4;000111110001;0001222;0001333"),
+        ")",
+    });
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    const auto zeilen = AlleZeilen();
+    ASSERT_EQ(zeilen.size(), 4u);
+    const std::vector<std::vector<std::string>> werte = {
+        {"      100", "      200", "      300"},
+        {"       10", "     2000", "      300"},
+        {"      100", "      200", "      300"},
+        {" 11110001", "      222", "      333"},
+    };
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(zeilen[i]->Kanal[k].Wert, werte[i][k]) << i << " " << k;
+    EXPECT_EQ(zeilen[1]->Onr, 22);
+}
+
+// Fields at the limits of their readers: the Onr up to its ';' within 40 characters, a reading
+// up to its end within 24, hex digits of both cases, a NUL that ends the line early.
+TEST(LastprofilLesen, FelderAnIhrenGrenzen) {
+    struct Grenzfall {
+        const char* name;
+        std::string rest;     // behind the stamp
+        std::string fehler;   // expected
+        int onr = 0;
+        int status = 0;
+        std::string wert = "";
+        int kanalstatus = 0;
+    };
+    const std::string nul(1, '\0');
+    const std::vector<Grenzfall> faelle = {
+        {"leere_onr", "00010;0001100)", "", 0, 0x1, "      100", 0x1},
+        {"onr_von_39", "00010" + std::string(38, ' ') + "7;0001100", "", 7, 0x1, "      100", 0x1},
+        {"onr_von_40_zu_lang", "00010" + std::string(39, ' ') + "7;0001100", "Fehler bei Lastprofil.Tage"},
+        {"kleine_hexziffern", "ab0f3" "5;cd01100", "", 5, 0x3ab0f, "      100", 0xcd01},
+        {"wert_von_23", "00010" "1;0001" + std::string(23, '9'), "", 1, 0x1, std::string(23, '9'), 0x1},
+        {"wert_bis_cr", "00010" "1;0001100\r", "", 1, 0x1, "      100", 0x1},
+        {"nul_in_der_zone", "", "Fehler bei Lastprofil.Tage"},
+        {"nul_in_der_onr", "00010" "1" + nul + ";0001100", "Fehler bei Lastprofil.Tage"},
+        {"nul_im_wert", "00010" "1;00011" + nul + "00", "Lastprofil-KanalWerte unvollständig"},
+        {"hexwort_am_zeilenende", "00010" "1;000", "Lastprofil-KanalWerte unvollständig"},
+    };
+    for (const Grenzfall& f : faelle) {
+        Frisch();
+        const std::string stempel = f.rest.empty() ? "240301061500+" + nul + "1" : "240301061500+01";
+        BlockLesen("P.01(1;24;6;1;)", {stempel + (f.rest.empty() ? "00010" "1;0001100" : f.rest), ")"});
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
+        if (!f.fehler.empty()) continue;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), 1u) << f.name;
+        EXPECT_EQ(zeilen[0]->Onr, f.onr) << f.name;
+        EXPECT_EQ(zeilen[0]->Status, f.status) << f.name;
+        EXPECT_EQ(zeilen[0]->Kanal[0].Wert, f.wert) << f.name;
+        EXPECT_EQ(zeilen[0]->Kanal[0].Status, f.kanalstatus) << f.name;
+    }
+}
+
+// A stamp with a byte next to the digits ('/' before '0', ':' and '?' behind '9') in any of its
+// twelve places is no stamp: the line is passed over without a message.
+TEST(LastprofilLesen, StempelNurAusZiffern) {
+    std::vector<std::string> zeilen;
+    const std::string gut = "240301061500";
+    for (std::size_t i = 0; i < gut.size(); ++i)
+        for (const char c : {'/', ':', '?'}) {
+            std::string stempel = gut;
+            stempel[i] = c;
+            zeilen.push_back(stempel + "+0100010" "1;0001100");
+        }
+    zeilen.push_back(gut + "+0100010" "2;0001100");
+    zeilen.push_back(")");
+    Frisch();
+    BlockLesen("P.01(1;24;6;1;)", zeilen);
+    EXPECT_EQ(Fehlertext(), "");
+    const auto gelesen = AlleZeilen();
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0]->Onr, 2);
+}
+
 struct Fehlerfall {
     const char* name;
     std::vector<std::string> zeilen;
     std::string fehler;
     std::vector<std::string> tage;
 };
+
+// The days as a job of days only gets them: the same days, no lines or entries in them.
+std::vector<std::string> OhneEintraege(std::vector<std::string> tage) {
+    for (std::string& t : tage) t = t.substr(0, t.find(':')) + ":0:0";
+    return tage;
+}
+
+// A block read for a job of days only (the reader sets this for one reading).
+void NurTageLesen(const std::string& kopf, const std::vector<std::string>& zeilen, const std::string& code) {
+    vako::asw::gIecLeser.NurTage = true;
+    BlockLesen(kopf, zeilen, code);
+    vako::asw::gIecLeser.NurTage = false;
+}
 
 TEST(LastprofilLesen, FehlerUndUebergangeneZeilen) {
     const std::string gut = Eintrag("061500", "00010" "1;0001100");
@@ -179,6 +278,14 @@ TEST(LastprofilLesen, FehlerUndUebergangeneZeilen) {
         BlockLesen("P.01(1;24;6;3;)", f.zeilen);
         EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
         EXPECT_EQ(Tage(), f.tage) << f.name;
+    }
+    // Checked as ever with no line built: the same errors and days.
+    for (const Fehlerfall& f : faelle) {
+        Frisch();
+        NurTageLesen("P.01(1;24;6;3;)", f.zeilen, "P.01(");
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name << " (days only)";
+        EXPECT_EQ(Tage(), OhneEintraege(f.tage)) << f.name << " (days only)";
+        EXPECT_EQ(gTelegramm.AnzahlTage, static_cast<int>(f.tage.size())) << f.name << " (days only)";
     }
 }
 
@@ -316,6 +423,13 @@ TEST(LogbuchLesen, Fehler) {
         BlockLesen("9.01(1;)", f.zeilen, "9.01(");
         EXPECT_EQ(Fehlertext(), f.fehler) << f.name;
         EXPECT_EQ(Tage(), f.tage) << f.name;
+    }
+    for (const Fehlerfall& f : faelle) {
+        Frisch();
+        gTelegramm.Tageswechsel = 6;
+        NurTageLesen("9.01(1;)", f.zeilen, "9.01(");
+        EXPECT_EQ(Fehlertext(), f.fehler) << f.name << " (days only)";
+        EXPECT_EQ(Tage(), OhneEintraege(f.tage)) << f.name << " (days only)";
     }
 }
 

@@ -113,6 +113,23 @@ TEST(KanalTag, GeloeschterKnotenHaengtSichAb) {
     delete alt;
 }
 
+// The reading of a channel holds the 23 characters the readers take at most; a longer one
+// set here keeps its first 23, and a NUL ends it.
+TEST(KanalTag, KanalwertHaeltHoechstens23Zeichen) {
+    LastprofilZeile* z = new LastprofilZeile(nullptr, 1, Stempel, 1);
+    z->KanalSetzen(0, std::string(23, '7'), 0, 1);
+    EXPECT_EQ(z->Kanal[0].Wert, std::string(23, '7'));
+    z->KanalSetzen(0, "12345678901234567890123456789", 0, 1);
+    EXPECT_EQ(z->Kanal[0].Wert, "12345678901234567890123");
+    z->KanalSetzen(0, std::string("  12\0" "34", 7), 0, 1);
+    EXPECT_EQ(z->Kanal[0].Wert, "  12");
+    EXPECT_EQ(z->Kanal[0].Wert.size(), 4u);
+    std::string aus = "|";
+    aus += z->Kanal[0].Wert;
+    EXPECT_EQ(aus, "|  12");
+    delete z;
+}
+
 TEST(KanalTag, Texttabellen) {
     const struct { int index; const char* text; } zeilen[] = {
         {0, "Ok "}, {1, "MEL"}, {3, "ZST"}, {5, "UHR"}, {6, "?6 "}, {8, "ERR"}, {9, "CRC"},

@@ -220,6 +220,22 @@ TEST(QuelleLesenIEC, LangeZeilenKommenInStueckenVon241Zeichen) {
     EXPECT_EQ(gTelegramm.ZltNr, "");  // "Z0.4.(" begins no code
 }
 
+// The same far from the end of the file, where the lines are taken straight from the bytes read ahead.
+TEST(QuelleLesenIEC, LangeZeilenInStueckenAuchVorDemDateiende) {
+    Frisch();
+    Umgebung u(&Konfig);
+    std::vector<std::string> zeilen = Vollstaendig();
+    zeilen.push_back(std::string(241, 'Z') + "0.1.(Kunde)");
+    zeilen.push_back(std::string(240, 'Z') + "0.4.(Zlt)");
+    zeilen.push_back(std::string(482, 'Z') + "0.0.(Name)");
+    for (int i = 0; i < 30; ++i) zeilen.push_back("9.9.(" + std::string(95, 'x') + ")");
+    u.Lesen(Zeilen(zeilen));
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    EXPECT_EQ(gTelegramm.KuNr, "Kunde               ");
+    EXPECT_EQ(gTelegramm.ZltNr, "");
+    EXPECT_EQ(gTelegramm.geraetename, "                Name");
+}
+
 TEST(QuelleLesenIEC, AnfangswerteJedesLesens) {
     Frisch();
     gTelegramm.Tageswechsel = 9;
