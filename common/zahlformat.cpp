@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -760,13 +761,23 @@ void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t*
     const bool punkt = Stellen > 0 || f.punkt_;
     const std::size_t schritt = vor.size() + breite + nach.size();
     const std::size_t stueck = std::max<std::size_t>(ReiheRaum / std::max<std::size_t>(schritt, 1), 1);
+    // A cell is copied as a whole word: the room of a stretch reaches a word behind its end.
+    const bool zellen = EinZeichen && schritt <= sizeof(std::uint64_t);
+    const std::uint64_t zellenGrenze = zellen ? ZellenBereit<F, Stellen>(breite, punkt, vor[0], passt) : 0;
+    const std::size_t zellenRaum = zellen ? sizeof(std::uint64_t) : 0;
     std::size_t i = 0;
     while (i < anzahl) {
         const std::size_t bis = i + std::min(anzahl - i, stueck);
-        char* z = Platz((bis - i) * schritt);
+        char* z = Platz((bis - i) * schritt + zellenRaum);
         std::uint64_t q = 0;
         for (; i < bis; ++i) {
             q = static_cast<std::uint32_t>(roh[i]) * mal;
+            if (q < zellenGrenze) {
+                if (!zellen_.gemacht[q]) ZelleMachen<F, Stellen>(q);
+                std::memcpy(z, &zellen_.text[q], sizeof(std::uint64_t));
+                z += schritt;
+                continue;
+            }
             const std::uint64_t ganz = q / Zehner;
             if (ganz >= passt) break;
             if (EinZeichen) *z++ = vor[0];
@@ -782,6 +793,38 @@ void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t*
         Text(nach);
         ++i;
     }
+}
+
+template <Zahlenschreiber::Form F, int Stellen>
+std::uint64_t Zahlenschreiber::ZellenBereit(std::size_t breite, bool punkt, char vor, std::uint64_t passt) {
+    Zellen& c = zellen_;
+    if (c.breite != breite || c.form != F || c.stellen != Stellen || c.punkt != punkt || c.vor != vor ||
+        c.passt != passt) {
+        c.form = F;
+        c.stellen = Stellen;
+        c.breite = breite;
+        c.punkt = punkt;
+        c.vor = vor;
+        c.passt = passt;
+        c.gemacht.fill(false);
+    }
+    // Only counts whose integer part fits the width have a cell: q / 10^Stellen < passt.
+    if (passt >= Zellen::Anzahl) return Zellen::Anzahl;
+    return std::min<std::uint64_t>(passt * zahl_kurz::Zehner<Stellen>, Zellen::Anzahl);
+}
+
+// The cell of q as the run writes it: the separator, the value right-aligned in the width
+// behind it, blanks up to the word's end.
+template <Zahlenschreiber::Form F, int Stellen>
+void Zahlenschreiber::ZelleMachen(std::uint64_t q) {
+    Zellen& c = zellen_;
+    char zelle[sizeof(std::uint64_t)];
+    std::memset(zelle, ' ', sizeof zelle);
+    zelle[0] = c.vor;
+    const std::uint64_t ganz = q / zahl_kurz::Zehner<Stellen>;
+    Passend<F, Stellen>(zelle + 1 + c.breite, ganz, q - ganz * zahl_kurz::Zehner<Stellen>, c.punkt);
+    std::memcpy(&c.text[q], zelle, sizeof zelle);
+    c.gemacht[q] = true;
 }
 
 // In the German form ZahlDeutsch's thousands point takes the last leading blank.

@@ -373,6 +373,29 @@ private:
     // its digits are counted first. Out of line: few values take it.
     void Gezaehlt(const ZahlFormat& format, std::uint64_t q, Form form);
 
+    // The cells of the runs with a one-character separator and at most eight characters,
+    // kept for the runs that follow through the same writer: the cell of a small q is made
+    // once and then copied as one word, blanks behind it standing for the spare room.
+    struct Zellen {
+        static constexpr std::size_t Anzahl = 256;
+        // What the cells' texts depend on; breite 0: none made yet.
+        Form form = Form::Punkt;
+        int stellen = 0;
+        std::size_t breite = 0;
+        bool punkt = false;
+        char vor = '\0';
+        std::uint64_t passt = 0;
+        std::array<std::uint64_t, Anzahl> text;  // read only where gemacht says so
+        std::array<bool, Anzahl> gemacht;
+    };
+    // Makes the cells ready for a run of this kind: kept when the last run was of the same
+    // kind, else all marked as not made. Returns the q below which the cells serve.
+    template <Form F, int Stellen>
+    std::uint64_t ZellenBereit(std::size_t breite, bool punkt, char vor, std::uint64_t passt);
+    template <Form F, int Stellen>
+    void ZelleMachen(std::uint64_t q);
+    Zellen zellen_;
+
     // The text written ends at frei_; the spare room behind it runs to grenze_, the end
     // of aus_. Only Erweitern, Allgemein and Ende change aus_ and set both anew.
     std::string& aus_;

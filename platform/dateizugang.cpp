@@ -67,6 +67,12 @@ bool IstRegulaereDatei(std::FILE* datei) {
     return GetFileInformationByHandle(h, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+int ErstesZeichen(std::FILE* datei) {
+    const int c = std::fgetc(datei);
+    std::rewind(datei);
+    return c;
+}
+
 bool DateiEntfernen(std::string_view pfad) { return std::remove(std::string(pfad).c_str()) == 0; }
 
 std::int64_t DateiGroesse(std::FILE* datei) {
@@ -129,6 +135,11 @@ int SperreSetzen(int fd, short art, int befehl) {
     return fcntl(fd, befehl, &sperre);
 }
 
+bool IstRegulaer(int fd) {
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void KurzWarten() {
     struct timespec pause = {0, 10 * 1000 * 1000};
     nanosleep(&pause, nullptr);
@@ -139,21 +150,26 @@ void KurzWarten() {
 std::FILE* DateiOeffnen(std::string_view pfad, const char* modus) {
     if (!ModusBekannt(modus)) return nullptr;
     const std::string name = Cp1252NachUtf8(pfad);
+    const int flags = OeffnenFlags(modus);
     // Without O_NONBLOCK a FIFO would hold the open until its other end appears.
-    const int fd = open(name.c_str(), OeffnenFlags(modus) | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
-    struct stat st;
-    bool gut = fstat(fd, &st) == 0 && (!LiestModus(modus) || S_ISREG(st.st_mode));
-    const int flags = gut ? fcntl(fd, F_GETFL) : -1;
-    gut = gut && flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    // Only a mode that reads must know what kind of file it got.
+    bool gut = !LiestModus(modus) || IstRegulaer(fd);
+    // F_SETFL changes the status flags alone (O_APPEND, O_NONBLOCK, ...), so the flags of
+    // the open without O_NONBLOCK are what F_GETFL would give with it cleared.
+    gut = gut && fcntl(fd, F_SETFL, flags) == 0;
     std::FILE* datei = gut ? fdopen(fd, modus) : nullptr;
     if (!datei) close(fd);
     return datei;
 }
 
-bool IstRegulaereDatei(std::FILE* datei) {
-    struct stat st;
-    return fstat(fileno(datei), &st) == 0 && S_ISREG(st.st_mode);
+bool IstRegulaereDatei(std::FILE* datei) { return IstRegulaer(fileno(datei)); }
+
+int ErstesZeichen(std::FILE* datei) {
+    // Read past the stream: its buffer is not filled, and the file stays at its start.
+    unsigned char c = 0;
+    return pread(fileno(datei), &c, 1, 0) == 1 ? c : EOF;
 }
 
 bool DateiEntfernen(std::string_view pfad) { return unlink(Cp1252NachUtf8(pfad).c_str()) == 0; }

@@ -19,6 +19,10 @@ std::FILE* DateiOeffnen(std::string_view pfad, const char* modus);
 // True when the open file is a regular file (not a device, FIFO or the like).
 bool IstRegulaereDatei(std::FILE* datei);
 
+// The first byte of a stream just opened for reading, as std::fgetc gives it (EOF for an
+// empty or unreadable file); the stream is left at the file's start with nothing read ahead.
+int ErstesZeichen(std::FILE* datei);
+
 // Removes the file at `pfad`; false when it could not be removed.
 bool DateiEntfernen(std::string_view pfad);
 

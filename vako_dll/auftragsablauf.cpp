@@ -67,8 +67,8 @@ static void LesungVorbereiten() {
 }
 
 static void QuelleOeffnenUndLesen() {
-    // The readers take the telegram in large blocks of their own; the stream's small buffer
-    // serves only the first byte, so a larger one would only be read twice.
+    // The readers take the telegram in large blocks of their own; the first byte, which
+    // tells the form, is read past the stream, so that no byte is read twice for it.
     // A folder, FIFO or device is no telegram: it is answered as a missing file.
     std::FILE* datei = plattform::DateiOeffnen(TextFeld(gAuftrag.Quelle, sizeof gAuftrag.Quelle), "rb");
     if (!datei) {
@@ -80,8 +80,7 @@ static void QuelleOeffnenUndLesen() {
     DateizeitText zeit = DateiZeit(datei);
     gTelegramm.PcZeit = zeit.text;
     if (zeit.gueltig) gTelegramm.PcZeitZone = zeit.sommerzeit ? 1 : 0;
-    int erstes = std::fgetc(datei);
-    std::rewind(datei);
+    const int erstes = plattform::ErstesZeichen(datei);
     if (erstes == 'K') QuelleLesenK(datei);
     else QuelleLesenIEC(datei);
     std::fclose(datei);

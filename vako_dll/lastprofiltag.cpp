@@ -3,10 +3,15 @@
 #include "lastprofiltag.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 #include <utility>
 
 #include "datum.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vako::dll {
 
@@ -182,9 +187,23 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     return t;
 }
 
-// The period (from 1) of the first of n values equal to v, which is among them.
+// The period (from 1) of the first of n values equal to v, which is among them (n + 1 when
+// it is not). Eight values a compare step where the processor has the vector unit that both
+// builds assume: the search otherwise costs more than the pass that found v.
 int ErsterIndex(const int32_t* w, std::size_t n, uint32_t v) {
-    const int32_t* p = std::find(w, w + n, static_cast<int32_t>(v));
+    const auto gesucht = static_cast<int32_t>(v);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i muster = _mm_set1_epi32(gesucht);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i)), muster);
+        const __m128i b = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 4)), muster);
+        const auto treffer = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(a)) |
+                                                   (_mm_movemask_ps(_mm_castsi128_ps(b)) << 4));
+        if (treffer != 0) return static_cast<int>(i + static_cast<std::size_t>(std::countr_zero(treffer))) + 1;
+    }
+#endif
+    const int32_t* p = std::find(w + i, w + n, gesucht);
     return static_cast<int>(p - w) + 1;
 }
 

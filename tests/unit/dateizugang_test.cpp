@@ -1,7 +1,9 @@
 // The file access of the platform layer: what the one open takes and refuses (without
-// ever blocking), UTF-8 names for Windows-1252 paths, and the two character-set conversions.
+// ever blocking) and the flags it leaves, the first byte read past the stream, UTF-8 names
+// for Windows-1252 paths, and the two character-set conversions.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -83,6 +85,43 @@ TEST(DateiOeffnen, GroessePositionUndKuerzen) {
     EXPECT_EQ(DateiGroesse(datei), 4);
     std::fclose(datei);
     EXPECT_EQ(testdateien::Lesen(pfad), "0123");
+}
+
+// The open that never waits leaves no O_NONBLOCK behind, and an appending one appends.
+TEST(DateiOeffnen, OhneNonblockUndAnhaengendWieDerModus) {
+    const auto ordner = testdateien::OrdnerDesTests("flags");
+    const std::string pfad = (ordner / "t.txt").string();
+    testdateien::Schreiben(pfad, "ab");
+    struct Fall { const char* modus; bool anhaengend; };
+    const Fall faelle[] = {{"rb", false}, {"r+b", false}, {"ab", true}, {"ab+", true}, {"wb", false}};
+    for (const Fall& f : faelle) {
+        std::FILE* datei = DateiOeffnen(pfad, f.modus);
+        ASSERT_NE(datei, nullptr) << f.modus;
+        const int flags = fcntl(fileno(datei), F_GETFL);
+        EXPECT_EQ(flags & O_NONBLOCK, 0) << f.modus;
+        EXPECT_EQ((flags & O_APPEND) != 0, f.anhaengend) << f.modus;
+        std::fclose(datei);
+    }
+    // "wb" emptied it last
+    EXPECT_EQ(testdateien::Lesen(pfad), "");
+}
+
+// The first byte read past the stream: the stream still reads the file from its start.
+TEST(DateiOeffnen, ErstesZeichenLaesstDenStromAmAnfang) {
+    const auto ordner = testdateien::OrdnerDesTests("erstes");
+    struct Fall { std::string inhalt; int erstes; };
+    const Fall faelle[] = {{"K01000", 'K'}, {"/?!\r\n", '/'}, {"", EOF}, {std::string("\xFF\0x", 3), 0xFF}};
+    for (const Fall& f : faelle) {
+        const std::string pfad = (ordner / "t.txt").string();
+        testdateien::Schreiben(pfad, f.inhalt);
+        std::FILE* datei = DateiOeffnen(pfad, "rb");
+        ASSERT_NE(datei, nullptr);
+        EXPECT_EQ(ErstesZeichen(datei), f.erstes) << f.inhalt;
+        std::string gelesen(16, '\0');
+        gelesen.resize(std::fread(gelesen.data(), 1, gelesen.size(), datei));
+        EXPECT_EQ(gelesen, f.inhalt);
+        std::fclose(datei);
+    }
 }
 
 TEST(Zeichensatz, JedesByteHatSeinZeichenUndKommtZurueck) {

@@ -562,6 +562,26 @@ TEST(Zahlformat, RohwertreihenMitBreitenSpalten) {
                         std::string(59, ' ') + "429496729,5" + std::string(63, ' ') + "1.234,5");
 }
 
+// One writer takes runs of different formats and separators in turn: each run's cells are
+// those of its own format, whatever the runs before it wrote.
+TEST(Zahlformat, RohwertreihenWechselnderFormateInEinemSchreiber) {
+    const vako::Rohwertformat zehntel("%5.1lf", 0.1), hundertstel("%5.2lf", 0.01), ganz("%5.0lf", 1.0);
+    const std::int32_t roh[] = {7, 123, 255, 256, 1000};
+    std::string text;
+    vako::Zahlenschreiber schreiber(text);
+    schreiber.ReiheMitKommaAnhaengen(zehntel, roh, std::size(roh), "\t", "");
+    schreiber.ReiheMitKommaAnhaengen(hundertstel, roh, std::size(roh), "\t", "");
+    schreiber.ReiheAnhaengen(hundertstel, roh, 2, "\t", "");
+    schreiber.ReiheMitKommaAnhaengen(zehntel, roh, 2, ";", "");
+    schreiber.ReiheMitKommaAnhaengen(ganz, roh, std::size(roh), "\t", "");
+    schreiber.Ende();
+    EXPECT_EQ(text, "\t  0,7\t 12,3\t 25,5\t 25,6\t100,0"
+                    "\t 0,07\t 1,23\t 2,55\t 2,56\t10,00"
+                    "\t 0.07\t 1.23"
+                    ";  0,7; 12,3"
+                    "\t    7\t  123\t  255\t  256\t 1000");
+}
+
 // The integer cells of the rows: the printf texts of %d, %5d and %05d, signs and the
 // smallest value included, and a value wider than its width written whole.
 TEST(Zahlformat, GanzAnhaengenWiePrintf) {
