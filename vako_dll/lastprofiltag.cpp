@@ -3,15 +3,13 @@
 #include "lastprofiltag.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
 #include "datum.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vako::dll {
 
@@ -187,22 +185,25 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     return t;
 }
 
+// Four values as one vector of the compiler's own (the vector unit where the processor has
+// one); a comparison gives -1 or 0 per value.
+using Ganze4 = int32_t __attribute__((vector_size(16)));
+
 // The period (from 1) of the first of n values equal to v, which is among them (n + 1 when
-// it is not). Eight values a compare step where the processor has the vector unit that both
-// builds assume: the search otherwise costs more than the pass that found v.
+// it is not). Eight values a compare step, the search otherwise costs more than the pass that
+// found v; the eight that hold it are searched one by one.
 int ErsterIndex(const int32_t* w, std::size_t n, uint32_t v) {
     const auto gesucht = static_cast<int32_t>(v);
     std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i muster = _mm_set1_epi32(gesucht);
     for (; i + 8 <= n; i += 8) {
-        const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i)), muster);
-        const __m128i b = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 4)), muster);
-        const auto treffer = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(a)) |
-                                                   (_mm_movemask_ps(_mm_castsi128_ps(b)) << 4));
-        if (treffer != 0) return static_cast<int>(i + static_cast<std::size_t>(std::countr_zero(treffer))) + 1;
+        Ganze4 a, b;
+        std::memcpy(&a, w + i, sizeof a);
+        std::memcpy(&b, w + i + 4, sizeof b);
+        const Ganze4 treffer = (a == gesucht) | (b == gesucht);
+        std::uint64_t haelften[2];
+        std::memcpy(haelften, &treffer, sizeof haelften);
+        if ((haelften[0] | haelften[1]) != 0) break;
     }
-#endif
     const int32_t* p = std::find(w + i, w + n, gesucht);
     return static_cast<int>(p - w) + 1;
 }
