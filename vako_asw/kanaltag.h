@@ -3,6 +3,7 @@
 // Built by the block readers, filled by the evaluation, printed by the tables and printouts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,9 +21,19 @@ public:
     static_assert(N < 256, "the length is kept in one byte");
     Festtext() = default;
     Festtext& operator=(std::string_view text) {
-        laenge_ = static_cast<unsigned char>(text.size() < N ? text.size() : N);
-        for (std::size_t i = 0; i < laenge_; ++i) zeichen_[i] = text[i];
+        // One copy of the counted bytes: a loop over the bytes would read the length back after
+        // every byte it stores, as a char may alias it.
+        const std::size_t n = text.size() < N ? text.size() : N;
+        std::copy_n(text.data(), n, zeichen_.data());
+        laenge_ = static_cast<unsigned char>(n);
         return *this;
+    }
+    static constexpr std::size_t Raum = N;
+    // The text written in place by `schreiben(char* platz)`, which writes at most N characters
+    // and returns how many: no area in between to copy from.
+    template <typename Schreiber>
+    void Schreiben(Schreiber schreiben) {
+        laenge_ = static_cast<unsigned char>(schreiben(zeichen_.data()));
     }
     operator std::string_view() const { return {zeichen_.data(), laenge_}; }
     const char* data() const { return zeichen_.data(); }
