@@ -79,6 +79,13 @@ struct KanalWert {
 struct Kettenpflege;
 
 class LastprofilZeile {
+    // The links first, beside the status word: a walk along the lines reads these and one
+    // channel, and finds them in one cache line.
+    friend class KanalTag;
+    friend struct Kettenpflege;
+    LastprofilZeile* vorheriger_ = nullptr;
+    LastprofilZeile* naechster_ = nullptr;
+
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
@@ -100,16 +107,10 @@ public:
 
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 
+    int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     int32_t Onr = 0;
     Festtext<15> Zeitstempel;
-    int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     std::array<KanalWert, KanalAnzahl> Kanal{};
-
-private:
-    friend class KanalTag;
-    friend struct Kettenpflege;
-    LastprofilZeile* vorheriger_ = nullptr;
-    LastprofilZeile* naechster_ = nullptr;
 };
 
 class LogbuchEintrag {
