@@ -182,10 +182,16 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
         if (suffix > SuffixMax) suffix = 0;
         wert.remove_suffix(1);
     }
-    // A reading has at most the 23 characters its reader takes.
-    std::array<char, KanalwertGrenze> feld;
-    const std::size_t n = RechtsBuendigGanz(feld.data(), wert.substr(0, feld.size()), WertBreite);
-    k.Wert = std::string_view(feld.data(), n);
+    // A reading has at most the characters its reader takes; the field keeps the first of them
+    // that it has room for. One that fits is aligned in the field itself.
+    const std::string_view genommen = wert.substr(0, KanalwertGrenze);
+    if (genommen.size() <= k.Wert.Raum && WertBreite <= k.Wert.Raum) {
+        k.Wert.Schreiben([genommen](char* platz) { return RechtsBuendigGanz(platz, genommen, WertBreite); });
+    } else {
+        std::array<char, KanalwertGrenze> feld;
+        const std::size_t n = RechtsBuendigGanz(feld.data(), genommen, WertBreite);
+        k.Wert = std::string_view(feld.data(), n);
+    }
     k.Suffix = suffix;
     k.Status = status;
 }

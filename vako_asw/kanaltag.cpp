@@ -183,7 +183,7 @@ std::string_view Meldungstabellentext(int nr) { return Eintrag(Meldungstabelle, 
 // ---- LastprofilZeile
 
 LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status)
-    : Onr(onr), Status(status), vorheriger_(vorher) {
+    : vorheriger_(vorher), Status(status), Onr(onr) {
     Zeitstempel = OhneNul(zeitstempel);
     if (vorher) vorher->naechster_ = this;
 }

@@ -3,6 +3,7 @@
 // Built by the block readers, filled by the evaluation, printed by the tables and printouts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,9 +21,19 @@ public:
     static_assert(N < 256, "the length is kept in one byte");
     Festtext() = default;
     Festtext& operator=(std::string_view text) {
-        laenge_ = static_cast<unsigned char>(text.size() < N ? text.size() : N);
-        for (std::size_t i = 0; i < laenge_; ++i) zeichen_[i] = text[i];
+        // One copy of the counted bytes: a loop over the bytes would read the length back after
+        // every byte it stores, as a char may alias it.
+        const std::size_t n = text.size() < N ? text.size() : N;
+        std::copy_n(text.data(), n, zeichen_.data());
+        laenge_ = static_cast<unsigned char>(n);
         return *this;
+    }
+    static constexpr std::size_t Raum = N;
+    // The text written in place by `schreiben(char* platz)`, which writes at most N characters
+    // and returns how many: no area in between to copy from.
+    template <typename Schreiber>
+    void Schreiben(Schreiber schreiben) {
+        laenge_ = static_cast<unsigned char>(schreiben(zeichen_.data()));
     }
     operator std::string_view() const { return {zeichen_.data(), laenge_}; }
     const char* data() const { return zeichen_.data(); }
@@ -68,6 +79,13 @@ struct KanalWert {
 struct Kettenpflege;
 
 class LastprofilZeile {
+    // The links first, beside the status word: a walk along the lines reads these and one
+    // channel, and finds them in one cache line.
+    friend class KanalTag;
+    friend struct Kettenpflege;
+    LastprofilZeile* vorheriger_ = nullptr;
+    LastprofilZeile* naechster_ = nullptr;
+
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
@@ -89,16 +107,10 @@ public:
 
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 
+    int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     int32_t Onr = 0;
     Festtext<15> Zeitstempel;
-    int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     std::array<KanalWert, KanalAnzahl> Kanal{};
-
-private:
-    friend class KanalTag;
-    friend struct Kettenpflege;
-    LastprofilZeile* vorheriger_ = nullptr;
-    LastprofilZeile* naechster_ = nullptr;
 };
 
 class LogbuchEintrag {

@@ -62,6 +62,10 @@ bool IstTageswechselzeile(const LastprofilZeile& z, const Ortszeit& o) {
     return o.stunde == gTelegramm.Tageswechsel && z.Art() == 1 && (z.Status & Tageswechselbit) != 0;
 }
 
+// Whether a line's kind and status bit could make it a day-change line: most lines are not,
+// and for them the local hour is never needed.
+bool KannTageswechselSein(const LastprofilZeile& z) { return z.Art() == 1 && (z.Status & Tageswechselbit) != 0; }
+
 // The month MM of a date YY-MM-DD.
 int MonatVon(std::string_view datum) { return Ziffern(datum, 3, 2); }
 
@@ -187,7 +191,7 @@ void AswMonatSchreiben() {
                 continue;
             }
             lauf.Markieren(*z);
-            if (IstTageswechselzeile(*z, OrtszeitVon(z->Zeitstempel, false))) {
+            if (KannTageswechselSein(*z) && IstTageswechselzeile(*z, OrtszeitVon(z->Zeitstempel, false))) {
                 lauf.Tageswechsel(*z, OrtszeitVon(z->Zeitstempel));
                 gedruckt = tagEndetMitWechsel;
             }
