@@ -105,10 +105,11 @@ LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mp
     : Datum(std::move(datum)),
       Werte(NeueWerte(static_cast<std::size_t>(mpProTag > 0 ? mpProTag : 0) + 1)),
       WertAnzahl(mpProTag),
-      Folgetag(naechster) {}
+      Folgetag(naechster),
+      perioden_(mpProTag > 0 ? mpProTag : 0) {}
 
 LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag, OhneWerte)
-    : Datum(std::move(datum)), WertAnzahl(mpProTag), Folgetag(naechster) {}
+    : Datum(std::move(datum)), WertAnzahl(mpProTag), Folgetag(naechster), perioden_(mpProTag > 0 ? mpProTag : 0) {}
 
 LastprofilTag::~LastprofilTag() {
     LastprofilTag* t = Folgetag;

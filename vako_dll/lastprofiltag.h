@@ -32,6 +32,8 @@ public:
         return i >= 0 && i < static_cast<int>(Werte.size()) ? Werte[static_cast<std::size_t>(i)] : 0;
     }
     int Laenge() const { return static_cast<int>(Werte.size()) - 1; }  // periods the array holds
+    // Periods the day was built for, with or without its value slots.
+    int Perioden() const { return perioden_; }
 
     LastprofilTag* Naechster() const { return Folgetag; }
     LastprofilTag* Letzter();
@@ -46,6 +48,9 @@ public:
     int32_t MinIndex = 0;
     int32_t Tagessumme = 0;
     LastprofilTag* Folgetag = nullptr;
+
+private:
+    int32_t perioden_ = 0;
 };
 
 }  // namespace vako::dll

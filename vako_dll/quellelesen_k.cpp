@@ -352,7 +352,7 @@ void HspOrgLesenK18() {
     if (!Lesen(text, 4)) return FehlerSetzen(meldung);
     int code = KZahl(text);
     // Days already built hold as many values as the code they were built under.
-    if (LastprofilListe && LastprofilListe->Laenge() != code) return FehlerSetzen(meldung);
+    if (LastprofilListe && LastprofilListe->Perioden() != code) return FehlerSetzen(meldung);
     // The code is stored first; a refused code leaves the period and its label as they were.
     t.MpProTag = code;
     if (MessperiodeSetzen() != 0) return FehlerSetzen(meldung);

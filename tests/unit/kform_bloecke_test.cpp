@@ -233,6 +233,9 @@ TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
         {Kopfzeile(" 00960365"), jahrBuchstabe, 0},
         {Kopfzeile(" 00960365"), jahrFalsch, 1},
         {Kopfzeile(" 00960365"), jahr.substr(0, jahr.size() - 500), 0},
+        // A head line again behind the days: its K18 code is checked against the days built.
+        {Kopfzeile(" 00480002"), tag2 + tag1 + Kopfzeile(" 00480002"), 0},
+        {Kopfzeile(" 00480002"), tag2 + tag1 + Kopfzeile(" 00960002"), 1},
     };
     // Any character that is no digit, anywhere in a run of values: a value that begins with
     // 'K' stops the values of the line, one that holds a 'K' is read as a number.
