@@ -4,6 +4,7 @@
 # speed work to show that not one output byte changed, also on bad input (seeded mutations of bench telegrams).
 # Usage: bench/ausgaben_vergleichen.py BUILD_OLD BUILD_NEW [INPUT...] [--mutationen N --saat S] [--funde DIR]
 import argparse
+import functools
 import importlib.util
 import multiprocessing
 import os
@@ -23,6 +24,7 @@ TELEGRAMM = "telegramm.txt"
 ZEITLIMIT = 120
 
 
+@functools.lru_cache(maxsize=None)
 def erzeuger():
     """The bench's telegram generator, for its device configuration and its telegrams."""
     spec = importlib.util.spec_from_file_location("telegramme_erzeugen", os.path.join(HIER, "telegramme_erzeugen.py"))
@@ -54,13 +56,38 @@ DLL_EXPORTE = ["AuswertungInfo", "AuswertungMonat", "AuswertungLast", "Auswertun
 ASW_EXPORTE = ["AswInfo", "AswMonat", "AswLast", "AswExcel", "IndexAdd"]
 
 
-def auftrag(export, ziel, weitere=()):
-    return ["--export", export, "--quelle", TELEGRAMM, "--ziel", ziel] + KOPF + list(weitere)
+def auftrag(export, ziel, weitere=(), quelle=TELEGRAMM):
+    return ["--export", export, "--quelle", quelle, "--ziel", ziel] + KOPF + list(weitere)
+
+
+@functools.lru_cache(maxsize=None)
+def gute_telegramme():
+    """{file name: bytes} of valid one-day telegrams beside the input, for the chain that changes telegrams."""
+    e = erzeuger()
+    tage = e.tage_bilden(1, 24)
+    text = {"gut_iec.txt": e.iec_telegramm(tage, 24), "gut_k.txt": e.k_telegramm(tage, 24),
+            "gut_asw.txt": e.asw_telegramm(1, 15, 4)}
+    return {n: t.encode("cp1252") for n, t in text.items()}
+
+
+def wechselkette(bibliothek):
+    """Jobs that alternate between the input and valid telegrams, so that what one job leaves behind for
+    the next is compared on bad input too."""
+    if bibliothek == "dll":
+        folge = [("AuswertungLast", "gut_k.txt"), ("AuswertungInfo", TELEGRAMM), ("AuswertungMonat", "gut_iec.txt"),
+                 ("AuswertungLast", TELEGRAMM), ("AuswertungExcel", "gut_k.txt"), ("IndexAdd", TELEGRAMM),
+                 ("AuswertungLast", "gut_iec.txt"), ("AuswertungInfoExcelLpEx", TELEGRAMM),
+                 ("AuswertungMonat", "gut_k.txt")]
+        return [auftrag(e, "wechsel_%d.aus" % i, LPEX if e.endswith("LpEx") else [], q)
+                for i, (e, q) in enumerate(folge)]
+    folge = [("AswLast", "gut_asw.txt"), ("AswInfo", TELEGRAMM), ("AswMonat", "gut_asw.txt"), ("AswLast", TELEGRAMM),
+             ("AswExcel", "gut_asw.txt"), ("IndexAdd", TELEGRAMM), ("AswMonat", TELEGRAMM), ("AswLast", "gut_asw.txt")]
+    return [["--asw"] + auftrag(e, "wechsel_%d.aus" % i, quelle=q) for i, (e, q) in enumerate(folge)]
 
 
 def laeufe(bibliothek):
     """[(name, configuration, [job options])]: one process each; the jobs of a process are joined by --dann,
-    each process starts with a fresh index. The last one is the chain of all jobs in one process."""
+    each process starts with a fresh index. The last ones are chains of jobs in one process."""
     liste = []
     if bibliothek == "dll":
         for e in DLL_EXPORTE:
@@ -78,6 +105,7 @@ def laeufe(bibliothek):
             liste.append((e + "_logbuch", "logbuch", [["--asw"] + auftrag(e, e + ".aus", ["--kandatennr", "9.("])]))
         kette = [["--asw"] + auftrag(e, "kette_%d.aus" % i) for i, e in enumerate(ASW_EXPORTE + ["AswMonat", "AswLast"])]
         liste.append(("kette", "bench", kette))
+    liste.append(("wechselkette", "bench", wechselkette(bibliothek)))
     return liste
 
 
@@ -102,6 +130,10 @@ def ausfuehren(vako, daten, konfig, lauf, ordner):
     with open(quelle, "wb") as f:
         f.write(daten)
     os.utime(quelle, (DATEIZEIT, DATEIZEIT))
+    for name, text in gute_telegramme().items():
+        with open(os.path.join(ordner, name), "wb") as f:
+            f.write(text)
+        os.utime(os.path.join(ordner, name), (DATEIZEIT, DATEIZEIT))
     umgebung = dict(os.environ, PROGRAMDATA=pd, LC_ALL="C")
     try:
         p = subprocess.run(befehl(vako, jobs), cwd=ordner, env=umgebung, stdin=subprocess.DEVNULL,
@@ -175,7 +207,7 @@ def zeile_mutieren(z, r):
     stellen = kanten(z)
     i = r.choice(stellen) + r.choice((-1, 0, 0, 1))
     i = max(0, min(i, len(z)))
-    art = r.randrange(16)
+    art = r.randrange(18)
     if art == 0 and z:
         j = r.randrange(len(z))
         return ersetzen(z, j, bytes([z[j] ^ (1 << r.randrange(8))]))
@@ -219,6 +251,14 @@ def zeile_mutieren(z, r):
         if k >= 0:
             e = min([x for x in (z.find(b";", k + 1), z.find(b")", k + 1)) if x >= 0] or [len(z)])
             return z[:k + 1] + z[e:]
+    if art == 15:  # a digit into another digit
+        ziffern = [k for k, c in enumerate(z) if 48 <= c <= 57]
+        if ziffern:
+            k = min(ziffern, key=lambda k: abs(k - i)) if r.random() < 0.7 else r.choice(ziffern)
+            return ersetzen(z, k, bytes([48 + r.randrange(10)]))
+    if art == 16 and ASW_LP.match(z):  # a field of the time stamp at the edge of its range
+        k = r.choice((0, 2, 4, 6, 8, 10, 13))
+        return ersetzen(z, k, r.choice((b"00", b"99", b"13", b"12", b"32", b"31", b"29", b"24", b"23", b"60", b"59")), 2)
     return ersetzen(z, i, bytes([r.randrange(256)]))
 
 
@@ -227,16 +267,31 @@ def zeilen_teilen(daten):
     return re.findall(rb"[^\r\n]*(?:\r\n|\n|\r)|[^\r\n]+$", daten)
 
 
-def mutieren(daten, r):
+K23 = re.compile(rb"K2300\d{5} (\d)$")
+
+
+def k23_erneuern(zeile, k23_feld):
+    """A K-form line with its checksum made fit again, so that the mutation reaches the values' reading."""
+    rumpf = zeile.rstrip(b"\r\n")
+    m = K23.search(rumpf)
+    if not m:
+        return zeile
+    feld = k23_feld(rumpf[:m.start()].decode("latin-1"), int(m.group(1))).encode("latin-1")
+    return rumpf[:m.start()] + feld + zeile[len(rumpf):]
+
+
+def mutieren(daten, r, k23_feld=None):
     zeilen = zeilen_teilen(daten)
     if not zeilen:
         return daten + bytes([r.randrange(256)])
-    lp = [k for k, z in enumerate(zeilen) if ASW_LP.match(z) or DLL_LP.match(z) or K_LP.match(z)]
     for _ in range(r.choice((1, 1, 1, 2, 2, 3))):
+        if not zeilen:
+            break
+        lp = [k for k, z in enumerate(zeilen) if ASW_LP.match(z) or DLL_LP.match(z) or K_LP.match(z)]
         art = r.randrange(12)
         k = r.choice(lp) if lp and r.random() < 0.6 else r.randrange(len(zeilen))
-        if art == 0:  # duplicate a line
-            zeilen.insert(k, zeilen[k])
+        if art == 0:  # a line repeated, next to itself or anywhere (a head field behind the values)
+            zeilen.insert(k if r.random() < 0.5 else r.randrange(len(zeilen) + 1), zeilen[k])
         elif art == 1 and len(zeilen) > 1:  # swap a line with its neighbour or any line
             j = min(k + 1, len(zeilen) - 1) if r.random() < 0.5 else r.randrange(len(zeilen))
             zeilen[k], zeilen[j] = zeilen[j], zeilen[k]
@@ -254,6 +309,8 @@ def mutieren(daten, r):
         else:
             rumpf = zeilen[k].rstrip(b"\r\n")
             zeilen[k] = zeile_mutieren(rumpf, r) + zeilen[k][len(rumpf):]
+            if k23_feld and r.random() < 0.7:
+                zeilen[k] = k23_erneuern(zeilen[k], k23_feld)
     return b"".join(zeilen)
 
 
@@ -335,7 +392,8 @@ def aufgabe_daten(aufgabe):
     with open(quelle, "rb") as f:
         daten = f.read()
     r = random.Random("%d/%s/%d" % (saat, os.path.basename(quelle), nummer))
-    return "%s mutation %d (seed %d)" % (quelle, nummer, saat), bibliothek, mutieren(daten, r)
+    k23_feld = erzeuger().k23_feld if os.path.basename(quelle).startswith("k_") else None
+    return "%s mutation %d (seed %d)" % (quelle, nummer, saat), bibliothek, mutieren(daten, r, k23_feld)
 
 
 def fund_sichern(herkunft, bibliothek, daten, konfig, lauf, was, meldungen):
@@ -389,6 +447,7 @@ def main():
     a.add_argument("alt", help="build folder of the old state (with bin/vako)")
     a.add_argument("neu", help="build folder of the new state")
     a.add_argument("eingaben", nargs="*", help="input files or folders (default: fuzz corpora and case telegrams)")
+    a.add_argument("--ohne-korpora", action="store_true", help="without the default inputs (mutations only)")
     a.add_argument("--mutationen", type=int, default=0, help="mutated telegrams per bench telegram")
     a.add_argument("--saat", type=int, default=1, help="seed of the mutations")
     a.add_argument("--telegramme", help="folder of the bench telegrams (default: written to a temporary folder)")
@@ -400,7 +459,7 @@ def main():
         if not os.access(b, os.X_OK):
             sys.exit("no vako at " + b)
     eingaben = g.eingaben
-    if not eingaben:
+    if not eingaben and not g.ohne_korpora:
         eingaben = [os.path.join(WURZEL, "fuzz", "korpus", k) for k in ("asw_iec", "iec", "kform")]
         eingaben += [os.path.join(WURZEL, "fuzz", "regression")]
         eingaben += [os.path.join(WURZEL, "tests", "e2e", "cases")]
