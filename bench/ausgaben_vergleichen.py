@@ -327,10 +327,10 @@ def mutationsquellen(ordner):
 
 def bibliotheken(pfad):
     teile = os.path.abspath(pfad).split(os.sep)
-    if any(t.startswith("asw") for t in teile[-3:]):
-        return ["asw"]
     if "cases" in teile:  # a case telegram: both libraries
         return ["dll", "asw"]
+    if any(t.startswith("asw") for t in teile[-3:]):
+        return ["asw"]
     return ["dll"]
 
 
