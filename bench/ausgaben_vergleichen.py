@@ -27,9 +27,9 @@ ZEITLIMIT = 120
 @functools.lru_cache(maxsize=None)
 def erzeuger():
     """The bench's telegram generator, for its device configuration and its telegrams."""
-    spec = importlib.util.spec_from_file_location("telegramme_erzeugen", os.path.join(HIER, "telegramme_erzeugen.py"))
-    modul = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modul)
+    herkunft = importlib.util.spec_from_file_location("telegramme_erzeugen", os.path.join(HIER, "telegramme_erzeugen.py"))
+    modul = importlib.util.module_from_spec(herkunft)
+    herkunft.loader.exec_module(modul)
     return modul
 
 
@@ -415,6 +415,10 @@ def fund_sichern(herkunft, bibliothek, daten, konfig, lauf, was, meldungen):
                 % (herkunft, bibliothek, was, name, name, TELEGRAMM,
                    " ".join("'%s'" % a for a in befehl("vako", lauf[2]))))
         f.write("all differences of the original input:\n" + "".join(m + "\n" for m in meldungen))
+    for gut, text in gute_telegramme().items():
+        if any(gut in job for job in lauf[2]):
+            with open(os.path.join(G["funde"], gut), "wb") as f:
+                f.write(text)
 
 
 def verkleinern(daten, konfig, lauf, budget=150):
