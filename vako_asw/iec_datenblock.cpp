@@ -291,23 +291,6 @@ struct Eintragsteile {
     std::array<std::size_t, KanalAnzahl> wertLaenge;
 };
 
-// True when all bytes of the word are decimal digits: the high half of each is 3, and adding
-// 6 to the low half carries into the high half of none (no carry reaches the next byte).
-template <typename W>
-constexpr bool NurZiffern(W w) {
-    constexpr W eins = static_cast<W>(~W{0}) / 0xFF;  // 0x01 in every byte
-    return (w & eins * 0xF0) == eins * 0x30 && ((w + eins * 0x06) & eins * 0xF0) == eins * 0x30;
-}
-
-// The twelve digits at the start of a stamp, in two words.
-bool ZwoelfZiffern(const char* p) {
-    std::uint64_t vorn;
-    std::uint32_t hinten;
-    std::memcpy(&vorn, p, sizeof vorn);
-    std::memcpy(&hinten, p + sizeof vorn, sizeof hinten);
-    return NurZiffern(vorn) && NurZiffern(hinten);
-}
-
 // A channel at h: its status word and the length of its reading, when both read.
 [[gnu::always_inline]] inline bool KanalBei(std::string_view zeile, std::size_t h, int32_t& status, std::size_t& laenge) {
     if (!HexWortBei(zeile, h, status)) return false;
@@ -349,7 +332,7 @@ bool KanaeleWieZuvor(std::string_view zeile, std::size_t ab, Eintragsteile& t,
 bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::size_t, KanalAnzahl>& kanalAb) {
     if (zeile.size() < StempelBreite + 5 || gTelegramm.FwDatumFix != 0) return false;
     // Twelve digits whose pairs ZeitstempelPruefen accepts, and no NUL in the zone.
-    if (!ZwoelfZiffern(zeile.data())) return false;
+    if (!ZwoelfZiffern(zeile)) return false;
     static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
     for (std::size_t paar = 0; paar < 6; ++paar)
         if (zeile[2 * paar] > Hoechste[paar]) return false;

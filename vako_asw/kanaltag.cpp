@@ -97,22 +97,6 @@ void LokalesDatumLangAnhaengen(std::string& aus, std::string_view stempel, const
     aus.append(datum, static_cast<std::size_t>(LokalesDatumLangSchreiben(datum, t) - datum));
 }
 
-// GanzAnhaengen of a value 0 <= wert < 10^breite (breite 1..5): written in place, filled
-// with `fuell`; any other value the general way.
-void KleinAnhaengen(std::string& aus, long long wert, int breite, char fuell) {
-    static constexpr long long Grenzen[] = {1, 10, 100, 1000, 10000, 100000};
-    if (breite < 1 || breite > 5 || wert < 0 || wert >= Grenzen[breite]) {
-        GanzAnhaengen(aus, wert, breite, fuell);
-        return;
-    }
-    aus.append(static_cast<std::size_t>(breite), fuell);
-    std::size_t i = aus.size();
-    do {
-        aus[--i] = static_cast<char>('0' + wert % 10);
-        wert /= 10;
-    } while (wert > 0);
-}
-
 // "-%X " of a sub-code: the hex digits of a positive code written at once, any other the
 // general way.
 void UnterCodeAnhaengen(std::string& aus, int32_t code) {
@@ -131,17 +115,15 @@ void UnterCodeAnhaengen(std::string& aus, int32_t code) {
 // DatumKurz of the stamp's local calendar date, of the stamp taken apart in `t`: written from
 // the parts while they are a date of two-digit fields, else the way of ZeitstempelDatum.
 void LokalesDatumKurzAnhaengen(std::string& aus, std::string_view stempel, const Zeitstempelteile& t) {
-    const int jahr = t.Jahr % 100;
-    const bool zweistellig = jahr >= 0 && t.Monat >= -1 && t.Monat <= 98 && t.Tag >= 0 && t.Tag <= 99;
-    if (!zweistellig || t.Stunde < 0 || stempel.substr(0, 6) == "000000") {
+    if (!DatumAusTeilen(stempel, t) || t.Stunde < 0) {
         aus += DatumKurz(ZeitstempelDatum(stempel, -1));
         return;
     }
-    KleinAnhaengen(aus, t.Tag, 2, '0');
+    GanzAnhaengen(aus, t.Tag, 2, '0');
     aus += '.';
-    KleinAnhaengen(aus, t.Monat + 1, 2, '0');
+    GanzAnhaengen(aus, t.Monat + 1, 2, '0');
     aus += '.';
-    KleinAnhaengen(aus, jahr, 2, '0');
+    GanzAnhaengen(aus, t.Jahr % 100, 2, '0');
 }
 
 // Follows Vorheriger to the node read first.
@@ -210,23 +192,19 @@ static void ZeilenKopf(const LastprofilZeile& z, std::string& aus) {
     const auto zweistellig = [](int wert) { return wert >= 0 && wert <= 99; };
     if (zweistellig(t.Tag) && zweistellig(t.Stunde) && zweistellig(t.Minute) && zweistellig(t.Sekunde)) {
         // ZeitstempelKurz of the parts, written in place.
-        KleinAnhaengen(aus, t.Tag, 2, '0');
+        GanzAnhaengen(aus, t.Tag, 2, '0');
         aus += '.';
-        KleinAnhaengen(aus, t.Stunde, 2, '0');
-        KleinAnhaengen(aus, t.Minute, 2, '0');
-        KleinAnhaengen(aus, t.Sekunde, 2, '0');
+        GanzAnhaengen(aus, t.Stunde, 2, '0');
+        GanzAnhaengen(aus, t.Minute, 2, '0');
+        GanzAnhaengen(aus, t.Sekunde, 2, '0');
         aus += Zonentext(t.Zone);
     } else {
         aus += ZeitstempelKurz(z.Zeitstempel);
     }
     aus += ' ';
     aus += Zeilenstatustext((z.Status >> 16) & 0x0F);
-    if (z.Onr >= 0) {
-        KleinAnhaengen(aus, z.Onr, 5, ' ');
-        aus += ' ';
-    } else {
-        aus += Format("%5ld ", {z.Onr});
-    }
+    GanzAnhaengen(aus, z.Onr, 5);
+    aus += ' ';
 }
 
 void LastprofilZeile::AusgebenMarkiert(std::string& aus, int n, const unsigned char* marken) const {
@@ -394,15 +372,15 @@ void LogbuchEintrag::Ausgeben(std::string& aus) const {
     ZeitAnhaengen(aus, t, ' ');
     aus += "  ";
     aus += Buchstabe;
-    KleinAnhaengen(aus, Onr, 4, '0');
+    GanzAnhaengen(aus, Onr, 4, '0');
     aus += "  ";
     if (MwOnr < 0) {
         aus += "  -   ";
     } else {
-        KleinAnhaengen(aus, MwOnr, 5, '0');
+        GanzAnhaengen(aus, MwOnr, 5, '0');
         aus += ' ';
     }
-    KleinAnhaengen(aus, Nr, 3, ' ');
+    GanzAnhaengen(aus, Nr, 3, ' ');
     if (UnterCode != 0) UnterCodeAnhaengen(aus, UnterCode);
     else aus += "   ";
     aus += Meldungstabellentext(Nr);

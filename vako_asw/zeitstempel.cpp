@@ -76,25 +76,6 @@ int Zone(std::string_view s) {
 // The stamp's hour moved by the zone, brought into the day by one day step at most.
 int ImTag(int stunde) { return stunde >= 24 ? stunde - 24 : stunde < 0 ? stunde + 24 : stunde; }
 
-// Whether characters 1-12 of the stamp are all digits, as in nearly every stamp: then no
-// NUL cuts the stamp before its zone, and each pair is read at once.
-bool ZwoelfZiffern(std::string_view stempel) {
-    if (stempel.size() < 12) return false;
-    // Eight and four characters at once: each is a digit when its high half is 3 and stays 3
-    // with 6 added (no byte carries into the next).
-    std::uint64_t acht = 0;
-    std::uint32_t vier = 0;
-    std::memcpy(&acht, stempel.data(), sizeof acht);
-    std::memcpy(&vier, stempel.data() + sizeof acht, sizeof vier);
-    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0;
-    constexpr std::uint64_t Drei = 0x3030303030303030;
-    constexpr std::uint64_t Sechs = 0x0606060606060606;
-    const auto ziffern = [](std::uint64_t w, std::uint64_t maske) {
-        return (w & Hoch & maske) == (Drei & maske) && ((w + Sechs) & Hoch & maske) == (Drei & maske);
-    };
-    return ziffern(acht, ~std::uint64_t{0}) && ziffern(vier, 0xFFFFFFFF);
-}
-
 int Ziffernpaar(std::string_view s, std::size_t von) { return (s[von] - '0') * 10 + (s[von + 1] - '0'); }
 
 // The six pairs and the clamped zone hours of a stamp, before the zone moves its time.

@@ -3,6 +3,8 @@
 // Used by the block readers, the value handlers, the nodes, the evaluation and the writers.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,25 @@ void ZeitTagVor(Zeitstempelteile& teile);
 void ZeitTagZurueck(Zeitstempelteile& teile);
 void ZeitMonatVor(Zeitstempelteile& teile);
 void ZeitMonatZurueck(Zeitstempelteile& teile);
+
+// Whether characters 1-12 of the stamp are all digits, as in nearly every stamp: then no
+// NUL cuts the stamp before its zone, and each pair can be read at once. Inline: the block
+// reader asks it for every line. Eight and four characters at once: each is a digit when its
+// high half is 3 and stays 3 with 6 added (no byte carries into the next).
+inline bool ZwoelfZiffern(std::string_view stempel) {
+    if (stempel.size() < 12) return false;
+    std::uint64_t acht = 0;
+    std::uint32_t vier = 0;
+    std::memcpy(&acht, stempel.data(), sizeof acht);
+    std::memcpy(&vier, stempel.data() + sizeof acht, sizeof vier);
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t Drei = 0x3030303030303030;
+    constexpr std::uint64_t Sechs = 0x0606060606060606;
+    const auto ziffern = [](std::uint64_t w, std::uint64_t maske) {
+        return (w & Hoch & maske) == (Drei & maske) && ((w + Sechs) & Hoch & maske) == (Drei & maske);
+    };
+    return ziffern(acht, ~std::uint64_t{0}) && ziffern(vier, 0xFFFFFFFF);
+}
 
 // 0 when the six date and time pairs pass, else the number 1..6 of the first that fails.
 int ZeitstempelPruefen(std::string_view stempel);
