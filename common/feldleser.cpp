@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace vako {
 
@@ -171,43 +172,51 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
 
 namespace {
 
-// The value of two hex digits by the pair of bytes (the first byte in the low half of the
-// index); a pair that is not two hex digits gets a flag far above the value. Two lookups per
-// word instead of four; the tables are built at compile time. The first pair of a word looks
-// up its own table, whose values already stand in the word's high byte: no shift per word.
-constexpr std::size_t PaarAnzahl = 256 * 256;
-// Above the 16 bits of a word both where the first pair of a word lands and the second.
-constexpr std::uint32_t PaarFehler = 0x00800000;
-constexpr std::uint32_t WortFehler = PaarFehler << 8 | PaarFehler;
+// Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
+// one, plain bytes elsewhere), and the same bits as eight 16-bit and four 32-bit lanes;
+// comparisons give -1 or 0 per byte.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+using Halbe8 = std::uint16_t __attribute__((vector_size(16)));
+using Worte4 = std::uint32_t __attribute__((vector_size(16)));
 
-// The table of a pair at the place of a word that `verschiebung` bits above its low end.
-constexpr std::array<std::uint32_t, PaarAnzahl> PaarTabelleBauen(int verschiebung) {
-    std::array<std::uint32_t, PaarAnzahl> t{};
-    for (auto& e : t) e = PaarFehler << verschiebung;
-    for (std::size_t erstes = 0; erstes < 256; ++erstes) {
-        const int hoch = HexZiffernwert[erstes];
-        if (hoch < 0) continue;
-        for (std::size_t zweites = 0; zweites < 256; ++zweites) {
-            const int tief = HexZiffernwert[zweites];
-            if (tief >= 0) t[erstes | (zweites << 8)] = static_cast<std::uint32_t>(hoch << 4 | tief) << verschiebung;
-        }
-    }
-    return t;
+// Four words from the sixteen bytes at p, stored from the back as HexWorteLesen stores them:
+// the first word into ziel[3], the last into ziel[0]. Returns the bytes that are hex digits
+// (-1) and those that are not (0); the stored words count only where all are.
+// A digit's value is its low four bits, a letter's (either case) those plus 9. The 16-bit
+// lanes join two values into a byte (the first value high), the 32-bit lanes two bytes into
+// a word; the lanes stand with the first byte lowest, as on the little-endian machines this
+// is built for.
+Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
+    Bytes16 x;
+    std::memcpy(&x, p, sizeof x);
+    const Bytes16 klein = x | 0x20;
+    const Bytes16 buchstabe = (klein >= 'a') & (klein <= 'f');
+    const Bytes16 gut = ((x >= '0') & (x <= '9')) | buchstabe;
+    const Bytes16 werte = (x & 0x0F) + (buchstabe & 9);
+    Halbe8 halbe;
+    std::memcpy(&halbe, &werte, sizeof halbe);
+    const Halbe8 paare = ((halbe << 4) | (halbe >> 8)) & 0xFF;
+    Worte4 worte;
+    std::memcpy(&worte, &paare, sizeof worte);
+    worte = ((worte << 8) | (worte >> 16)) & 0xFFFF;
+    const Worte4 rueckwaerts = __builtin_shufflevector(worte, worte, 3, 2, 1, 0);
+    std::memcpy(ziel, &rueckwaerts, sizeof rueckwaerts);
+    return gut;
 }
-constexpr std::array<std::uint32_t, PaarAnzahl> HexPaareHoch = PaarTabelleBauen(8);
-constexpr std::array<std::uint32_t, PaarAnzahl> HexPaareTief = PaarTabelleBauen(0);
 
-// The index of the pair of bytes at p.
-std::size_t Paar(const unsigned char* p) { return static_cast<std::size_t>(p[0]) | static_cast<std::size_t>(p[1]) << 8; }
+// True when all bytes of the vector are -1.
+bool AlleGesetzt(Bytes16 b) {
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &b, sizeof haelften);
+    return (haelften[0] & haelften[1]) == ~std::uint64_t{0};
+}
 
-// The word of the four bytes at p, with the flag of a failing pair above its 16 bits.
-std::uint32_t PaarWort(const unsigned char* p) { return HexPaareHoch[Paar(p)] | HexPaareTief[Paar(p + 2)]; }
-
-// Stores the word of the four bytes at p and returns it with its flags.
-std::uint32_t WortSetzen(const unsigned char* p, int32_t* ziel) {
-    const std::uint32_t w = PaarWort(p);
-    *ziel = static_cast<int32_t>(w);
-    return w;
+// One word of the four bytes at p into *ziel; false when one is no hex digit.
+bool EinWort(const unsigned char* p, int32_t* ziel) {
+    const int a = HexZiffernwert[p[0]], b = HexZiffernwert[p[1]], c = HexZiffernwert[p[2]], d = HexZiffernwert[p[3]];
+    if ((a | b | c | d) < 0) return false;
+    *ziel = (a << 12) | (b << 8) | (c << 4) | d;
+    return true;
 }
 
 }  // namespace
@@ -215,24 +224,19 @@ std::uint32_t WortSetzen(const unsigned char* p, int32_t* ziel) {
 bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < anzahl) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(z.zeile.data() + z.pos);
-    std::uint32_t alle = 0;  // the flags of any failing pair
     std::size_t k = anzahl;
-    // Eight words per step (a day is mostly 24, 96 or 240 of them), then the rest one by one.
-    // Each word is stored before the next is looked up: four stores in a row would be
-    // gathered into one vector store whose packing costs more than it saves.
-    for (; k >= 8; k -= 8, p += 32) {
-        alle |= WortSetzen(p, ziel + k - 1);
-        alle |= WortSetzen(p + 4, ziel + k - 2);
-        alle |= WortSetzen(p + 8, ziel + k - 3);
-        alle |= WortSetzen(p + 12, ziel + k - 4);
-        alle |= WortSetzen(p + 16, ziel + k - 5);
-        alle |= WortSetzen(p + 20, ziel + k - 6);
-        alle |= WortSetzen(p + 24, ziel + k - 7);
-        alle |= WortSetzen(p + 28, ziel + k - 8);
+    // Eight words per step (a day is mostly 24, 96 or 240 of them), the verdict of all of
+    // them taken at the end; then the rest one by one.
+    if constexpr (std::endian::native == std::endian::little) {
+        Bytes16 gut = ~Bytes16{};
+        for (; k >= 8; k -= 8, p += 32) {
+            gut &= VierWorte(p, ziel + k - 4);
+            gut &= VierWorte(p + 16, ziel + k - 8);
+        }
+        if (!AlleGesetzt(gut)) return false;
     }
-    for (; k > 0; --k, p += 4) alle |= WortSetzen(p, ziel + k - 1);
-    // Only when no pair failed is every word stored a value.
-    if (alle & WortFehler) return false;
+    for (; k > 0; --k, p += 4)
+        if (!EinWort(p, ziel + k - 1)) return false;
     z.pos += 4 * anzahl;
     return true;
 }

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
+
+#include "dateizugang.h"
 
 namespace vako {
 
@@ -54,8 +58,8 @@ void NichtMehrBehalten(Zeilenblock& block) {
 }
 
 // Reads behind the kept bytes until `grenze` of them lie behind Pos or the file ends; a block
-// whose room is full stops keeping. `amStueck` reads all the room at once, for the whole file.
-void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze, bool amStueck = false) {
+// whose room is full stops keeping.
+void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
     while (block.Ende - block.Pos < grenze && !block.AmDateiende) {
         if (!block.Datei || !DateiNachBlock(block)) {
             block.AmDateiende = true;
@@ -65,9 +69,10 @@ void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze, bool amStueck = f
             NichtMehrBehalten(block);
             return;
         }
-        // In reads of the block's size, as the other blocks read: the C library then reads
-        // straight into the block instead of through its own buffer.
-        const std::size_t frei = amStueck ? block.Platz - block.Ende : std::min(block.Platz - block.Ende, block.Groesse);
+        // All the room at once: a kept file is read whole in nearly every job, and a read of
+        // at least the block's size goes straight into the block, not through the C library's
+        // own buffer.
+        const std::size_t frei = block.Platz - block.Ende;
         const std::size_t gelesen = std::fread(block.Bytes.get() + block.Ende, 1, frei, block.Datei);
         block.Ende += gelesen;
         if (gelesen < frei) block.AmDateiende = true;
@@ -113,6 +118,8 @@ std::size_t BehaltenesStueck(Zeilenblock& block, std::string_view& stueck, std::
 }  // namespace
 
 bool BlockFuellen(Zeilenblock& block) {
+    // Behind bytes from the file's start come others.
+    if (block.Ende > 0) block.VomAnfang = false;
     block.Pos = 0;
     block.Ende = 0;
     if (!block.Datei) return false;
@@ -161,18 +168,33 @@ void Zurueckspulen(Zeilenblock& block) {
     }
     block.DateiVorn = false;
     block.Ende = 0;
+    block.VomAnfang = true;
 }
 
 void BehaltendZurueckspulen(Zeilenblock& block) {
-    long groesse = -1;
-    if (block.Datei && std::fseek(block.Datei, 0, SEEK_END) == 0) groesse = std::ftell(block.Datei);
+    const std::int64_t groesse = block.Datei ? plattform::DateiGroesse(block.Datei) : -1;
+    // The first bytes of the file as the block read them before: kept, not read a second time.
+    const bool anfangDa = !block.Behalten && block.VomAnfang && block.Bytes && block.Ende > 0;
+    const std::size_t anfang = anfangDa ? block.Ende : 0;
     NichtMehrBehalten(block);
-    Zurueckspulen(block);
-    if (groesse < 0 || static_cast<unsigned long>(groesse) >= BehaltenHoechstens) return;
-    // Whole reads of the block's size with room behind the file's bytes: the read that finds
+    if (groesse < 0 || static_cast<std::uint64_t>(groesse) >= BehaltenHoechstens) {
+        Zurueckspulen(block);
+        return;
+    }
+    // Room for whole reads of the block's size behind the file's bytes: the read that finds
     // the end needs no second one.
-    block.Platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
-    block.Bytes.reset(new char[block.Platz]);
+    const std::size_t platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
+    std::unique_ptr<char[]> bytes(new char[platz]);
+    if (anfang > 0) std::memcpy(bytes.get(), block.Bytes.get(), anfang);
+    if (anfang == 0) Zurueckspulen(block);
+    block.Bytes = std::move(bytes);
+    block.Platz = platz;
+    block.Pos = 0;
+    block.Ende = anfang;
+    block.AmDateiende = false;
+    block.VorschubNr = 0;
+    // Where the size was asked the file may stand anywhere: it goes behind the kept bytes first.
+    block.DateiVorn = anfang > 0;
     block.Behalten = true;
     block.Notieren = true;
 }
@@ -182,7 +204,7 @@ void LetzterDurchgang(Zeilenblock& block) { block.Notieren = false; }
 bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt) {
     inhalt = {};
     if (!block.Behalten) return false;
-    BehaltenNachlesen(block, std::numeric_limits<std::size_t>::max(), true);
+    BehaltenNachlesen(block, std::numeric_limits<std::size_t>::max());
     if (!block.Behalten) return false;
     inhalt = std::string_view(block.Bytes.get(), block.Ende);
     return true;

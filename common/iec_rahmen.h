@@ -20,8 +20,8 @@ namespace vako {
 int ZeileLesen(std::FILE* datei, std::string& puffer, int max);
 
 // Bytes of a file read ahead in large blocks, for a reader that takes many lines from
-// it. The file's own position stands behind the block (or at the file's start, for a block
-// that keeps its bytes after Zurueckspulen): whoever seeks the file goes through
+// it. The file's own position stands behind the block (or, for a block that keeps its bytes,
+// where DateiVorn tells it to be sought again): whoever seeks the file goes through
 // Zurueckspulen, or drops the block, so that no byte read ahead is taken again.
 struct Zeilenblock {
     static constexpr std::size_t StandardGroesse = 64 * 1024;  // a year of values is some 100 KB
@@ -31,13 +31,16 @@ struct Zeilenblock {
     std::unique_ptr<char[]> Bytes;          // Groesse bytes, made at the first read
     std::size_t Pos = 0;                    // next byte of Bytes not yet taken
     std::size_t Ende = 0;                   // bytes of Bytes read from the file
+    // Bytes holds the file from its start and the file stands behind them: true from a rewind
+    // (or for a file its reader was given at its start) up to the second read.
+    bool VomAnfang = false;
 
     // A block that keeps its bytes (BehaltendZurueckspulen) holds the file from its start in
     // Bytes (Platz bytes of room) and knows the line feeds it has searched: read again after
     // Zurueckspulen, it needs neither the file nor a search for those bytes.
     bool Behalten = false;
     std::size_t Platz = 0;
-    bool DateiVorn = false;    // the file stands at its start, not behind Bytes: seek before reading
+    bool DateiVorn = false;    // the file may not stand behind Bytes (at its start, say): seek before reading
     bool AmDateiende = false;  // a read of this pass found the end of the file
     std::vector<std::size_t> Vorschuebe;  // every line feed in [0, GesuchtBis), ascending
     std::size_t GesuchtBis = 0;
@@ -57,8 +60,9 @@ bool BlockFuellen(Zeilenblock& block);
 void Zurueckspulen(Zeilenblock& block);
 // Zurueckspulen, and from here on the block keeps every byte it reads, for a reader that reads
 // the file twice. The file's size is asked first, so that the room is made once; a file that
-// is larger than BehaltenHoechstens, or whose size is unknown, is read as before. One who reads
-// the file itself meanwhile goes through Zurueckspulen first, as with every block.
+// is larger than BehaltenHoechstens, or whose size is unknown, is read as before. Bytes read
+// from the file's start (VomAnfang) are kept as they are, not read again. One who reads the
+// file itself meanwhile goes through Zurueckspulen first, as with every block.
 inline constexpr std::size_t BehaltenHoechstens = std::size_t{16} << 20;
 void BehaltendZurueckspulen(Zeilenblock& block);
 // The whole file as a block that keeps its bytes holds it, read in to its end: true with

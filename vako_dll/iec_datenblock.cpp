@@ -104,7 +104,8 @@ bool TagLesen() {
         FehlerSetzen(FehlerWerteFehlen);
         return false;
     }
-    LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag);
+    // Every slot is written below: by the whole day, or cleared for the word-by-word reading.
+    LastprofilListe = new LastprofilTag(LastprofilListe, datum, mpProTag, LastprofilTag::ZuFuellen{});
     gTelegramm.AnzahlTage += 1;
     // The whole day at once when the line holds it; the words come last period first.
     if (mpProTag >= 1) {

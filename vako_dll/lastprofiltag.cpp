@@ -51,15 +51,30 @@ bool VorratNimmt(std::size_t bytes) {
     return VorratBenutzen && !gVorratAufgeloest && bytes > 0 && gVorrat.bytes + bytes <= VorratGrenze;
 }
 
-// n value slots, all 0, on a kept array's storage where there is one.
-std::vector<int32_t> NeueWerte(std::size_t n) {
+// A kept array with its storage, or an empty one.
+std::vector<int32_t> AbgelegteWerte() {
     std::vector<int32_t> w;
     if (!gVorratAufgeloest && !gVorrat.werte.empty()) {
         w = std::move(gVorrat.werte.back());
         gVorrat.werte.pop_back();
         gVorrat.bytes -= w.capacity() * sizeof(int32_t);
     }
+    return w;
+}
+
+// n value slots, all 0, on a kept array's storage where there is one.
+std::vector<int32_t> NeueWerte(std::size_t n) {
+    std::vector<int32_t> w = AbgelegteWerte();
     w.assign(n, 0);  // nothing of an earlier day may show
+    return w;
+}
+
+// n value slots (at least one), slot 0 at 0 and the others as a kept array left them: the
+// caller writes each of them before the day is read.
+std::vector<int32_t> ZuFuellendeWerte(std::size_t n) {
+    std::vector<int32_t> w = AbgelegteWerte();
+    w.resize(n);
+    w[0] = 0;
     return w;
 }
 
@@ -104,6 +119,13 @@ void LastprofilTag::operator delete(void* p, std::size_t groesse) noexcept {
 LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag)
     : Datum(std::move(datum)),
       Werte(NeueWerte(static_cast<std::size_t>(mpProTag > 0 ? mpProTag : 0) + 1)),
+      WertAnzahl(mpProTag),
+      Folgetag(naechster),
+      perioden_(mpProTag > 0 ? mpProTag : 0) {}
+
+LastprofilTag::LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag, ZuFuellen)
+    : Datum(std::move(datum)),
+      Werte(ZuFuellendeWerte(static_cast<std::size_t>(mpProTag > 0 ? mpProTag : 0) + 1)),
       WertAnzahl(mpProTag),
       Folgetag(naechster),
       perioden_(mpProTag > 0 ? mpProTag : 0) {}

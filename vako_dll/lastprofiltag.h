@@ -16,6 +16,10 @@ public:
     // The same day without value slots (every read gives 0), for a job that prints no values.
     struct OhneWerte {};
     LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag, OhneWerte);
+    // The same day with slot 0 at 0 and slots 1..MpProTag not cleared, for a reader that writes
+    // every one of them before the day is read: a year of values is not written twice.
+    struct ZuFuellen {};
+    LastprofilTag(LastprofilTag* naechster, std::string datum, int mpProTag, ZuFuellen);
     ~LastprofilTag();  // deletes the chain behind it, node by node
     // Days are built and dropped by the hundred per job: their memory is recycled (lastprofiltag.cpp).
     static void* operator new(std::size_t groesse);

@@ -159,6 +159,7 @@ void GeraeteKennungLesen() {
 void QuelleLesenIEC(std::FILE* quelldatei) {
     gIecLeser.Quelldatei = quelldatei;
     gIecLeser.Block = Zeilenblock(quelldatei);
+    gIecLeser.Block.VomAnfang = true;  // the file comes at its start
     TelegrammkopfVorbelegen();
     if (gIecLeser.KennungSuchen(Kennung, DatenzeileMax)) {
         GeraeteKennungLesen();
