@@ -255,6 +255,28 @@ TEST(Feldleser, HexWorteLesenJedesZeichenAnJederStelle) {
     }
 }
 
+TEST(Feldleser, HexWorteLesenAchtWorteJedesZeichenAnJederStelle) {
+    // A run of eight words and one more, as a day's words go through the reader in steps of
+    // eight: every byte value at every place, against the word reader.
+    const std::string gut = "0a0F" "7E9c" "B1d2" "ffFF" "8000" "0001" "C3e4" "9A5b" "6d7F";
+    for (std::size_t stelle = 0; stelle < gut.size(); ++stelle) {
+        for (int b = 0; b < 256; ++b) {
+            std::string zeile = gut;
+            zeile[stelle] = static_cast<char>(b);
+            Lesezeiger einzeln(zeile);
+            int32_t erwartet[9] = {};
+            bool alle = true;
+            for (int& w : erwartet) alle = alle && HexWortLesen(einzeln, &w) == Gelesen;
+            Lesezeiger z(zeile);
+            int32_t ziel[9];
+            ASSERT_EQ(HexWorteLesen(z, ziel, 9), alle) << stelle << " " << b;
+            EXPECT_EQ(z.pos, alle ? 36u : 0u) << stelle << " " << b;
+            if (!alle) continue;
+            for (std::size_t i = 0; i < 9; ++i) ASSERT_EQ(ziel[8 - i], erwartet[i]) << stelle << " " << b << " " << i;
+        }
+    }
+}
+
 TEST(Feldleser, HexWorteLesenJedesZeichenpaarAnJederStelle) {
     // Every pair of bytes as the first and as the second pair of the middle word.
     for (int paar = 0; paar < 2; ++paar) {

@@ -250,6 +250,38 @@ TEST(BehaltendZurueckspulen, ZweitesLesenMitAndererGrenzeOderNachHalbemErsten) {
     }
 }
 
+TEST(BehaltendZurueckspulen, NachStueckenVomDateianfangDieselbenStueckeVonVorn) {
+    // A block given its file at the start reads some pieces, then keeps its bytes: the pieces
+    // come again from the file's start, whether the block still held the first bytes or had
+    // read on past them, and again after a rewind; a reader of the file itself then finds it
+    // at its start.
+    for (const StueckFall& f : StueckFaelle) {
+        for (std::size_t groesse : Blockgroessen) {
+            for (std::size_t vorher : {std::size_t{1}, std::size_t{2}, std::size_t{99}}) {
+                std::FILE* datei = DateiMit(f.inhalt);
+                vako::Zeilenblock block(datei, groesse);
+                block.VomAnfang = true;
+                std::string puffer;
+                std::string_view stueck;
+                for (std::size_t i = 0; i < vorher && vako::StueckZeigen(block, puffer, stueck, f.grenze) > 0; ++i) {
+                }
+                vako::BehaltendZurueckspulen(block);
+                const std::string was = std::string(f.name) + " block " + std::to_string(groesse) + " vorher " +
+                                        std::to_string(vorher);
+                EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << was;
+                vako::Zurueckspulen(block);
+                EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << was << " again";
+                vako::Zurueckspulen(block);
+                EXPECT_EQ(std::ftell(datei), 0) << was;
+                std::string erstes(f.inhalt.size(), '\0');
+                EXPECT_EQ(std::fread(erstes.data(), 1, erstes.size(), datei), f.inhalt.size()) << was;
+                EXPECT_EQ(erstes, f.inhalt) << was;
+                std::fclose(datei);
+            }
+        }
+    }
+}
+
 TEST(BehaltendZurueckspulen, EineGewachseneDateiWirdWeitergelesen) {
     // Bytes added behind the size the block made room for are read as by any block.
     for (std::size_t groesse : Blockgroessen) {

@@ -219,6 +219,43 @@ TEST(LastprofilTag, NeueTageNachVerworfenenSindLeer) {
     }
 }
 
+TEST(LastprofilTag, ZuFuellendeTageNachVerworfenen) {
+    // A day for a reader that fills all its slots: as many slots as its period count, slot 0
+    // and the statistic fields at 0 whatever the dropped days held; a plain day made after
+    // dropped filled days is all zeros again.
+    struct Fall {
+        int vorher, danach;
+    };
+    const Fall faelle[] = {{240, 24}, {24, 240}, {96, 96}, {5, -3}, {-3, 5}};
+    for (const Fall& f : faelle) {
+        LastprofilTag* alt = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            alt = new LastprofilTag(alt, "24-03-01", f.vorher, LastprofilTag::ZuFuellen{});
+            std::fill(alt->Werte.begin(), alt->Werte.end(), 0x5A5A5A5A);
+            alt->MaxIndex = alt->MinIndex = alt->Tagessumme = 77;
+        }
+        delete alt;
+        const std::size_t slots = static_cast<std::size_t>(f.danach > 0 ? f.danach : 0) + 1;
+        LastprofilTag* neu = nullptr;
+        for (int i = 0; i < 3; ++i) neu = new LastprofilTag(neu, "24-04-01", f.danach, LastprofilTag::ZuFuellen{});
+        for (LastprofilTag* t = neu; t; t = t->Folgetag) {
+            ASSERT_EQ(t->Werte.size(), slots) << f.vorher << " -> " << f.danach;
+            EXPECT_EQ(t->Werte[0], 0);
+            EXPECT_EQ(t->Laenge(), f.danach > 0 ? f.danach : 0);
+            EXPECT_EQ(t->Perioden(), f.danach > 0 ? f.danach : 0);
+            EXPECT_EQ(t->WertAnzahl, f.danach);
+            EXPECT_EQ(t->MaxIndex, 0);
+            EXPECT_EQ(t->MinIndex, 0);
+            EXPECT_EQ(t->Tagessumme, 0);
+            EXPECT_EQ(t->Datum, "24-04-01");
+            std::fill(t->Werte.begin(), t->Werte.end(), -1);
+        }
+        delete neu;
+        LastprofilTag leer(nullptr, "24-05-01", f.vorher);
+        EXPECT_EQ(leer.Werte, std::vector<int32_t>(static_cast<std::size_t>(f.vorher > 0 ? f.vorher : 0) + 1, 0));
+    }
+}
+
 TEST(LastprofilTag, StatistikAbDiesemTagBisZumEnde) {
     // 20-01-04 is a Saturday.
     LastprofilTag* c = Tag(nullptr, "20-01-06", 2, {1, 1}, 2);
