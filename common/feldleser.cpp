@@ -173,26 +173,47 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
 namespace {
 
 // Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
-// one, plain bytes elsewhere), and the same bits as eight 16-bit and four 32-bit lanes;
-// comparisons give -1 or 0 per byte.
+// one, plain bytes elsewhere), the same as unsigned bytes, and the same bits as eight 16-bit
+// and four 32-bit lanes; comparisons give -1 or 0 per byte.
 using Bytes16 = signed char __attribute__((vector_size(16)));
+using Vorzeichenlos16 = unsigned char __attribute__((vector_size(16)));
 using Halbe8 = std::uint16_t __attribute__((vector_size(16)));
 using Worte4 = std::uint32_t __attribute__((vector_size(16)));
+
+// -1 for each byte of `x` in lo..hi, 0 for the others: the byte moved (wrapping) so that lo
+// lands on the smallest signed byte, then one signed comparison.
+template <unsigned char lo, unsigned char hi>
+Bytes16 ImBereich(Vorzeichenlos16 x) {
+    const Bytes16 verschoben = __builtin_convertvector(x + static_cast<unsigned char>(0x80 - lo), Bytes16);
+    return verschoben <= static_cast<signed char>(-128 + (hi - lo));
+}
+
+// The hex digits of sixteen bytes: -1 in `gut` for each, and in `buchstabe` for the letters of
+// either case ('A'-'F' and 'a'-'f' are the only bytes that reach 'a'-'f' with their 0x20 bit set).
+void HexMasken(Vorzeichenlos16 x, Bytes16& gut, Bytes16& buchstabe) {
+    buchstabe = ImBereich<'a', 'f'>(x | 0x20);
+    gut = ImBereich<'0', '9'>(x) | buchstabe;
+}
+
+// True when all bytes of the vector are -1.
+bool AlleGesetzt(Bytes16 b) {
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &b, sizeof haelften);
+    return (haelften[0] & haelften[1]) == ~std::uint64_t{0};
+}
 
 // Four words from the sixteen bytes at p, stored from the back as HexWorteLesen stores them:
 // the first word into ziel[3], the last into ziel[0]. Returns the bytes that are hex digits
 // (-1) and those that are not (0); the stored words count only where all are.
-// A digit's value is its low four bits, a letter's (either case) those plus 9. The 16-bit
-// lanes join two values into a byte (the first value high), the 32-bit lanes two bytes into
-// a word; the lanes stand with the first byte lowest, as on the little-endian machines this
-// is built for.
+// A digit's value is its low four bits, a letter's those plus 9. The 16-bit lanes join two
+// values into a byte (the first value high), the 32-bit lanes two bytes into a word; the
+// lanes stand with the first byte lowest, as on the little-endian machines this is built for.
 Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
-    Bytes16 x;
+    Vorzeichenlos16 x;
     std::memcpy(&x, p, sizeof x);
-    const Bytes16 klein = x | 0x20;
-    const Bytes16 buchstabe = (klein >= 'a') & (klein <= 'f');
-    const Bytes16 gut = ((x >= '0') & (x <= '9')) | buchstabe;
-    const Bytes16 werte = (x & 0x0F) + (buchstabe & 9);
+    Bytes16 gut, buchstabe;
+    HexMasken(x, gut, buchstabe);
+    const Vorzeichenlos16 werte = (x & 0x0F) + (__builtin_convertvector(buchstabe, Vorzeichenlos16) & 9);
     Halbe8 halbe;
     std::memcpy(&halbe, &werte, sizeof halbe);
     const Halbe8 paare = ((halbe << 4) | (halbe >> 8)) & 0xFF;
@@ -204,12 +225,7 @@ Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
     return gut;
 }
 
-// True when all bytes of the vector are -1.
-bool AlleGesetzt(Bytes16 b) {
-    std::uint64_t haelften[2];
-    std::memcpy(haelften, &b, sizeof haelften);
-    return (haelften[0] & haelften[1]) == ~std::uint64_t{0};
-}
+bool IstHexZiffer(unsigned char c) { return HexZiffernwert[c] >= 0; }
 
 // One word of the four bytes at p into *ziel; false when one is no hex digit.
 bool EinWort(const unsigned char* p, int32_t* ziel) {
@@ -238,6 +254,24 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     for (; k > 0; --k, p += 4)
         if (!EinWort(p, ziel + k - 1)) return false;
     z.pos += 4 * anzahl;
+    return true;
+}
+
+bool NurHexZiffern(std::string_view text) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        Bytes16 alle = ~Bytes16{};
+        for (; i + 16 <= text.size(); i += 16) {
+            Vorzeichenlos16 x;
+            std::memcpy(&x, text.data() + i, sizeof x);
+            Bytes16 gut, buchstabe;
+            HexMasken(x, gut, buchstabe);
+            alle &= gut;
+        }
+        if (!AlleGesetzt(alle)) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (!IstHexZiffer(static_cast<unsigned char>(text[i]))) return false;
     return true;
 }
 

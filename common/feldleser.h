@@ -67,6 +67,8 @@ inline constexpr std::array<signed char, 256> HexZiffernwert = [] {
 // holds them all as hex digits; otherwise false with the cursor untouched and ziel
 // overwritten, so that the caller clears it and reads word by word to fail where it fails.
 bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl);
+// True when every byte of the text is a hex digit, as HexWortLesen takes them.
+bool NurHexZiffern(std::string_view text);
 
 // The leading integer of a text as atoi reads it (white space, a sign, digits up to the
 // first other character, none give 0), saturated at the 32-bit range instead of overflowing.

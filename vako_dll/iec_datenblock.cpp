@@ -48,38 +48,11 @@ bool KopfFeld(std::string& aus) {
 // A new day line with the cursor at its start; false at the end.
 bool TageszeileHolen() { return TelegrammzeileLesen(TageszeileMax) > 0; }
 
-bool IstHexZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
-// Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
-// one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
-using Bytes16 = signed char __attribute__((vector_size(16)));
-
-// True when every byte of the text is a hex digit, as HexWortLesen takes them. Sixteen bytes
-// at a time, the verdict of all of them taken at the end: '0'-'9' by their own range, 'A'-'F'
-// and 'a'-'f' as the only bytes that reach 'a'-'f' with their 0x20 bit set; a byte from 0x80
-// on is negative here and so below both.
-bool HexZiffern(std::string_view text) {
-    std::size_t i = 0;
-    Bytes16 schlecht{};
-    for (; i + 16 <= text.size(); i += 16) {
-        Bytes16 x;
-        std::memcpy(&x, text.data() + i, sizeof x);
-        const Bytes16 klein = x | 0x20;
-        schlecht |= ~(((x >= '0') & (x <= '9')) | ((klein >= 'a') & (klein <= 'f')));
-    }
-    std::uint64_t haelften[2];
-    std::memcpy(haelften, &schlecht, sizeof haelften);
-    if ((haelften[0] | haelften[1]) != 0) return false;
-    for (; i < text.size(); ++i)
-        if (!IstHexZiffer(text[i])) return false;
-    return true;
-}
-
 // The n words of a day line at the cursor, only checked: true exactly when the reading of
 // TagLesen takes them all, and then the cursor behind them.
 bool TagesworteGueltig(Lesezeiger& z, std::size_t n) {
     if (z.pos > z.zeile.size() || (z.zeile.size() - z.pos) / 4 < n) return false;
-    if (!HexZiffern(z.zeile.substr(z.pos, 4 * n))) return false;
+    if (!NurHexZiffern(z.zeile.substr(z.pos, 4 * n))) return false;
     z.pos += 4 * n;
     return true;
 }

@@ -183,16 +183,51 @@ void Extreme(const int32_t* w, std::size_t n, Tageswerte& t) {
     t.minimum = Zurueck(kleinster);
 }
 
+// Four values as one vector of the compiler's own (the vector unit where the processor has
+// one); a comparison gives -1 or 0 per value. The same bits as unsigned values and as eight
+// 16-bit lanes.
+using Ganze4 = int32_t __attribute__((vector_size(16)));
+using Vorzeichenlos4 = uint32_t __attribute__((vector_size(16)));
+using Kurze8 = int16_t __attribute__((vector_size(16)));
+
+// The larger (smaller) of each pair of lanes.
+Kurze8 Groesser(Kurze8 a, Kurze8 b) { return a > b ? a : b; }
+Kurze8 Kleiner(Kurze8 a, Kurze8 b) { return a < b ? a : b; }
+
 // Sum and bits of n values, and in the same pass their extremes as 16-bit numbers, which are
-// exact when every value lies in 0..0x7FFF, as period counts mostly do: one pass, with twice
-// the values per vector step for the extremes. Otherwise the extremes come from a second pass.
+// exact when every value lies in 0..0x7FFF, as period counts mostly do: one pass. Otherwise
+// the extremes come from a second pass. Four values a step, each value's two 16-bit halves
+// taken as lanes of their own: while the values are so small, the high halves are 0, which
+// the largest never falls below, and for the smallest they are set to 0x7FFF, which it never
+// goes above.
 Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     Tageswerte t;
-    uint32_t bits = 0;
+    Vorzeichenlos4 summen{}, oder{};
+    Kurze8 groesste{}, kleinste = Kurze8{} + 0x7FFF;
+    const Vorzeichenlos4 hoheHaelften = Vorzeichenlos4{} + 0x7FFF0000u;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Vorzeichenlos4 v;
+        std::memcpy(&v, w + i, sizeof v);
+        summen += v;  // 32-bit sums, wrapping as the device counter does
+        oder |= v;
+        Kurze8 k;
+        std::memcpy(&k, &v, sizeof k);
+        groesste = Groesser(groesste, k);
+        const Vorzeichenlos4 oben = v | hoheHaelften;
+        std::memcpy(&k, &oben, sizeof k);
+        kleinste = Kleiner(kleinste, k);
+    }
+    uint32_t bits = oder[0] | oder[1] | oder[2] | oder[3];
+    t.summe = summen[0] + summen[1] + summen[2] + summen[3];
     int16_t groesster = 0, kleinster = 0x7FFF;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (int l = 0; l < 8; ++l) {
+        groesster = groesste[l] > groesster ? groesste[l] : groesster;
+        kleinster = kleinste[l] < kleinster ? kleinste[l] : kleinster;
+    }
+    for (; i < n; ++i) {
         const uint32_t v = static_cast<uint32_t>(w[i]);
-        t.summe += v;  // signed 32-bit sum, wrapping as the device counter does
+        t.summe += v;
         bits |= v;
         const int16_t k = static_cast<int16_t>(v);
         groesster = k > groesster ? k : groesster;
@@ -207,10 +242,6 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     }
     return t;
 }
-
-// Four values as one vector of the compiler's own (the vector unit where the processor has
-// one); a comparison gives -1 or 0 per value.
-using Ganze4 = int32_t __attribute__((vector_size(16)));
 
 // The period (from 1) of the first of n values equal to v, which is among them (n + 1 when
 // it is not). Eight values a compare step, the search otherwise costs more than the pass that

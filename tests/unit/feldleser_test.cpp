@@ -277,6 +277,21 @@ TEST(Feldleser, HexWorteLesenAchtWorteJedesZeichenAnJederStelle) {
     }
 }
 
+TEST(Feldleser, NurHexZiffernJedesZeichenAnJederStelle) {
+    // Texts of two steps of sixteen bytes and a rest: every byte value at every place, and
+    // the text cut at every length, against the digit table the word reader uses.
+    const std::string gut = "0a0F7E9cB1d2ffFF" "80000001C3e49A5b" "6d7";
+    EXPECT_TRUE(NurHexZiffern(""));
+    for (std::size_t laenge = 0; laenge <= gut.size(); ++laenge) EXPECT_TRUE(NurHexZiffern(std::string_view(gut).substr(0, laenge)));
+    for (std::size_t stelle = 0; stelle < gut.size(); ++stelle) {
+        for (int b = 0; b < 256; ++b) {
+            std::string text = gut;
+            text[stelle] = static_cast<char>(b);
+            ASSERT_EQ(NurHexZiffern(text), HexZiffernwert[static_cast<std::size_t>(b)] >= 0) << stelle << " " << b;
+        }
+    }
+}
+
 TEST(Feldleser, HexWorteLesenJedesZeichenpaarAnJederStelle) {
     // Every pair of bytes as the first and as the second pair of the middle word.
     for (int paar = 0; paar < 2; ++paar) {
