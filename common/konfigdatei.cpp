@@ -28,13 +28,25 @@ bool Textdatei::Zeile(std::string& zeile) {
     return true;
 }
 
+int Textdatei::Byte() {
+    if (pos_ == fuellung_) {
+        if (gelesen_) return EOF;
+        pos_ = 0;
+        fuellung_ = std::fread(puffer_.data(), 1, puffer_.size(), datei_);
+        gelesen_ = fuellung_ < puffer_.size();
+        if (fuellung_ == 0) return EOF;
+    }
+    return static_cast<unsigned char>(puffer_[pos_++]);
+}
+
 int Textdatei::Zeichen() {
     if (ende_) return EOF;
-    int c = std::fgetc(datei_);
+    int c = Byte();
     if (c == '\r') {
-        const int folgt = std::fgetc(datei_);
+        const int folgt = Byte();
         if (folgt == '\n') return '\n';
-        if (folgt != EOF) std::ungetc(folgt, datei_);
+        // Not taken: it stands just before pos_, in the piece read last.
+        if (folgt != EOF) --pos_;
     }
     if (c == EOF || c == StrgZ) {
         ende_ = true;

@@ -2,6 +2,7 @@
 // text mode gives them. Used by the configuration lookups of both libraries.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -26,9 +27,17 @@ public:
 
 private:
     int Zeichen();
+    // The next byte of the file, EOF at its end; taken from pieces of the file read ahead,
+    // not by one call of the C library per byte. Whoever reads the file itself afterwards
+    // seeks it first.
+    int Byte();
 
     std::FILE* datei_;
     bool ende_ = false;
+    std::array<char, 4096> puffer_;
+    std::size_t pos_ = 0;       // next byte of puffer_ not yet taken
+    std::size_t fuellung_ = 0;  // bytes of puffer_ read from the file
+    bool gelesen_ = false;      // a read found the end of the file (or failed): none follows
 };
 
 }  // namespace vako

@@ -12,6 +12,7 @@
 #include "auftrag.h"
 #include "geraetekonfig.h"
 #include "iec_leser.h"
+#include "konfigdatei.h"
 #include "telegrammdaten.h"
 #include "testdateien.h"
 
@@ -270,3 +271,54 @@ TEST(GeraeteKonfigLesen, PfadUnterDemProgrammdatenOrdner) {
 }
 
 }  // namespace
+
+TEST(Textdatei, ZeilenWieImTextmodus) {
+    // CR LF counts as LF, also where the pair stands across the pieces read ahead; a lone CR
+    // stays; Ctrl-Z ends the file; a line comes in pieces of 127; a last line without line end
+    // is no line.
+    const std::string vorn(4095, 'a');
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::string> zeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {"crlf", "G,QEB,3\r\nK1,1\r\n", {"G,QEB,3\n", "K1,1\n"}},
+        {"cr allein", "a\rb\nc\r", {"a\rb\n"}},
+        {"cr am ende", "a\n\r", {"a\n"}},
+        {"cr cr lf", "a\r\r\nb\n", {"a\r\n", "b\n"}},
+        {"strg-z", "a\nb\x1a\nc\n", {"a\n"}},
+        {"ohne zeilenende", "a\nbc", {"a\n"}},
+        {"lang", std::string(130, 'x') + "\n", {std::string(127, 'x'), "xxx\n"}},
+        {"cr lf ueber die stueckgrenze", vorn + "\r\nb\n", {}},
+        {"cr vor der stueckgrenze", vorn + "\rb\n", {}},
+        {"leer", "", {}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> erwartet = f.zeilen;
+        if (erwartet.empty() && f.inhalt.size() > 4000) {
+            // The long line in pieces of 127, its end as the case says.
+            const bool paar = f.inhalt[4096] == '\n';
+            std::string rest = vorn;
+            while (rest.size() > 127) {
+                erwartet.push_back(rest.substr(0, 127));
+                rest.erase(0, 127);
+            }
+            erwartet.push_back(rest + (paar ? "\n" : "\rb\n"));
+            if (paar) erwartet.push_back("b\n");
+        }
+        const auto ordner = testdateien::FrischerOrdner("textdatei");
+        const auto pfad = ordner / "VAKO_GER.CFG";
+        testdateien::Schreiben(pfad, f.inhalt);
+        std::FILE* datei = std::fopen(pfad.string().c_str(), "rb");
+        ASSERT_NE(datei, nullptr);
+        vako::Textdatei konfig(datei);
+        std::vector<std::string> zeilen;
+        std::string zeile;
+        while (konfig.Zeile(zeile)) zeilen.push_back(zeile);
+        EXPECT_TRUE(zeile.empty()) << f.name;
+        EXPECT_FALSE(konfig.Zeile(zeile)) << f.name;
+        EXPECT_EQ(zeilen, erwartet) << f.name;
+        std::fclose(datei);
+    }
+}
