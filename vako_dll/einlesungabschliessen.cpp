@@ -42,14 +42,13 @@ int KetteKappen(LastprofilTag& tag) {
     return anzahl;
 }
 
-// Only the periods that had ended at the read-out count.
-void AmGeraetezeitKuerzen() {
+// Only the periods that had ended at the read-out count; `letzter` is the list's last day.
+void AmGeraetezeitKuerzen(LastprofilTag& letzter) {
     const Telegrammdaten& t = gTelegramm;
     // Without a device date (code 30. alone) there is nothing to trim against.
     if (t.GeraeteDatum.empty() || t.Messperiode <= 0) return;
     int k = 0;
     const int r = MpIndexAusZeit(t.GeraeteZeit, &k, t.Tageswechsel, t.Messperiode, t.Geraetetyp);
-    LastprofilTag& letzter = *LastprofilListe->Letzter();
     if (r == 0) {
         if (t.Bis == t.GeraeteDatum) WertAnzahlKuerzen(letzter, k);
         return;
@@ -114,11 +113,13 @@ void EinlesungAbschliessen() {
         AktuellenStandDatieren();
         return;
     }
+    // The gas-day move changes values, not the list: its last day stays the same.
+    LastprofilTag& letzter = *LastprofilListe->Letzter();
     t.Von = LastprofilListe->Datum;
-    t.Bis = LastprofilListe->Letzter()->Datum;
+    t.Bis = letzter.Datum;
     AktuellenStandDatieren();
     if (gAuftrag.GerTypNr == 0) TageswechselVerschieben();
-    AmGeraetezeitKuerzen();
+    AmGeraetezeitKuerzen(letzter);
 }
 
 }  // namespace vako::dll
