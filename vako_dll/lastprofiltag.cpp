@@ -243,23 +243,44 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     return t;
 }
 
-// The period (from 1) of the first of n values equal to v, which is among them (n + 1 when
-// it is not). Eight values a compare step, the search otherwise costs more than the pass that
-// found v; the eight that hold it are searched one by one.
-int ErsterIndex(const int32_t* w, std::size_t n, uint32_t v) {
-    const auto gesucht = static_cast<int32_t>(v);
+// True when any lane of the comparison hit.
+bool Getroffen(Ganze4 treffer) {
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &treffer, sizeof haelften);
+    return (haelften[0] | haelften[1]) != 0;
+}
+
+// The periods (from 1) of the first values equal to the largest and to the smallest, found
+// among the n values; 0 for one not asked for.
+struct Treffer {
+    int groesster = 0;
+    int kleinster = 0;
+};
+
+// One search for both: eight values a compare step, the search otherwise costs more than the
+// pass that found them; the eight that hold one are searched one by one, and the search ends
+// with the step that holds the later of the two.
+Treffer ErsteTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
+    const auto gross = static_cast<int32_t>(s.maximum);
+    const auto klein = static_cast<int32_t>(s.minimum);
+    Treffer t;
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; (mitGroesstem || mitKleinstem) && i + 8 <= n; i += 8) {
         Ganze4 a, b;
         std::memcpy(&a, w + i, sizeof a);
         std::memcpy(&b, w + i + 4, sizeof b);
-        const Ganze4 treffer = (a == gesucht) | (b == gesucht);
-        std::uint64_t haelften[2];
-        std::memcpy(haelften, &treffer, sizeof haelften);
-        if ((haelften[0] | haelften[1]) != 0) break;
+        if (mitGroesstem && Getroffen((a == gross) | (b == gross))) {
+            t.groesster = static_cast<int>(std::find(w + i, w + i + 8, gross) - w) + 1;
+            mitGroesstem = false;
+        }
+        if (mitKleinstem && Getroffen((a == klein) | (b == klein))) {
+            t.kleinster = static_cast<int>(std::find(w + i, w + i + 8, klein) - w) + 1;
+            mitKleinstem = false;
+        }
     }
-    const int32_t* p = std::find(w + i, w + n, gesucht);
-    return static_cast<int>(p - w) + 1;
+    if (mitGroesstem) t.groesster = static_cast<int>(std::find(w + i, w + n, gross) - w) + 1;
+    if (mitKleinstem) t.kleinster = static_cast<int>(std::find(w + i, w + n, klein) - w) + 1;
+    return t;
 }
 
 // The two digits at i of a date text are digits.
@@ -279,8 +300,9 @@ int WochentagImMonat(const std::string& datum, const std::string& vorher, int wo
         return -1;
     const int tag = (datum[6] - '0') * 10 + (datum[7] - '0');
     const int tagVorher = (vorher[6] - '0') * 10 + (vorher[7] - '0');
-    const int schritt = (tag - tagVorher) % 7 + 7;  // 1..13: days forward, as a whole week more
-    return (wochentagVorher - 1 + schritt) % 7 + 1;
+    // The days forward, made positive by whole weeks (day numbers differ by less than 105).
+    const auto vorwaerts = static_cast<unsigned>(wochentagVorher - 1 + (tag - tagVorher) + 7 * 15);
+    return static_cast<int>(vorwaerts % 7u) + 1;
 }
 
 }  // namespace
@@ -296,8 +318,9 @@ void LastprofilTag::Statistik() {
         const std::size_t n = anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0;
         const int32_t* w = t->Werte.data() + 1;
         const Tageswerte s = Zusammenfassen(w, n);
-        t->MaxIndex = s.maximum > 0 ? ErsterIndex(w, n, s.maximum) : 0;
-        t->MinIndex = s.minimum < 0xFFFF ? ErsterIndex(w, n, s.minimum) : 0;
+        const Treffer erste = ErsteTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF);
+        t->MaxIndex = erste.groesster;
+        t->MinIndex = erste.kleinster;
         t->Tagessumme = static_cast<int32_t>(s.summe);
     }
 }

@@ -156,6 +156,8 @@ TEST(LastprofilTag, WochentageDerTageFolge) {
         {"rueckwaerts und mit Luecken", {"24-03-31", "24-03-30", "24-03-15", "24-03-04", "24-03-01"}, {7, 6, 5, 1, 5}},
         {"ueber den Jahrhundertwechsel", {"99-12-31", "00-01-01"}, {5, 6}},
         {"gleicher Tag zweimal", {"24-03-01", "24-03-01"}, {5, 5}},
+        // the widest steps two day numbers can make, forward and back
+        {"von 00 bis 99", {"24-03-00", "24-03-99", "24-03-00", "24-03-01"}, {4, 5, 4, 5}},
         {"kurzer Tag", {"24-03-01", "24-03-2", "24-03-03"}, {}},
         {"langer Text", {"24-03-01", "24-03-02 ", "24-03-03"}, {}},
         {"Tag ohne Ziffern", {"24-03-01", "24-03-0x", "24-03-03"}, {}},
