@@ -125,7 +125,8 @@ void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
     // As the code holds no NUL, a piece begins with it exactly when its text up to a NUL does.
     while (offen > 0 && StueckZeigen(block, puffer, zeile, TelegrammzeileMax) > 0) {
         for (Eintrag& e : eintraege) {
-            if (e.imTelegramm || !zeile.starts_with(e.code)) continue;
+            // The first character first: most lines differ from every code in it already.
+            if (e.imTelegramm || zeile[0] != e.code[0] || !zeile.starts_with(e.code)) continue;
             e.imTelegramm = true;
             --offen;
         }
