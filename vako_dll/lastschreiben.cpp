@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,13 +72,15 @@ public:
     static constexpr std::uint32_t Anzahl = 4096;
     static constexpr std::size_t Breite = 9;
 
-    Zellenvorrat() : stand_(Anzahl, Unbekannt), texte_(static_cast<std::size_t>(Anzahl) * Breite) {}
+    // The texts are written before they are read: only the states start known.
+    Zellenvorrat()
+        : stand_(Anzahl, Unbekannt), texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Breite)) {}
 
     // The kept cell of the count, or null when it has none.
     const char* Zelle(std::uint32_t roh, const Werttexte& werte) {
         if (roh >= Anzahl) return nullptr;
         if (stand_[roh] == Unbekannt) Bilden(roh, werte);
-        return stand_[roh] == Passt ? texte_.data() + static_cast<std::size_t>(roh) * Breite : nullptr;
+        return stand_[roh] == Passt ? texte_.get() + static_cast<std::size_t>(roh) * Breite : nullptr;
     }
 
 private:
@@ -90,11 +93,11 @@ private:
             werte.Periodenwert9Anhaengen(z, static_cast<int32_t>(roh));
         }
         stand_[roh] = text.size() == Breite ? Passt : Breiter;
-        if (stand_[roh] == Passt) std::memcpy(texte_.data() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
+        if (stand_[roh] == Passt) std::memcpy(texte_.get() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
     }
 
     std::vector<unsigned char> stand_;
-    std::vector<char> texte_;
+    std::unique_ptr<char[]> texte_;
 };
 
 // What every block of one printout takes: the value formats and the period end times,
@@ -103,18 +106,31 @@ struct Druckhilfen {
     Druckhilfen() {
         const Telegrammdaten& tg = gTelegramm;
         const int n = std::min(tg.MpProTag, 240);
-        for (int p = 1; p <= n; ++p) zeiten.push_back(MpZeitText(p, tg.Tageswechsel, tg.Messperiode));
+        if (n <= 0) return;
+        zeiten.reserve(static_cast<std::size_t>(n) * 5);
+        zeitEnden.reserve(static_cast<std::size_t>(n));
+        for (int p = 1; p <= n; ++p) {
+            MpZeitAnhaengen(zeiten, p, tg.Tageswechsel, tg.Messperiode);
+            zeitEnden.push_back(zeiten.size());
+        }
     }
     // MpZeitText of period p; valid until the next call.
     std::string_view Zeit(int p) const {
-        if (p >= 1 && static_cast<std::size_t>(p) <= zeiten.size()) return zeiten[static_cast<std::size_t>(p - 1)];
+        if (p >= 1 && static_cast<std::size_t>(p) <= zeitEnden.size()) {
+            const auto i = static_cast<std::size_t>(p - 1);
+            const std::size_t anfang = i == 0 ? 0 : zeitEnden[i - 1];
+            return std::string_view(zeiten).substr(anfang, zeitEnden[i] - anfang);
+        }
         andere = MpZeitText(p, gTelegramm.Tageswechsel, gTelegramm.Messperiode);
         return andere;
     }
 
     const Werttexte werte;
-    std::vector<std::string> zeiten;  // periods 1 .. MpProTag (at most the 240 of 6 minutes)
-    mutable std::string andere;       // the text of a period outside them
+    // The texts of periods 1 .. MpProTag (at most the 240 of 6 minutes) one after the
+    // other, and where each ends.
+    std::string zeiten;
+    std::vector<std::size_t> zeitEnden;
+    mutable std::string andere;  // the text of a period outside them
     mutable Zellenvorrat zellen;
 };
 
