@@ -33,15 +33,15 @@ int LastprofilZeilenProSeite(int mpProTag) {
     return 48;
 }
 
-// The days d.. of the month that one block shows, at most seven.
-static std::vector<const LastprofilTag*> BlockTage(const MonatsSatz& m, int d) {
-    std::vector<const LastprofilTag*> tage;
+// The day d of the month (1 = its first); null behind the month's list.
+static const LastprofilTag* TagDesMonats(const MonatsSatz& m, int d) {
     const LastprofilTag* t = m.ErsterTag;
     for (int n = 1; t && n < d; ++n) t = t->Folgetag;
-    int anzahl = std::min(TageProBlock, m.TageAnzahl - d + 1);
-    for (int n = 0; t && n < anzahl; ++n, t = t->Folgetag) tage.push_back(t);
-    return tage;
+    return t;
 }
+
+// The days d.. of the month that one block shows, at most seven.
+static int BlockTageAnzahl(const MonatsSatz& m, int d) { return std::min(TageProBlock, m.TageAnzahl - d + 1); }
 
 // The days of one block of a month and their heading line, the same on each of its pages.
 struct Tagesblock {
@@ -49,17 +49,25 @@ struct Tagesblock {
     std::string kopf;  // " Zeit" and a "   Wd DD." per day
 };
 
-static Tagesblock TagesblockBilden(const MonatsSatz& m, int d) {
-    Tagesblock block{BlockTage(m, d), " Zeit"};
-    for (const LastprofilTag* t : block.tage) {
-        const std::string_view datum = t->Datum;
+// The block of up to `anzahl` days from `tag` on; `tag` is left at the day behind them, where
+// the next block of the month begins.
+static Tagesblock TagesblockBilden(const LastprofilTag*& tag, int anzahl) {
+    Tagesblock block{{}, " Zeit"};
+    for (int n = 0; tag && n < anzahl; ++n, tag = tag->Folgetag) {
+        block.tage.push_back(tag);
+        const std::string_view datum = tag->Datum;
         block.kopf += "   ";
-        block.kopf += WochentagText(t->WochentagNr);
+        block.kopf += WochentagText(tag->WochentagNr);
         block.kopf += ' ';
         block.kopf += datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
         block.kopf += '.';
     }
     return block;
+}
+
+static Tagesblock TagesblockBilden(const MonatsSatz& m, int d) {
+    const LastprofilTag* tag = TagDesMonats(m, d);
+    return TagesblockBilden(tag, BlockTageAnzahl(m, d));
 }
 
 namespace {
@@ -262,16 +270,18 @@ static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf, const Druckh
     const int n = gTelegramm.MpProTag;
     const int r = LastprofilZeilenProSeite(n);
     const MonatsSatz& m = MonatsSaetze[static_cast<std::size_t>(monat)];
+    // The blocks follow each other through the month's days: each begins where the last ended.
+    const LastprofilTag* tag = m.ErsterTag;
     int seite = 0;
     for (int d = 1; d <= m.TageAnzahl; d += TageProBlock) {
         kopf.Schreiben(monat, ++seite);
-        const Tagesblock block = TagesblockBilden(m, d);
+        const Tagesblock block = TagesblockBilden(tag, BlockTageAnzahl(m, d));
         BlockSchreiben(block, Ausgabedatei, 1, r, hilfen);
         if (n == 24) {
             d += TageProBlock;
             if (d <= m.TageAnzahl) {
                 Ausgabedatei.Zeile();
-                BlockSchreiben(TagesblockBilden(m, d), Ausgabedatei, 1, 24, hilfen);
+                BlockSchreiben(TagesblockBilden(tag, BlockTageAnzahl(m, d)), Ausgabedatei, 1, 24, hilfen);
             } else {
                 Ausgabedatei.Zeilenenden(LeerBlock24);
             }
