@@ -9,37 +9,37 @@ namespace vako {
 
 namespace {
 
-// Writes the bytes at `stelle` (at the end for a stream that appends, stelle < 0) and sends
-// them to the file; false when not all of them reached it.
-bool SchreibenAn(std::FILE* datei, std::int64_t stelle, std::string_view bytes) {
-    if (stelle >= 0 && !plattform::DateiPositionieren(datei, stelle)) return false;
-    const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size();
-    return std::fflush(datei) == 0 && geschrieben;
-}
-
 // The steps of GesperrteDatei::EndeErsetzen on an open, locked stream. A stream that
-// appends can only add behind the end.
-bool EndeErsetzenIn(std::FILE* datei, bool anhaengend, std::int64_t stelle, std::string_view neu) {
+// appends can only add behind the end. `bekannt`, when not null, holds the bytes from
+// `stelle` to the end as the caller has just read them under the same lock: the size and
+// the bytes to put back are then not asked for again.
+bool EndeErsetzenIn(std::FILE* datei, bool anhaengend, std::int64_t stelle, std::string_view neu,
+                    const std::string_view* bekannt = nullptr) {
     if (std::fflush(datei) != 0) return false;
-    const std::int64_t alt = plattform::DateiGroesse(datei);
+    const std::int64_t alt = bekannt ? stelle + static_cast<std::int64_t>(bekannt->size()) : plattform::DateiGroesse(datei);
     if (alt < 0 || stelle < 0 || stelle > alt || (anhaengend && stelle != alt)) return false;
     const std::int64_t ende = stelle + static_cast<std::int64_t>(neu.size());
     const std::size_t ueberschrieben = static_cast<std::size_t>((ende < alt ? ende : alt) - stelle);
 
     // The old bytes that the new ones cover, to put them back.
-    std::string vorher(ueberschrieben, '\0');
-    if (ueberschrieben > 0 && (!plattform::DateiPositionieren(datei, stelle) ||
-                               std::fread(vorher.data(), 1, ueberschrieben, datei) != ueberschrieben))
-        return false;
+    std::string gelesen;
+    std::string_view vorher;
+    if (bekannt) {
+        vorher = bekannt->substr(0, ueberschrieben);
+    } else {
+        gelesen.assign(ueberschrieben, '\0');
+        if (ueberschrieben > 0 && !plattform::DateiLesenAn(datei, stelle, ueberschrieben, gelesen.data())) return false;
+        vorher = gelesen;
+    }
 
-    if (ende > alt && !SchreibenAn(datei, anhaengend ? -1 : alt, neu.substr(ueberschrieben))) {
+    if (ende > alt && !plattform::DateiSchreibenAn(datei, anhaengend ? -1 : alt, neu.substr(ueberschrieben))) {
         plattform::DateiKuerzen(datei, alt);
         return false;
     }
     if (ueberschrieben == 0 && ende >= alt) return true;
-    if (!SchreibenAn(datei, stelle, neu.substr(0, ueberschrieben)) ||
+    if (!plattform::DateiSchreibenAn(datei, stelle, neu.substr(0, ueberschrieben)) ||
         (ende < alt && !plattform::DateiKuerzen(datei, ende))) {
-        SchreibenAn(datei, stelle, vorher);
+        plattform::DateiSchreibenAn(datei, stelle, vorher);
         plattform::DateiKuerzen(datei, alt);
         return false;
     }
@@ -156,12 +156,15 @@ std::int64_t GesperrteDatei::Groesse() const {
 
 bool GesperrteDatei::Lesen(std::int64_t stelle, std::size_t anzahl, std::string& aus) {
     aus.assign(anzahl, '\0');
-    return datei_ && plattform::DateiPositionieren(datei_, stelle) &&
-           std::fread(aus.data(), 1, anzahl, datei_) == anzahl;
+    return datei_ && plattform::DateiLesenAn(datei_, stelle, anzahl, aus.data());
 }
 
 bool GesperrteDatei::EndeErsetzen(std::int64_t stelle, std::string_view neu) {
     return datei_ && EndeErsetzenIn(datei_, anhaengend_, stelle, neu);
+}
+
+bool GesperrteDatei::EndeErsetzen(std::int64_t stelle, std::string_view neu, std::string_view altesEnde) {
+    return datei_ && EndeErsetzenIn(datei_, anhaengend_, stelle, neu, &altesEnde);
 }
 
 bool GesperrteDatei::Schliessen() {

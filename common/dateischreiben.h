@@ -84,6 +84,9 @@ public:
     // the part behind the old end is written first and cut off again when it fails; only then
     // are the old bytes overwritten, and they are put back when that fails.
     bool EndeErsetzen(std::int64_t stelle, std::string_view neu);
+    // The same when the caller has just read, under this lock, all bytes from `stelle` to
+    // the end (`altesEnde`): they give the size and what is put back, not read again.
+    bool EndeErsetzen(std::int64_t stelle, std::string_view neu, std::string_view altesEnde);
     // Gives up the lock and closes; false when the close failed.
     bool Schliessen();
 

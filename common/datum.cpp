@@ -151,20 +151,24 @@ int MpIndexAusZeit(std::string_view zeit, int* k, int tageswechsel, int messperi
     return r;
 }
 
-std::string MpZeitText(int i, int tageswechsel, int messperiode) {
+void MpZeitAnhaengen(std::string& aus, int i, int tageswechsel, int messperiode) {
     long long m = static_cast<long long>(i) * messperiode + static_cast<long long>(tageswechsel) * 60;
     if (m > 1440) m -= 1440;
     if (m >= 0 && m < 100 * 60) {  // the usual case: two digits each, written directly
         const int stunde = static_cast<int>(m / 60);
         const int minute = static_cast<int>(m % 60);
-        std::string r(5, ':');
-        r[0] = static_cast<char>('0' + stunde / 10);
-        r[1] = static_cast<char>('0' + stunde % 10);
-        r[3] = static_cast<char>('0' + minute / 10);
-        r[4] = static_cast<char>('0' + minute % 10);
-        return r;
+        const char text[5] = {static_cast<char>('0' + stunde / 10), static_cast<char>('0' + stunde % 10), ':',
+                              static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
+        aus.append(text, sizeof text);
+        return;
     }
-    return Format("%02d:%02d", {m / 60, m % 60});
+    aus += Format("%02d:%02d", {m / 60, m % 60});
+}
+
+std::string MpZeitText(int i, int tageswechsel, int messperiode) {
+    std::string r;
+    MpZeitAnhaengen(r, i, tageswechsel, messperiode);
+    return r;
 }
 
 static std::string JjMmTt(const Kalendertag& t) {

@@ -35,6 +35,8 @@ int MpIndexAusZeit(std::string_view zeit, int* k, int tageswechsel, int messperi
                    std::string_view geraetetyp);
 // HH:MM end time of period i of a gas day starting at the day-change hour.
 std::string MpZeitText(int i, int tageswechsel, int messperiode);
+// The same text appended to `aus`, for a writer that lists many periods.
+void MpZeitAnhaengen(std::string& aus, int i, int tageswechsel, int messperiode);
 // The previous calendar day, YY-MM-DD; years below 99 are 20YY, 99 is 1999.
 // Day and month numbers out of range carry into the neighbouring month or year.
 std::string VorigerTag(std::string_view datum);

@@ -105,25 +105,21 @@ static std::string NeuerIndexMit(std::string_view eintrag) {
     return text;
 }
 
-// The entry's new bytes for the open index, and where they begin; false for a file that
-// does not end with the foot these libraries write.
-static bool AnhangBilden(GesperrteDatei& datei, std::string_view eintrag, std::int64_t& stelle,
-                         std::string& text) {
+// Appends to the open index: in place of its foot, which is checked first, or as a whole
+// new index in an empty file. False for a file that does not end with the foot these
+// libraries write, and when the change fails.
+static bool AnhangSchreiben(GesperrteDatei& datei, std::string_view eintrag) {
     const std::int64_t groesse = datei.Groesse();
-    if (groesse == 0) {
-        // An empty file holds no index yet.
-        stelle = 0;
-        text = NeuerIndexMit(eintrag);
-        return true;
-    }
+    // An empty file holds no index yet.
+    if (groesse == 0) return datei.EndeErsetzen(0, NeuerIndexMit(eintrag));
     const std::int64_t fuss = static_cast<std::int64_t>(XmlIndexEnde.size());
     std::string ende;
     if (groesse < fuss || !datei.Lesen(groesse - fuss, XmlIndexEnde.size(), ende) || ende != XmlIndexEnde)
         return false;
-    stelle = groesse - fuss;
-    text.assign(eintrag);
+    std::string text(eintrag);
     XmlEndeSchreiben(text);
-    return true;
+    // The foot just read is the whole old end: it is not read again.
+    return datei.EndeErsetzen(groesse - fuss, text, ende);
 }
 
 bool XmlIndexAnhaengen(std::string_view pfad, std::string_view eintrag) {
@@ -131,9 +127,7 @@ bool XmlIndexAnhaengen(std::string_view pfad, std::string_view eintrag) {
     // their entries over the same foot.
     GesperrteDatei datei;
     if (!datei.Oeffnen(pfad)) return false;
-    std::int64_t stelle = 0;
-    std::string text;
-    const bool angehaengt = AnhangBilden(datei, eintrag, stelle, text) && datei.EndeErsetzen(stelle, text);
+    const bool angehaengt = AnhangSchreiben(datei, eintrag);
     return datei.Schliessen() && angehaengt;
 }
 

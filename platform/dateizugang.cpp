@@ -83,6 +83,16 @@ std::int64_t DateiGroesse(std::FILE* datei) {
 
 bool DateiPositionieren(std::FILE* datei, std::int64_t stelle) { return _fseeki64(datei, stelle, SEEK_SET) == 0; }
 
+bool DateiLesenAn(std::FILE* datei, std::int64_t stelle, std::size_t anzahl, char* ziel) {
+    return DateiPositionieren(datei, stelle) && std::fread(ziel, 1, anzahl, datei) == anzahl;
+}
+
+bool DateiSchreibenAn(std::FILE* datei, std::int64_t stelle, std::string_view bytes) {
+    if (stelle >= 0 && !DateiPositionieren(datei, stelle)) return false;
+    const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size();
+    return std::fflush(datei) == 0 && geschrieben;
+}
+
 bool DateiKuerzen(std::FILE* datei, std::int64_t laenge) {
     if (std::fflush(datei) != 0) return false;
     LARGE_INTEGER stelle;
@@ -182,6 +192,37 @@ std::int64_t DateiGroesse(std::FILE* datei) {
 
 bool DateiPositionieren(std::FILE* datei, std::int64_t stelle) {
     return fseeko(datei, static_cast<off_t>(stelle), SEEK_SET) == 0;
+}
+
+bool DateiLesenAn(std::FILE* datei, std::int64_t stelle, std::size_t anzahl, char* ziel) {
+    if (std::fflush(datei) != 0) return false;
+    const int fd = fileno(datei);
+    while (anzahl > 0) {
+        const ssize_t n = pread(fd, ziel, anzahl, static_cast<off_t>(stelle));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        ziel += n;
+        anzahl -= static_cast<std::size_t>(n);
+        stelle += n;
+    }
+    return true;
+}
+
+bool DateiSchreibenAn(std::FILE* datei, std::int64_t stelle, std::string_view bytes) {
+    if (stelle < 0) {  // through the stream, which appends
+        const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), datei) == bytes.size();
+        return std::fflush(datei) == 0 && geschrieben;
+    }
+    if (std::fflush(datei) != 0) return false;
+    const int fd = fileno(datei);
+    while (!bytes.empty()) {
+        const ssize_t n = pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(stelle));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        stelle += n;
+    }
+    return true;
 }
 
 bool DateiKuerzen(std::FILE* datei, std::int64_t laenge) {

@@ -32,6 +32,14 @@ std::int64_t DateiGroesse(std::FILE* datei);
 // Sets the stream's position to byte `stelle`; false on failure.
 bool DateiPositionieren(std::FILE* datei, std::int64_t stelle);
 
+// `anzahl` bytes from byte `stelle` into `ziel`, and `bytes` written at byte `stelle` (at the
+// end for stelle < 0, as a stream opened to append writes) and sent to the file: false when
+// not all of them could be read or written. For the unbuffered streams of the writers; the
+// position of the stream is left unspecified (Linux reads and writes at the place itself,
+// one call instead of a move and the transfer).
+bool DateiLesenAn(std::FILE* datei, std::int64_t stelle, std::size_t anzahl, char* ziel);
+bool DateiSchreibenAn(std::FILE* datei, std::int64_t stelle, std::string_view bytes);
+
 // Sends what the stream buffers and cuts or extends the file to `laenge` bytes; false on failure.
 bool DateiKuerzen(std::FILE* datei, std::int64_t laenge);
 

@@ -70,7 +70,10 @@ void ExcelAbschluesseSchreiben(std::string& tabelle, const LastprofilTag* erster
 void ExcelZeitenSchreiben(std::string& tabelle) {
     const Telegrammdaten& t = gTelegramm;
     tabelle += "Datum\\Zeit";
-    for (int i = 1; i <= t.MpProTag; ++i) tabelle += '\t' + MpZeitText(i, t.Tageswechsel, t.Messperiode);
+    for (int i = 1; i <= t.MpProTag; ++i) {
+        tabelle += '\t';
+        MpZeitAnhaengen(tabelle, i, t.Tageswechsel, t.Messperiode);
+    }
     tabelle += "\r\n";
 }
 

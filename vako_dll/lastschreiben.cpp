@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,15 +33,15 @@ int LastprofilZeilenProSeite(int mpProTag) {
     return 48;
 }
 
-// The days d.. of the month that one block shows, at most seven.
-static std::vector<const LastprofilTag*> BlockTage(const MonatsSatz& m, int d) {
-    std::vector<const LastprofilTag*> tage;
+// The day d of the month (1 = its first); null behind the month's list.
+static const LastprofilTag* TagDesMonats(const MonatsSatz& m, int d) {
     const LastprofilTag* t = m.ErsterTag;
     for (int n = 1; t && n < d; ++n) t = t->Folgetag;
-    int anzahl = std::min(TageProBlock, m.TageAnzahl - d + 1);
-    for (int n = 0; t && n < anzahl; ++n, t = t->Folgetag) tage.push_back(t);
-    return tage;
+    return t;
 }
+
+// The days d.. of the month that one block shows, at most seven.
+static int BlockTageAnzahl(const MonatsSatz& m, int d) { return std::min(TageProBlock, m.TageAnzahl - d + 1); }
 
 // The days of one block of a month and their heading line, the same on each of its pages.
 struct Tagesblock {
@@ -48,17 +49,25 @@ struct Tagesblock {
     std::string kopf;  // " Zeit" and a "   Wd DD." per day
 };
 
-static Tagesblock TagesblockBilden(const MonatsSatz& m, int d) {
-    Tagesblock block{BlockTage(m, d), " Zeit"};
-    for (const LastprofilTag* t : block.tage) {
-        const std::string_view datum = t->Datum;
+// The block of up to `anzahl` days from `tag` on; `tag` is left at the day behind them, where
+// the next block of the month begins.
+static Tagesblock TagesblockBilden(const LastprofilTag*& tag, int anzahl) {
+    Tagesblock block{{}, " Zeit"};
+    for (int n = 0; tag && n < anzahl; ++n, tag = tag->Folgetag) {
+        block.tage.push_back(tag);
+        const std::string_view datum = tag->Datum;
         block.kopf += "   ";
-        block.kopf += WochentagText(t->WochentagNr);
+        block.kopf += WochentagText(tag->WochentagNr);
         block.kopf += ' ';
         block.kopf += datum.size() >= 2 ? datum.substr(datum.size() - 2) : datum;
         block.kopf += '.';
     }
     return block;
+}
+
+static Tagesblock TagesblockBilden(const MonatsSatz& m, int d) {
+    const LastprofilTag* tag = TagDesMonats(m, d);
+    return TagesblockBilden(tag, BlockTageAnzahl(m, d));
 }
 
 namespace {
@@ -71,13 +80,15 @@ public:
     static constexpr std::uint32_t Anzahl = 4096;
     static constexpr std::size_t Breite = 9;
 
-    Zellenvorrat() : stand_(Anzahl, Unbekannt), texte_(static_cast<std::size_t>(Anzahl) * Breite) {}
+    // The texts are written before they are read: only the states start known.
+    Zellenvorrat()
+        : stand_(Anzahl, Unbekannt), texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Breite)) {}
 
     // The kept cell of the count, or null when it has none.
     const char* Zelle(std::uint32_t roh, const Werttexte& werte) {
         if (roh >= Anzahl) return nullptr;
         if (stand_[roh] == Unbekannt) Bilden(roh, werte);
-        return stand_[roh] == Passt ? texte_.data() + static_cast<std::size_t>(roh) * Breite : nullptr;
+        return stand_[roh] == Passt ? texte_.get() + static_cast<std::size_t>(roh) * Breite : nullptr;
     }
 
 private:
@@ -90,11 +101,11 @@ private:
             werte.Periodenwert9Anhaengen(z, static_cast<int32_t>(roh));
         }
         stand_[roh] = text.size() == Breite ? Passt : Breiter;
-        if (stand_[roh] == Passt) std::memcpy(texte_.data() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
+        if (stand_[roh] == Passt) std::memcpy(texte_.get() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
     }
 
     std::vector<unsigned char> stand_;
-    std::vector<char> texte_;
+    std::unique_ptr<char[]> texte_;
 };
 
 // What every block of one printout takes: the value formats and the period end times,
@@ -103,18 +114,31 @@ struct Druckhilfen {
     Druckhilfen() {
         const Telegrammdaten& tg = gTelegramm;
         const int n = std::min(tg.MpProTag, 240);
-        for (int p = 1; p <= n; ++p) zeiten.push_back(MpZeitText(p, tg.Tageswechsel, tg.Messperiode));
+        if (n <= 0) return;
+        zeiten.reserve(static_cast<std::size_t>(n) * 5);
+        zeitEnden.reserve(static_cast<std::size_t>(n));
+        for (int p = 1; p <= n; ++p) {
+            MpZeitAnhaengen(zeiten, p, tg.Tageswechsel, tg.Messperiode);
+            zeitEnden.push_back(zeiten.size());
+        }
     }
     // MpZeitText of period p; valid until the next call.
     std::string_view Zeit(int p) const {
-        if (p >= 1 && static_cast<std::size_t>(p) <= zeiten.size()) return zeiten[static_cast<std::size_t>(p - 1)];
+        if (p >= 1 && static_cast<std::size_t>(p) <= zeitEnden.size()) {
+            const auto i = static_cast<std::size_t>(p - 1);
+            const std::size_t anfang = i == 0 ? 0 : zeitEnden[i - 1];
+            return std::string_view(zeiten).substr(anfang, zeitEnden[i] - anfang);
+        }
         andere = MpZeitText(p, gTelegramm.Tageswechsel, gTelegramm.Messperiode);
         return andere;
     }
 
     const Werttexte werte;
-    std::vector<std::string> zeiten;  // periods 1 .. MpProTag (at most the 240 of 6 minutes)
-    mutable std::string andere;       // the text of a period outside them
+    // The texts of periods 1 .. MpProTag (at most the 240 of 6 minutes) one after the
+    // other, and where each ends.
+    std::string zeiten;
+    std::vector<std::size_t> zeitEnden;
+    mutable std::string andere;  // the text of a period outside them
     mutable Zellenvorrat zellen;
 };
 
@@ -246,16 +270,18 @@ static void MonatSeitenSchreiben(int monat, const Seitenkopf& kopf, const Druckh
     const int n = gTelegramm.MpProTag;
     const int r = LastprofilZeilenProSeite(n);
     const MonatsSatz& m = MonatsSaetze[static_cast<std::size_t>(monat)];
+    // The blocks follow each other through the month's days: each begins where the last ended.
+    const LastprofilTag* tag = m.ErsterTag;
     int seite = 0;
     for (int d = 1; d <= m.TageAnzahl; d += TageProBlock) {
         kopf.Schreiben(monat, ++seite);
-        const Tagesblock block = TagesblockBilden(m, d);
+        const Tagesblock block = TagesblockBilden(tag, BlockTageAnzahl(m, d));
         BlockSchreiben(block, Ausgabedatei, 1, r, hilfen);
         if (n == 24) {
             d += TageProBlock;
             if (d <= m.TageAnzahl) {
                 Ausgabedatei.Zeile();
-                BlockSchreiben(TagesblockBilden(m, d), Ausgabedatei, 1, 24, hilfen);
+                BlockSchreiben(TagesblockBilden(tag, BlockTageAnzahl(m, d)), Ausgabedatei, 1, 24, hilfen);
             } else {
                 Ausgabedatei.Zeilenenden(LeerBlock24);
             }

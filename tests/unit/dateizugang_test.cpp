@@ -87,6 +87,34 @@ TEST(DateiOeffnen, GroessePositionUndKuerzen) {
     EXPECT_EQ(testdateien::Lesen(pfad), "0123");
 }
 
+// Reads and writes at a place: in the middle and behind the end of a file opened to change
+// it, at the end of one opened to append; a read that reaches past the end fails.
+TEST(DateiOeffnen, LesenUndSchreibenAnEinerStelle) {
+    const auto ordner = testdateien::OrdnerDesTests("stelle");
+    const std::string pfad = (ordner / "t.txt").string();
+    testdateien::Schreiben(pfad, "0123456789");
+    std::FILE* datei = DateiOeffnen(pfad, "r+b");
+    ASSERT_NE(datei, nullptr);
+    std::setvbuf(datei, nullptr, _IONBF, 0);  // as the writers use their files
+    char gelesen[4] = {};
+    ASSERT_TRUE(DateiLesenAn(datei, 6, 4, gelesen));
+    EXPECT_EQ(std::string(gelesen, 4), "6789");
+    EXPECT_FALSE(DateiLesenAn(datei, 8, 4, gelesen));
+    EXPECT_TRUE(DateiSchreibenAn(datei, 10, "ab"));
+    EXPECT_TRUE(DateiSchreibenAn(datei, 2, "xy"));
+    ASSERT_TRUE(DateiLesenAn(datei, 1, 4, gelesen));
+    EXPECT_EQ(std::string(gelesen, 4), "1xy4");
+    std::fclose(datei);
+    EXPECT_EQ(testdateien::Lesen(pfad), "01xy456789ab");
+
+    datei = DateiOeffnen(pfad, "ab");
+    ASSERT_NE(datei, nullptr);
+    std::setvbuf(datei, nullptr, _IONBF, 0);
+    EXPECT_TRUE(DateiSchreibenAn(datei, -1, "Z"));
+    std::fclose(datei);
+    EXPECT_EQ(testdateien::Lesen(pfad), "01xy456789abZ");
+}
+
 // The open that never waits leaves no O_NONBLOCK behind, and an appending one appends.
 TEST(DateiOeffnen, OhneNonblockUndAnhaengendWieDerModus) {
     const auto ordner = testdateien::OrdnerDesTests("flags");

@@ -237,8 +237,13 @@ TEST(Datum, MpZeitText) {
         {7439, 0, 1, "99:59"}, {7440, 0, 1, "100:00"}, {-1, 0, 30, "00:-30"}, {-3, 0, 30, "-1:-30"},
         {0, -1, 60, "-1:00"},
     };
-    for (const Fall& f : faelle)
+    for (const Fall& f : faelle) {
         EXPECT_EQ(MpZeitText(f.i, f.tageswechsel, f.periode), f.aus) << f.i << " " << f.tageswechsel;
+        // The appending form keeps what stands in front.
+        std::string zeile = "Datum\\Zeit\t";
+        MpZeitAnhaengen(zeile, f.i, f.tageswechsel, f.periode);
+        EXPECT_EQ(zeile, std::string("Datum\\Zeit\t") + f.aus) << f.i << " " << f.tageswechsel;
+    }
 }
 
 TEST(Datum, KurzeTexteWerdenNurSoweitGelesenWieSieReichen) {
