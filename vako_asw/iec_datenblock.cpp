@@ -125,15 +125,41 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
     return s;
 }
 
+// Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
+// one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+constexpr std::size_t StueckBreite = sizeof(Bytes16);
+// A form is kept for entry lines of up to this many sixteen-byte pieces.
+constexpr std::size_t FormStueckeMax = 8;
+
+// The form of an entry line that was taken apart: for each byte either the range that an
+// ordinary byte there keeps to, or the one byte that must stand there, and where the parts of
+// the line lie. A line of the same length whose bytes keep to it is taken apart alike: every
+// byte that ends or breaks a field stands where it stood, and every other byte is none of them.
+// The pieces are read from 0 on in steps of 16, the last one ending at the line's end.
+struct Zeilenform {
+    std::size_t laenge = 0;  // 0: no form
+    int kanaele = 0;
+    std::size_t onrLaenge = 0;
+    std::array<std::size_t, KanalAnzahl> kanalAb{};
+    std::array<std::size_t, KanalAnzahl> wertLaenge{};
+    // Per piece: an ordinary byte lies above `unter` and below `ueber` and is no ';'; `genau`
+    // is the byte that passes too (one that passes anyway where any ordinary byte may stand).
+    std::array<Bytes16, FormStueckeMax> unter;
+    std::array<Bytes16, FormStueckeMax> ueber;
+    std::array<Bytes16, FormStueckeMax> genau;
+};
+
 // What a block remembers of the entry before: its gas day, and for the load profile the
 // parts of its stamp that the gas day depends on.
-// For the load profile also where the channels of the entry line before began, as the next
-// line most often has the same form.
+// For the load profile also where the channels of the entry line before began, and the form of
+// the last line taken apart, as the next line most often has the same form.
 struct Tagesstand {
     std::string letzterTag{OhneTag};
     Stundenschluessel stundenschluessel;
     bool schluesselGesetzt = false;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
+    Zeilenform form;
 };
 
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
@@ -356,6 +382,122 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::s
     return true;
 }
 
+// ---- lines of the same form as the one before
+
+// Where piece i of a line of n bytes (at least 16) begins.
+constexpr std::size_t StueckAb(std::size_t i, std::size_t n) {
+    return (i + 1) * StueckBreite <= n ? i * StueckBreite : n - StueckBreite;
+}
+
+constexpr std::size_t Stuecke(std::size_t n) { return (n + StueckBreite - 1) / StueckBreite; }
+
+// A byte that no field reader of an entry line stops at or fails on: none of ';' ')' CR LF NUL,
+// and (to keep the test to one range) nothing else below ')' or from 0x7F on.
+constexpr signed char GewoehnlichUnter = ')';
+constexpr signed char GewoehnlichUeber = 0x7F;
+constexpr bool IstGewoehnlich(char c) { return c > GewoehnlichUnter && c < GewoehnlichUeber && c != ';'; }
+
+// The range of one byte of the form: above `unter`, below `ueber`; `genau` passes too.
+struct Bytegrenzen {
+    signed char unter = GewoehnlichUnter;
+    signed char ueber = GewoehnlichUeber;
+    signed char genau = '0';
+};
+
+// A byte that must stand as it is.
+constexpr Bytegrenzen Genau(char c) { return {GewoehnlichUeber, GewoehnlichUeber, static_cast<signed char>(c)}; }
+
+// The hex digit c of the line taken apart: one of its own kind (decimal, upper or lower case).
+constexpr Bytegrenzen HexWie(char c) {
+    if (c >= '0' && c <= '9') return {'0' - 1, '9' + 1, '0'};
+    if (c >= 'A' && c <= 'F') return {'A' - 1, 'F' + 1, 'A'};
+    return {'a' - 1, 'f' + 1, 'a'};
+}
+
+// The form of a line that EintragZerlegen took apart into t and kanalAb; none for a line that
+// does not end with its line feed or is longer than the pieces kept.
+void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
+                const std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    const std::size_t n = zeile.size();
+    f.laenge = 0;
+    if (n < StueckBreite || n > FormStueckeMax * StueckBreite || zeile.back() != '\n') return;
+    std::array<Bytegrenzen, FormStueckeMax * StueckBreite> b;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!IstGewoehnlich(zeile[i])) b[i] = Genau(zeile[i]);
+    // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
+    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    for (std::size_t i = 0; i < 12; ++i)
+        b[i] = {'0' - 1, static_cast<signed char>((i % 2 == 0 ? Hoechste[i / 2] : '9') + 1), '0'};
+    const auto hexwort = [&](std::size_t ab) {
+        for (std::size_t i = ab; i < ab + 4; ++i) b[i] = HexWie(zeile[i]);
+    };
+    hexwort(StempelBreite);
+    // The status digit: a decimal digit, or the '@' or '!' it was.
+    const char ziffer = zeile[StempelBreite + 4];
+    b[StempelBreite + 4] = IstZiffer(ziffer) ? Bytegrenzen{'0' - 1, '9' + 1, '0'} : Genau(ziffer);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) hexwort(kanalAb[k]);
+    for (std::size_t s = 0; s < Stuecke(n); ++s) {
+        const std::size_t ab = StueckAb(s, n);
+        for (std::size_t j = 0; j < StueckBreite; ++j) {
+            f.unter[s][j] = b[ab + j].unter;
+            f.ueber[s][j] = b[ab + j].ueber;
+            f.genau[s][j] = b[ab + j].genau;
+        }
+    }
+    f.kanaele = t.kanaele;
+    f.onrLaenge = t.onr.size();
+    f.kanalAb = kanalAb;
+    f.wertLaenge = t.wertLaenge;
+    f.laenge = n;
+}
+
+// True when the first f.laenge bytes of `text` keep to the form. The verdict of all pieces is
+// taken at the end.
+bool FormPasst(const Zeilenform& f, std::string_view text) {
+    if (f.laenge == 0 || text.size() < f.laenge) return false;
+    Bytes16 fehlt{};
+    for (std::size_t s = 0; s < Stuecke(f.laenge); ++s) {
+        Bytes16 x;
+        std::memcpy(&x, text.data() + StueckAb(s, f.laenge), sizeof x);
+        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]) & (x != ';');
+        fehlt |= ~(gewoehnlich | (x == f.genau[s]));
+    }
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &fehlt, sizeof haelften);
+    return (haelften[0] | haelften[1]) == 0;
+}
+
+// The parts of a line of the form, as EintragZerlegen takes them apart; the status words and
+// the readings only for a job that keeps the lines.
+void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile& t) {
+    t.stempel = zeile.substr(0, StempelBreite);
+    t.kanaele = f.kanaele;
+    if (gIecLeser.NurTage) return;
+    HexWortBei(zeile, StempelBreite, t.status);
+    char ziffer = zeile[StempelBreite + 4];
+    if (ziffer == '@') ziffer = '0';
+    else if (ziffer == '!') ziffer = '9';
+    t.status |= (ziffer & 0xF) << 16;
+    t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
+        HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
+        t.wert[k] = zeile.data() + f.kanalAb[k] + 4;
+        t.wertLaenge[k] = f.wertLaenge[k];
+    }
+}
+
+// The next line of the block taken apart when it has the form of the last one: read with the
+// cursor on it as BlockzeileHolen reads it. False, with nothing read, for every other line.
+bool FormgleicheZeile(const Zeilenform& f, Eintragsteile& t) {
+    if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
+        return false;
+    const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
+    if (!FormPasst(f, voraus)) return false;
+    VorausNehmen(gIecLeser, f.laenge);
+    NachFormZerlegen(f, voraus.substr(0, f.laenge), t);
+    return true;
+}
+
 // The entry of a line taken apart, with the effects of the general way.
 Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     KanalTag* tag = TagDesProfileintrags(t.stempel, stand);
@@ -374,7 +516,10 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
 
 Eintrag LastprofilEintragLesen(Tagesstand& stand) {
     Eintragsteile teile;
-    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile, stand.kanalAb)) return EintragNehmen(teile, stand);
+    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile, stand.kanalAb)) {
+        FormBilden(stand.form, gIecLeser.Zeiger.Rest(), teile, stand.kanalAb);
+        return EintragNehmen(teile, stand);
+    }
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string_view stempel;
     if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {
@@ -488,12 +633,14 @@ Eintrag LogbuchEintragLesen(Tagesstand& stand) {
 }
 
 // Reads the entry lines of a block up to its closing line; `ende` is the message for a
-// file that ends inside the block.
-template <typename Zeile>
-void BlockLesen(const char* ende, Zeile eintragLesen) {
+// file that ends inside the block. `vorweg` may read and take a line of a form it knows
+// itself, true when it did.
+template <typename Zeile, typename Vorweg>
+void BlockLesen(const char* ende, Zeile eintragLesen, Vorweg vorweg) {
     gTelegramm.AnzahlTage = 0;
     Tagesstand stand;
     for (;;) {
+        if (vorweg(stand)) continue;
         if (!BlockzeileHolen()) {
             FehlerSetzen(ende);
             return;
@@ -533,13 +680,25 @@ void WertekopfLesen() {
 }
 
 void LastprofilLesen() {
-    BlockLesen(FehlerLpZeile, [](Tagesstand& stand) {
-        if (DatumszeileNehmen()) return Eintrag::Uebergangen;
-        return LastprofilEintragLesen(stand);
-    });
+    BlockLesen(
+        FehlerLpZeile,
+        [](Tagesstand& stand) {
+            if (DatumszeileNehmen()) return Eintrag::Uebergangen;
+            return LastprofilEintragLesen(stand);
+        },
+        [](Tagesstand& stand) {
+            // A line of the form of the last one taken apart is neither the closing line nor a
+            // date line: its stamp begins with digits.
+            Eintragsteile teile;
+            if (!FormgleicheZeile(stand.form, teile)) return false;
+            EintragNehmen(teile, stand);
+            return true;
+        });
 }
 
-void LogbuchLesen() { BlockLesen(FehlerLbTage, LogbuchEintragLesen); }
+void LogbuchLesen() {
+    BlockLesen(FehlerLbTage, LogbuchEintragLesen, [](Tagesstand&) { return false; });
+}
 
 void FwDatumKorrigieren(std::string& zeitstempel) {
     if (zeitstempel.size() < 6 || zeitstempel[0] != '1' || zeitstempel.compare(0, 6, "120229") < 0) return;

@@ -314,6 +314,116 @@ TEST(LastprofilLesen, FirmwareFehlerVerschiebtDenGastag) {
     EXPECT_EQ(zeilen[0]->Zeitstempel, "120229120000+00");
 }
 
+// ---- a whole telegram of many lines of one form, read from the kept file
+
+// Entry line i of a run of one form: two channels, local 20:50 and back in steps of ten minutes,
+// all on the gas day 24-03-01.
+std::string Laufzeile(int i) {
+    const int stunde = 19 - i / 6, minute = 50 - 10 * (i % 6);
+    const std::string stempel = "240301" + std::to_string(stunde) + std::to_string(minute / 10) + "000+01";
+    return stempel + "00010" + std::to_string(10 + i) + ";0001" + std::to_string(100 + i) + ".5;0002" +
+           std::to_string(500 + i) + ".5)";
+}
+
+// The telegram of a run of 60 lines with `anders` in place of line 20, read whole (for a job of
+// days only when `nurTage`); the reader keeps the file and reads the block from memory.
+void LaufLesen(const std::string& anders, bool nurTage) {
+    std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)", "7.1.(5)",
+                                       "28.(10:30:15)",     "29.(24-03-01)",  "94.(6)",            "P.01(2;24;6;60;)"};
+    for (int i = 0; i < 60; ++i) zeilen.push_back(i == 20 ? anders : Laufzeile(i));
+    zeilen.push_back(")");
+    Frisch();
+    KanDatenNrSetzen("P.01(");
+    Umgebung u;
+    vako::asw::QuelleLesenIEC(u.Telegramm(Zeilen(zeilen)), nurTage);
+}
+
+// A line as "onr status | reading suffix status | reading suffix status".
+std::string Kurzform(const LastprofilZeile& z) {
+    std::string s = std::to_string(z.Onr) + " " + std::to_string(z.Status);
+    for (std::size_t k = 0; k < 2; ++k)
+        s += " |" + std::string(std::string_view(z.Kanal[k].Wert)) + " " + std::to_string(z.Kanal[k].Suffix) + " " +
+             std::to_string(z.Kanal[k].Status);
+    return s;
+}
+
+// Lines that differ from the run's form in one byte, or in their length, among lines of that
+// form: each read as on its own, and the lines behind it as before it.
+TEST(LastprofilLesen, ZeilenAndererFormInEinemLauf) {
+    struct Fall {
+        const char* name;
+        std::string rest;    // behind the stamp 240301195500+01; a stamp of its own when `stempel`
+        std::string kurz;    // Kurzform of the line; empty when it is passed over
+        std::string stempel = "240301195500+01";
+    };
+    const std::vector<Fall> faelle = {
+        {"wie_die_anderen", "00010" "77;0001123.4;0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
+        {"hexbuchstaben", "00A10" "77;00ab123.4;0002555.5)", "77 161 |    123.4 0 171 |    555.5 0 2"},
+        {"statusziffer_ausruf", "0001!" "77;0001123.4;0002555.5)", "77 589825 |    123.4 0 1 |    555.5 0 2"},
+        {"statusziffer_at", "0001@" "77;0001123.4;0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
+        {"klammer_zwischen_kanaelen", "00010" "77;0001123.4)0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
+        {"klammer_in_onr", "00010" "7);0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"buchstabe_hinter_dem_wert", "00010" "77;000112.4b;0002555.5)", "77 1 |     12.4 2 1 |    555.5 0 2"},
+        {"blank_im_wert", "00010" "77;0001 23.4;0002555.5)", "77 1 |     23.4 0 1 |    555.5 0 2"},
+        {"del_im_wert", "00010" "77;000112\x7f.4;0002555.5)", "77 1 |    12\x7f.4 0 1 |    555.5 0 2"},
+        {"hohes_byte_im_wert", "00010" "77;000112\xe9.4;0002555.5)", "77 1 |    12\xe9.4 0 1 |    555.5 0 2"},
+        {"kuerzer", "00010" "7;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"laenger", "00010" "777;0001123.4;0002555.5)", "777 1 |    123.4 0 1 |    555.5 0 2"},
+        {"stunde_30_uebergangen", "00010" "77;0001123.4;0002555.5)", "", "240301305500+01"},
+        {"monat_20_uebergangen", "00010" "77;0001123.4;0002555.5)", "", "242001195500+01"},
+    };
+    for (const Fall& f : faelle) {
+        LaufLesen(f.stempel + f.rest, false);
+        EXPECT_EQ(Fehlertext(), "") << f.name;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), f.kurz.empty() ? 59u : 60u) << f.name;
+        std::size_t lauf = 0;
+        for (const LastprofilZeile* z : zeilen) {
+            if (z->Zeitstempel == f.stempel) {
+                EXPECT_EQ(Kurzform(*z), f.kurz) << f.name;
+                continue;
+            }
+            const int i = z->Onr - 10;
+            ASSERT_TRUE(i >= 0 && i < 60 && i != 20) << f.name << " " << z->Onr;
+            const std::string erwartet = std::to_string(10 + i) + " 1 |    " + std::to_string(100 + i) + ".5 0 1 |    " +
+                                         std::to_string(500 + i) + ".5 0 2";
+            EXPECT_EQ(Kurzform(*z), erwartet) << f.name;
+            EXPECT_EQ(z->Zeitstempel, Laufzeile(i).substr(0, 15)) << f.name;
+            ++lauf;
+        }
+        EXPECT_EQ(lauf, 59u) << f.name;
+        EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:" + std::to_string(zeilen.size()) + ":0"})) << f.name;
+    }
+}
+
+// A line among lines of one form that fails: the message of its first faulty field, the lines
+// before it read; the same for a job of days only.
+TEST(LastprofilLesen, FehlerInEinemLauf) {
+    const std::string nul(1, '\0');
+    struct Fall {
+        const char* name;
+        std::string rest;  // behind the stamp 240301195500+01
+        std::string fehler;
+        std::size_t zeilen;  // lines read, the faulty one among them when its node was made
+    };
+    const std::vector<Fall> faelle = {
+        {"nul_im_wert", "00010" "77;000112" + nul + ".4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"cr_vor_dem_trenner", "00010" "77;000112.4\r;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"zeilenvorschub_im_wert", "00010" "77;000112\n.4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"leerer_kanal", "00010" "7;;0001123.4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"statuswort_falsch", "00G10" "77;0001123.4;0002555.5)", "Fehler bei Lastprofil.Tage", 20},
+        {"nul_in_der_onr", "00010" "7" + nul + ";0001123.4;0002555.5)", "Fehler bei Lastprofil.Tage", 20},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool nurTage : {false, true}) {
+            LaufLesen("240301195500+01" + f.rest, nurTage);
+            EXPECT_EQ(Fehlertext(), f.fehler) << f.name << " " << nurTage;
+            EXPECT_EQ(gTelegramm.AnzahlTage, 1) << f.name << " " << nurTage;
+            EXPECT_EQ(AlleZeilen().size(), nurTage ? 0u : f.zeilen) << f.name;
+        }
+    }
+}
+
 TEST(FwDatumKorrigieren, NurStempelVon2012Bis2019) {
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"120301063000+01", "120229063000+01"},
