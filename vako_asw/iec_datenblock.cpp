@@ -162,12 +162,22 @@ struct Tagesstand {
     Zeilenform form;
 };
 
+// Whether two texts are equal; those of a date's eight characters compared as one word.
+bool GleicherText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() != DatumBreite) return a == b;
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data(), sizeof x);
+    std::memcpy(&y, b.data(), sizeof y);
+    return x == y;
+}
+
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
     // Most entries share the day of the one before: equal texts are the same date.
-    if (tag != stand.letzterTag && DatumVergleichen(tag, stand.letzterTag) != 0) {
+    if (!GleicherText(tag, stand.letzterTag) && DatumVergleichen(tag, stand.letzterTag) != 0) {
         KanalTagListe = new KanalTag(KanalTagListe, tag);
         gTelegramm.AnzahlTage += 1;
         stand.letzterTag = tag;
@@ -199,27 +209,59 @@ bool StatuswortLesen(int& status) {
     return true;
 }
 
-// A channel's reading into its field: the suffix letter off, right-aligned without a digit lost.
-void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
-    int suffix = 0;
+// The suffix letter behind a reading: its index ('a' = 1, 0 for none or one above the highest),
+// and the reading without it.
+int SuffixAbtrennen(std::string_view& wert) {
     const char letztes = wert.empty() ? '0' : wert.back();
-    if (!(letztes >= '0' && letztes <= '9')) {
-        suffix = static_cast<signed char>(letztes) - ('a' - 1);
-        if (suffix > SuffixMax) suffix = 0;
-        wert.remove_suffix(1);
-    }
+    if (letztes >= '0' && letztes <= '9') return 0;
+    wert.remove_suffix(1);
+    const int suffix = static_cast<signed char>(letztes) - ('a' - 1);
+    return suffix > SuffixMax ? 0 : suffix;
+}
+
+// A reading without its suffix, right-aligned into its field without a digit lost.
+using Wertfeld = decltype(KanalWert::Wert);
+void WertAusrichten(Wertfeld& feld, std::string_view wert) {
     // A reading has at most the characters its reader takes; the field keeps the first of them
     // that it has room for. One that fits is aligned in the field itself.
     const std::string_view genommen = wert.substr(0, KanalwertGrenze);
-    if (genommen.size() <= k.Wert.Raum && WertBreite <= k.Wert.Raum) {
-        k.Wert.Schreiben([genommen](char* platz) { return RechtsBuendigGanz(platz, genommen, WertBreite); });
+    if (genommen.size() <= feld.Raum && WertBreite <= feld.Raum) {
+        feld.Schreiben([genommen](char* platz) { return RechtsBuendigGanz(platz, genommen, WertBreite); });
     } else {
-        std::array<char, KanalwertGrenze> feld;
-        const std::size_t n = RechtsBuendigGanz(feld.data(), genommen, WertBreite);
-        k.Wert = std::string_view(feld.data(), n);
+        std::array<char, KanalwertGrenze> text;
+        const std::size_t n = RechtsBuendigGanz(text.data(), genommen, WertBreite);
+        feld = std::string_view(text.data(), n);
     }
-    k.Suffix = suffix;
+}
+
+// A channel's reading into its field: the suffix letter off, right-aligned without a digit lost.
+void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
+    k.Suffix = SuffixAbtrennen(wert);
+    WertAusrichten(k.Wert, wert);
     k.Status = status;
+}
+
+// KanalwertSetzen of the reading zeile[ab, ab + n). One of at most the field's width that has
+// sixteen bytes of its line up to its end is padded with blanks in one vector step: the bytes
+// before it in the line are taken along and blanked.
+void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
+    std::string_view wert = zeile.substr(ab, n);
+    k.Suffix = SuffixAbtrennen(wert);
+    k.Status = status;
+    const std::size_t ende = ab + wert.size();
+    if (wert.size() > WertBreite || ende < StueckBreite || WertBreite > k.Wert.Raum) {
+        WertAusrichten(k.Wert, wert);
+        return;
+    }
+    constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    Bytes16 x;
+    std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
+    const Bytes16 text = Spur >= static_cast<signed char>(StueckBreite - wert.size());
+    x = (x & text) | (' ' & ~text);
+    k.Wert.Schreiben([&x](char* platz) {
+        std::memcpy(platz, reinterpret_cast<const char*>(&x) + (StueckBreite - WertBreite), WertBreite);
+        return WertBreite;
+    });
 }
 
 // Status and value of every channel into the new line (none for a job of days only); false
@@ -313,7 +355,8 @@ struct Eintragsteile {
     std::string_view onr;
     int kanaele;
     std::array<int32_t, KanalAnzahl> kanalstatus;
-    std::array<const char*, KanalAnzahl> wert;
+    std::string_view zeile;  // the whole line, in which the readings begin at wertAb
+    std::array<std::size_t, KanalAnzahl> wertAb;
     std::array<std::size_t, KanalAnzahl> wertLaenge;
 };
 
@@ -378,7 +421,8 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::s
     p += onr + 1;
     t.kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
     if (!KanaeleWieZuvor(zeile, p, t, kanalAb) && !KanaeleNacheinander(zeile, p, t, kanalAb)) return false;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) t.wert[k] = zeile.data() + kanalAb[k] + 4;
+    t.zeile = zeile;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) t.wertAb[k] = kanalAb[k] + 4;
     return true;
 }
 
@@ -479,9 +523,10 @@ void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile
     else if (ziffer == '!') ziffer = '9';
     t.status |= (ziffer & 0xF) << 16;
     t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
+    t.zeile = zeile;
     for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
         HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
-        t.wert[k] = zeile.data() + f.kanalAb[k] + 4;
+        t.wertAb[k] = f.kanalAb[k] + 4;
         t.wertLaenge[k] = f.wertLaenge[k];
     }
 }
@@ -507,7 +552,7 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(t.onr), t.stempel, t.status);
     for (int i = 0; i < t.kanaele; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        KanalwertSetzen(tag->Zeilen->Kanal[k], std::string_view(t.wert[k], t.wertLaenge[k]), t.kanalstatus[k]);
+        KanalwertAusZeile(tag->Zeilen->Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
     }
     return Eintrag::Gelesen;
 }

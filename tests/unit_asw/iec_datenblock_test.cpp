@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "leser_testhilfe.h"
@@ -318,19 +319,21 @@ TEST(LastprofilLesen, FirmwareFehlerVerschiebtDenGastag) {
 
 // Entry line i of a run of one form: two channels, local 20:50 and back in steps of ten minutes,
 // all on the gas day 24-03-01.
-std::string Laufzeile(int i) {
+// The first channel's reading is `wert` when one is given.
+std::string Laufzeile(int i, const std::string& wert = "") {
     const int stunde = 19 - i / 6, minute = 50 - 10 * (i % 6);
     const std::string stempel = "240301" + std::to_string(stunde) + std::to_string(minute / 10) + "000+01";
-    return stempel + "00010" + std::to_string(10 + i) + ";0001" + std::to_string(100 + i) + ".5;0002" +
-           std::to_string(500 + i) + ".5)";
+    return stempel + "00010" + std::to_string(10 + i) + ";0001" + (wert.empty() ? std::to_string(100 + i) + ".5" : wert) +
+           ";0002" + std::to_string(500 + i) + ".5)";
 }
 
-// The telegram of a run of 60 lines with `anders` in place of line 20, read whole (for a job of
-// days only when `nurTage`); the reader keeps the file and reads the block from memory.
-void LaufLesen(const std::string& anders, bool nurTage) {
+// The telegram of a run of 60 lines with `anders` in place of line 20 (none when empty), read
+// whole (for a job of days only when `nurTage`); the reader keeps the file and reads the block
+// from memory. `wert` is the first channel's reading in every line of the run.
+void LaufLesen(const std::string& anders, bool nurTage, const std::string& wert = "") {
     std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)", "7.1.(5)",
                                        "28.(10:30:15)",     "29.(24-03-01)",  "94.(6)",            "P.01(2;24;6;60;)"};
-    for (int i = 0; i < 60; ++i) zeilen.push_back(i == 20 ? anders : Laufzeile(i));
+    for (int i = 0; i < 60; ++i) zeilen.push_back(i == 20 && !anders.empty() ? anders : Laufzeile(i, wert));
     zeilen.push_back(")");
     Frisch();
     KanDatenNrSetzen("P.01(");
@@ -393,6 +396,38 @@ TEST(LastprofilLesen, ZeilenAndererFormInEinemLauf) {
         }
         EXPECT_EQ(lauf, 59u) << f.name;
         EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:" + std::to_string(zeilen.size()) + ":0"})) << f.name;
+    }
+}
+
+// Readings of every length up to the field's width and beyond, with and without their suffix
+// letter, in every line of a run: each right-aligned in nine without a character lost.
+TEST(LastprofilLesen, WerteEinesLaufs) {
+    const std::vector<std::tuple<std::string, std::string, int>> faelle = {
+        {"7", "        7", 0},
+        {"12.5", "     12.5", 0},
+        {"123456789", "123456789", 0},
+        {"1234567890", "1234567890", 0},
+        {"1234567890123456789012", "1234567890123456789012", 0},
+        {"12345678b", " 12345678", 2},
+        {"123456789b", "123456789", 2},
+        {"b", "         ", 2},
+        {"5z", "        5", 26},
+        {"5{", "        5", 27},
+        {"5|", "        5", 0},
+        {"   12", "       12", 0},
+        {" 1234567890", "1234567890", 0},
+    };
+    for (const auto& [wert, erwartet, suffix] : faelle) {
+        LaufLesen("", false, wert);
+        EXPECT_EQ(Fehlertext(), "") << wert;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), 60u) << wert;
+        for (const LastprofilZeile* z : zeilen) {
+            EXPECT_EQ(z->Kanal[0].Wert, erwartet) << wert << " " << z->Onr;
+            EXPECT_EQ(z->Kanal[0].Suffix, suffix) << wert << " " << z->Onr;
+            EXPECT_EQ(z->Kanal[0].Status, 1) << wert;
+            EXPECT_EQ(z->Kanal[1].Wert, "    " + std::to_string(490 + z->Onr) + ".5") << wert;
+        }
     }
 }
 
