@@ -104,10 +104,11 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
 
 // The parts of a load-profile stamp that its gas day depends on: date and hour (its first
 // eight characters), whether minutes and seconds are both 0, and the zone.
+// The zone's three bytes and the full hour in bit 24 share one word, so that the key has no
+// padding and is copied as two words.
 struct Stundenschluessel {
     std::uint64_t datumStunde = 0;
-    std::uint32_t zone = 0;
-    bool vollstunde = false;
+    std::uint32_t zoneUndVollstunde = 0;
     bool operator==(const Stundenschluessel&) const = default;
 };
 
@@ -118,10 +119,10 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
     std::uint32_t minuten = 0, nullen = 0;
     std::memcpy(&minuten, stempel.data() + 8, 4);
     std::memcpy(&nullen, "0000", 4);
-    s.vollstunde = minuten == nullen;
     // Put together in a register: three bytes copied into a word would be read back slowly.
     const auto* zone = reinterpret_cast<const unsigned char*>(stempel.data() + 12);
-    s.zone = std::uint32_t{zone[0]} | std::uint32_t{zone[1]} << 8 | std::uint32_t{zone[2]} << 16;
+    s.zoneUndVollstunde = std::uint32_t{zone[0]} | std::uint32_t{zone[1]} << 8 | std::uint32_t{zone[2]} << 16 |
+                          std::uint32_t{minuten == nullen} << 24;
     return s;
 }
 
@@ -185,13 +186,42 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     return KanalTagListe;
 }
 
+constexpr std::uint32_t Vollstundenbit = std::uint32_t{1} << 24;
+
+// True when the stamp (of key `schluessel`, not a full hour) lies in the gas day of the full hour
+// after it, whose key is `vorher`. A gas day ends at a whole local hour, that hour's first moment
+// included, and the zone moves the time by whole hours: the times after a full hour up to the
+// next one belong to the gas day of the next. Taken only where the steps of the local time leave
+// no doubt: two-digit hours 00 to 23 on the same UTC date and in the same zone, days 01 to 27 (a
+// step to the next day and back is the same date in every month) and day-change hours 0 to 23.
+bool InDerNaechstenVollstunde(std::string_view stempel, const Stundenschluessel& schluessel,
+                              const Stundenschluessel& vorher) {
+    const int tageswechsel = gTelegramm.Tageswechsel;
+    if (tageswechsel < 0 || tageswechsel > 23 || (schluessel.zoneUndVollstunde & Vollstundenbit) != 0 ||
+        (schluessel.zoneUndVollstunde | Vollstundenbit) != vorher.zoneUndVollstunde || !ZwoelfZiffern(stempel))
+        return false;
+    const int tag = (stempel[4] - '0') * 10 + (stempel[5] - '0');
+    const int stunde = (stempel[6] - '0') * 10 + (stempel[7] - '0');
+    if (tag < 1 || tag > 27 || stunde > 22) return false;
+    std::array<char, sizeof(std::uint64_t)> naechste;
+    std::memcpy(naechste.data(), stempel.data(), naechste.size());
+    naechste[6] = static_cast<char>('0' + (stunde + 1) / 10);
+    naechste[7] = static_cast<char>('0' + (stunde + 1) % 10);
+    std::uint64_t datumStunde = 0;
+    std::memcpy(&datumStunde, naechste.data(), sizeof datumStunde);
+    return datumStunde == vorher.datumStunde;
+}
+
 // TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
-// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed.
+// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
+// so does one in the hour before the full hour read just before it.
 KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
     const Stundenschluessel schluessel = SchluesselVon(stempel);
     if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
-    KanalTag* tag = TagDesEintrags(stempel, stand);
+    KanalTag* tag = stand.schluesselGesetzt && InDerNaechstenVollstunde(stempel, schluessel, stand.stundenschluessel)
+                        ? KanalTagListe
+                        : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
     return tag;

@@ -431,6 +431,89 @@ TEST(LastprofilLesen, WerteEinesLaufs) {
     }
 }
 
+// ---- gas days of a run in steps of six minutes
+
+// A calendar date and its day steps, for the expected gas days.
+struct Datum {
+    int jahr, monat, tag;  // 2000 + jahr
+};
+int Monatstage(const Datum& d) {
+    static constexpr int Tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return d.monat == 2 && d.jahr % 4 == 0 ? 29 : Tage[d.monat - 1];
+}
+Datum TagVor(Datum d) {
+    if (++d.tag > Monatstage(d)) {
+        d.tag = 1;
+        if (++d.monat > 12) d = {d.jahr + 1, 1, 1};
+    }
+    return d;
+}
+Datum TagZurueck(Datum d) {
+    if (--d.tag == 0) {
+        if (--d.monat == 0) d = {d.jahr - 1, 12, 31};
+        d.tag = Monatstage(d);
+    }
+    return d;
+}
+std::string Zwei(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+
+// The gas day of a UTC time in a zone of whole hours: the local date, or the day before up to and
+// including the day-change hour itself.
+std::string Gastag(Datum d, int stunde, int minute, int zone, int tageswechsel) {
+    int lokal = stunde + zone;
+    if (lokal >= 24) {
+        lokal -= 24;
+        d = TagVor(d);
+    } else if (lokal < 0) {
+        lokal += 24;
+        d = TagZurueck(d);
+    }
+    if (lokal < tageswechsel || (lokal == tageswechsel && minute == 0)) d = TagZurueck(d);
+    return Zwei(d.jahr) + "-" + Zwei(d.monat) + "-" + Zwei(d.tag);
+}
+
+// Three UTC days back from the end of `bis` in steps of six minutes, in every zone and with
+// day-change hours about the zone's: the days and their line counts as the definition of the
+// gas day gives them, across month ends, a leap day and a day that no month has.
+TEST(LastprofilLesen, GastageInSechsMinutenSchritten) {
+    // 31 April passes the stamp check; its day steps go through 1 May and back to 30 April.
+    const std::vector<Datum> letzte = {{24, 3, 1}, {24, 5, 1}, {23, 1, 1}, {24, 2, 28}, {24, 3, 28}, {24, 4, 31}};
+    for (const Datum& bis : letzte)
+        for (const int zone : {0, 1, 2, -5, 12, -12})
+            for (const int tageswechsel : {0, 1, 5, 6, 22, 23, 24}) {
+                const std::string zonentext = (zone < 0 ? "-" : "+") + Zwei(zone < 0 ? -zone : zone);
+                std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)",
+                                                   "7.1.(5)", "28.(10:30:15)", "29.(24-03-01)", "94.(6)",
+                                                   "P.01(1;240;" + std::to_string(tageswechsel) + ";720;)"};
+                std::vector<std::string> erwartet;
+                std::vector<int> anzahl;
+                Datum d = bis;
+                for (int tag = 0; tag < 3; ++tag, d = TagZurueck(d))
+                    for (int stunde = 23; stunde >= 0; --stunde)
+                        for (int minute = 54; minute >= 0; minute -= 6) {
+                            zeilen.push_back(Zwei(d.jahr) + Zwei(d.monat) + Zwei(d.tag) + Zwei(stunde) + Zwei(minute) +
+                                             "00" + zonentext + "00010" "1;0001100)");
+                            const std::string g = Gastag(d, stunde, minute, zone, tageswechsel);
+                            if (erwartet.empty() || erwartet.back() != g) {
+                                erwartet.push_back(g);
+                                anzahl.push_back(0);
+                            }
+                            ++anzahl.back();
+                        }
+                for (std::size_t i = 0; i < erwartet.size(); ++i)
+                    erwartet[i] += ":" + std::to_string(anzahl[i]) + ":0";
+                zeilen.push_back(")");
+                Frisch();
+                KanDatenNrSetzen("P.01(");
+                Umgebung u;
+                vako::asw::QuelleLesenIEC(u.Telegramm(Zeilen(zeilen)), false);
+                const std::string fall = Zwei(bis.monat) + "-" + Zwei(bis.tag) + " " + zonentext + " " +
+                                         std::to_string(tageswechsel);
+                EXPECT_EQ(Fehlertext(), "") << fall;
+                EXPECT_EQ(Tage(), erwartet) << fall;
+            }
+}
+
 // A line among lines of one form that fails: the message of its first faulty field, the lines
 // before it read; the same for a job of days only.
 TEST(LastprofilLesen, FehlerInEinemLauf) {
