@@ -271,25 +271,29 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
     k.Status = status;
 }
 
-// KanalwertSetzen of the reading zeile[ab, ab + n). One of at most the field's width that has
-// sixteen bytes of its line up to its end is padded with blanks in one vector step: the bytes
-// before it in the line are taken along and blanked.
+// KanalwertSetzen of the reading zeile[ab, ab + n), into the field of a new line. One of at most
+// the field's width that has sixteen bytes of its line up to its end is padded with blanks in
+// one vector step: the bytes before it in the line are taken along, blanked and moved to the
+// field's start, NULs behind them, as the new field holds them there.
 void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
     std::string_view wert = zeile.substr(ab, n);
     k.Suffix = SuffixAbtrennen(wert);
     k.Status = status;
     const std::size_t ende = ab + wert.size();
-    if (wert.size() > WertBreite || ende < StueckBreite || WertBreite > k.Wert.Raum) {
+    if (wert.size() > WertBreite || ende < StueckBreite || StueckBreite > k.Wert.Raum) {
         WertAusrichten(k.Wert, wert);
         return;
     }
     constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    constexpr signed char Nul = StueckBreite;  // a lane of the second vector given to the shuffle
+    constexpr Bytes16 NachVorn = {7, 8, 9, 10, 11, 12, 13, 14, 15, Nul, Nul, Nul, Nul, Nul, Nul, Nul};
+    static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
     Bytes16 x;
     std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
     const Bytes16 text = Spur >= static_cast<signed char>(StueckBreite - wert.size());
-    x = (x & text) | (' ' & ~text);
-    k.Wert.Schreiben([&x](char* platz) {
-        std::memcpy(platz, reinterpret_cast<const char*>(&x) + (StueckBreite - WertBreite), WertBreite);
+    const Bytes16 feld = __builtin_shuffle((x & text) | (' ' & ~text), Bytes16{}, NachVorn);
+    k.Wert.Schreiben([&feld](char* platz) {
+        std::memcpy(platz, &feld, sizeof feld);
         return WertBreite;
     });
 }
