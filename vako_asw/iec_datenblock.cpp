@@ -577,13 +577,52 @@ bool FormgleicheZeile(const Zeilenform& f, Eintragsteile& t) {
     return true;
 }
 
+// The value of eight decimal digits in a word, the first digit in its lowest byte: pairs, then
+// fours, then all eight put together by multiplications.
+std::uint32_t AchtZiffern(std::uint64_t w) {
+    w = (w & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
+    w = (w & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+    return static_cast<std::uint32_t>((w & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+}
+
+// Whether every byte of the word is a decimal digit: its high half is 3 and stays 3 with 6 added.
+bool AchtZiffernWort(std::uint64_t w) {
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0ULL, Drei = 0x3030303030303030ULL;
+    return (w & Hoch) == Drei && ((w + 0x0606060606060606ULL) & Hoch) == Drei;
+}
+
+// GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
+// digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
+// bytes before it in the line taken as leading zeros; its value is saturated as there.
+int OnrLesen(std::string_view zeile, std::string_view onr) {
+    const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (onr.size() <= StueckBreite && ende >= StueckBreite) {
+            constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+            Bytes16 x;
+            std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
+            const Bytes16 ziffern = Spur >= static_cast<signed char>(StueckBreite - onr.size());
+            x = (x & ziffern) | ('0' & ~ziffern);
+            std::uint64_t vorn = 0, hinten = 0;
+            std::memcpy(&vorn, &x, sizeof vorn);
+            std::memcpy(&hinten, reinterpret_cast<const char*>(&x) + sizeof vorn, sizeof hinten);
+            if (AchtZiffernWort(vorn) && AchtZiffernWort(hinten)) {
+                const std::uint64_t wert = std::uint64_t{AchtZiffern(vorn)} * 100000000 + AchtZiffern(hinten);
+                constexpr std::uint64_t Groesste = 2147483647;
+                return static_cast<int>(wert < Groesste ? wert : Groesste);
+            }
+        }
+    }
+    return GanzzahlLesen(onr);
+}
+
 // The entry of a line taken apart, with the effects of the general way.
 Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     KanalTag* tag = TagDesProfileintrags(t.stempel, stand);
     if (!tag) return Eintrag::Uebergangen;
     if (gIecLeser.NurTage) return Eintrag::Gelesen;
     // An empty Onr field reads as the one blank FeldZeigen shows, which is 0 too.
-    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(t.onr), t.stempel, t.status);
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, OnrLesen(t.zeile, t.onr), t.stempel, t.status);
     for (int i = 0; i < t.kanaele; ++i) {
         const auto k = static_cast<std::size_t>(i);
         KanalwertAusZeile(tag->Zeilen->Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
