@@ -46,6 +46,8 @@ constexpr std::size_t KanalwertGrenze = 25;
 constexpr std::size_t LogbuchKopf = 23;
 constexpr std::size_t MeldungBreite = 23;
 
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
 // ---- data-block head ----
 
 // Result of reading one head field.
@@ -212,19 +214,43 @@ bool InDerNaechstenVollstunde(std::string_view stempel, const Stundenschluessel&
     return datumStunde == vorher.datumStunde;
 }
 
-// TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
-// follows from date, hour and zone, and from the minutes and seconds only as to whether both
-// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
-// so does one in the hour before the full hour read just before it.
-KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    const Stundenschluessel schluessel = SchluesselVon(stempel);
-    if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
-    KanalTag* tag = stand.schluesselGesetzt && InDerNaechstenVollstunde(stempel, schluessel, stand.stundenschluessel)
-                        ? KanalTagListe
-                        : TagDesEintrags(stempel, stand);
+// True when the stamp of a full hour (key `schluessel`) lies in the gas day of the stamp read
+// just before it in the same UTC hour (key `vorher`, not a full hour): date, hour and zone give
+// both the same local date and hour, and the full hour belongs to the day before only when that
+// hour is the day-change hour itself. Taken for the usual zone of a sign and two digits.
+bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schluessel,
+                       const Stundenschluessel& vorher) {
+    if (schluessel.datumStunde != vorher.datumStunde || (vorher.zoneUndVollstunde & Vollstundenbit) != 0 ||
+        schluessel.zoneUndVollstunde != (vorher.zoneUndVollstunde | Vollstundenbit) ||
+        stempel.size() != StempelBreite || !ZwoelfZiffern(stempel))
+        return false;
+    const char vorzeichen = stempel[12];
+    if ((vorzeichen != '+' && vorzeichen != '-') || !IstZiffer(stempel[13]) || !IstZiffer(stempel[14])) return false;
+    // The zone hours clamped to -12..+12, then the hour moved into the day by one day step.
+    const int stunden = (stempel[13] - '0') * 10 + (stempel[14] - '0');
+    const int zone = std::min(stunden, 12) * (vorzeichen == '-' ? -1 : 1);
+    const int lokal = (stempel[6] - '0') * 10 + (stempel[7] - '0') + zone;
+    return (lokal >= 24 ? lokal - 24 : lokal < 0 ? lokal + 24 : lokal) != gTelegramm.Tageswechsel;
+}
+
+// TagDesProfileintrags of a stamp whose key is not that of the entry before.
+KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& schluessel, Tagesstand& stand) {
+    const bool gleicherTag = stand.schluesselGesetzt && (InDerNaechstenVollstunde(stempel, schluessel, stand.stundenschluessel) ||
+                                                         InDerselbenStunde(stempel, schluessel, stand.stundenschluessel));
+    KanalTag* tag = gleicherTag ? KanalTagListe : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
     return tag;
+}
+
+// TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
+// follows from date, hour and zone, and from the minutes and seconds only as to whether both
+// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
+// so do the stamps that the two tests above find in the day of the one before.
+[[gnu::always_inline]] inline KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
+    const Stundenschluessel schluessel = SchluesselVon(stempel);
+    if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
+    return TagDerNeuenStunde(stempel, schluessel, stand);
 }
 
 // The status word of an entry: four hex digits and the status digit in bits 16-19.
@@ -325,8 +351,6 @@ std::string_view StempelNehmen(std::string_view stempel, std::string& platz) {
 enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
 // ---- the usual entry line in one pass
-
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // HexWortLesen at p when it succeeds: four hex digits inside the line.
 bool HexWortBei(std::string_view zeile, std::size_t p, int32_t& wert) {

@@ -2,6 +2,7 @@
 // status and channel values, the logbook in both forms, and the firmware date fix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -484,22 +485,26 @@ std::string Gastag(Datum d, int stunde, int minute, int zone, int tageswechsel) 
 
 // Three UTC days back from the end of `bis` in steps of six minutes, in every zone and with
 // day-change hours about the zone's: the days and their line counts as the definition of the
-// gas day gives them, across month ends, a leap day and a day that no month has.
+// gas day gives them, across month ends, a leap day and a day that no month has. Zones beyond
+// twelve hours count as twelve.
 TEST(LastprofilLesen, GastageInSechsMinutenSchritten) {
     // 31 April passes the stamp check; its day steps go through 1 May and back to 30 April.
     const std::vector<Datum> letzte = {{24, 3, 1}, {24, 5, 1}, {23, 1, 1}, {24, 2, 28}, {24, 3, 28}, {24, 4, 31}};
     for (const Datum& bis : letzte)
-        for (const int zone : {0, 1, 2, -5, 12, -12})
+        // The zone hours are read as atoi reads them.
+        for (const auto& [zonentext, zone] : std::vector<std::pair<std::string, int>>{
+                 {"+00", 0}, {"+01", 1}, {"+02", 2}, {"-05", -5}, {"+12", 12}, {"-12", -12}, {"+15", 12},
+                 {"-13", -12}, {" 02", 2}, {"1  ", 1}, {"-1x", -1}})
             for (const int tageswechsel : {0, 1, 5, 6, 22, 23, 24}) {
-                const std::string zonentext = (zone < 0 ? "-" : "+") + Zwei(zone < 0 ? -zone : zone);
                 std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)",
                                                    "7.1.(5)", "28.(10:30:15)", "29.(24-03-01)", "94.(6)",
                                                    "P.01(1;240;" + std::to_string(tageswechsel) + ";720;)"};
                 std::vector<std::string> erwartet;
                 std::vector<int> anzahl;
                 Datum d = bis;
+                // Hours 24 to 29 pass the stamp check too; they move into the next day with the zone.
                 for (int tag = 0; tag < 3; ++tag, d = TagZurueck(d))
-                    for (int stunde = 23; stunde >= 0; --stunde)
+                    for (int stunde = 29; stunde >= 0; --stunde)
                         for (int minute = 54; minute >= 0; minute -= 6) {
                             zeilen.push_back(Zwei(d.jahr) + Zwei(d.monat) + Zwei(d.tag) + Zwei(stunde) + Zwei(minute) +
                                              "00" + zonentext + "00010" "1;0001100)");
