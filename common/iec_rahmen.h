@@ -118,4 +118,23 @@ std::optional<std::size_t> MusterPruefen(std::string_view text, std::string_view
 inline constexpr std::size_t ListenElementBreite = 11;
 std::string ListenElement(std::string_view liste, int n);
 
+// The bytes from the reader's next line on when its ZeileHolen(max) would take that line
+// straight from them: the last pass over a kept file with the whole limit read in. Empty when
+// ZeileHolen would go another way. For a reader that knows the form of the line to come.
+inline std::string_view ZeilenVoraus(Telegrammleser& leser, int max) {
+    const Zeilenblock& block = leser.TelegrammBlock();
+    const std::size_t grenze = max > 0 ? static_cast<std::size_t>(max) + 1 : 1;
+    if (!block.Behalten || block.Notieren || block.Pos < block.GesuchtBis || block.Ende - block.Pos < grenze)
+        return {};
+    return std::string_view(block.Bytes.get() + block.Pos, block.Ende - block.Pos);
+}
+// Takes the first n bytes of ZeilenVoraus as the line ZeileHolen takes there, with the cursor at
+// its start: n reaches to the first line feed in them and lies within the limit.
+inline void VorausNehmen(Telegrammleser& leser, std::size_t n) {
+    Zeilenblock& block = leser.TelegrammBlock();
+    leser.Zeiger = Lesezeiger(std::string_view(block.Bytes.get() + block.Pos, n));
+    leser.Zeilenpuffer.clear();
+    block.Pos += n;
+}
+
 }  // namespace vako

@@ -46,6 +46,8 @@ constexpr std::size_t KanalwertGrenze = 25;
 constexpr std::size_t LogbuchKopf = 23;
 constexpr std::size_t MeldungBreite = 23;
 
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
 // ---- data-block head ----
 
 // Result of reading one head field.
@@ -104,10 +106,11 @@ std::string TextBisZeilenende(std::string_view zeile, std::size_t n) {
 
 // The parts of a load-profile stamp that its gas day depends on: date and hour (its first
 // eight characters), whether minutes and seconds are both 0, and the zone.
+// The zone's three bytes and the full hour in bit 24 share one word, so that the key has no
+// padding and is copied as two words.
 struct Stundenschluessel {
     std::uint64_t datumStunde = 0;
-    std::uint32_t zone = 0;
-    bool vollstunde = false;
+    std::uint32_t zoneUndVollstunde = 0;
     bool operator==(const Stundenschluessel&) const = default;
 };
 
@@ -118,30 +121,66 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
     std::uint32_t minuten = 0, nullen = 0;
     std::memcpy(&minuten, stempel.data() + 8, 4);
     std::memcpy(&nullen, "0000", 4);
-    s.vollstunde = minuten == nullen;
     // Put together in a register: three bytes copied into a word would be read back slowly.
     const auto* zone = reinterpret_cast<const unsigned char*>(stempel.data() + 12);
-    s.zone = std::uint32_t{zone[0]} | std::uint32_t{zone[1]} << 8 | std::uint32_t{zone[2]} << 16;
+    s.zoneUndVollstunde = std::uint32_t{zone[0]} | std::uint32_t{zone[1]} << 8 | std::uint32_t{zone[2]} << 16 |
+                          std::uint32_t{minuten == nullen} << 24;
     return s;
 }
 
+// Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
+// one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+constexpr std::size_t StueckBreite = sizeof(Bytes16);
+// A form is kept for entry lines of up to this many sixteen-byte pieces.
+constexpr std::size_t FormStueckeMax = 8;
+
+// The form of an entry line that was taken apart: for each byte either the range that an
+// ordinary byte there keeps to, or the one byte that must stand there, and where the parts of
+// the line lie. A line of the same length whose bytes keep to it is taken apart alike: every
+// byte that ends or breaks a field stands where it stood, and every other byte is none of them.
+// The pieces are read from 0 on in steps of 16, the last one ending at the line's end.
+struct Zeilenform {
+    std::size_t laenge = 0;  // 0: no form
+    int kanaele = 0;
+    std::size_t onrLaenge = 0;
+    std::array<std::size_t, KanalAnzahl> kanalAb{};
+    std::array<std::size_t, KanalAnzahl> wertLaenge{};
+    // Per piece: an ordinary byte lies above `unter` and below `ueber` and is no ';'; `genau`
+    // is the byte that passes too (one that passes anyway where any ordinary byte may stand).
+    std::array<Bytes16, FormStueckeMax> unter;
+    std::array<Bytes16, FormStueckeMax> ueber;
+    std::array<Bytes16, FormStueckeMax> genau;
+};
+
 // What a block remembers of the entry before: its gas day, and for the load profile the
 // parts of its stamp that the gas day depends on.
-// For the load profile also where the channels of the entry line before began, as the next
-// line most often has the same form.
+// For the load profile also where the channels of the entry line before began, and the form of
+// the last line taken apart, as the next line most often has the same form.
 struct Tagesstand {
     std::string letzterTag{OhneTag};
     Stundenschluessel stundenschluessel;
     bool schluesselGesetzt = false;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
+    Zeilenform form;
 };
+
+// Whether two texts are equal; those of a date's eight characters compared as one word.
+bool GleicherText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() != DatumBreite) return a == b;
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data(), sizeof x);
+    std::memcpy(&y, b.data(), sizeof y);
+    return x == y;
+}
 
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
     // Most entries share the day of the one before: equal texts are the same date.
-    if (tag != stand.letzterTag && DatumVergleichen(tag, stand.letzterTag) != 0) {
+    if (!GleicherText(tag, stand.letzterTag) && DatumVergleichen(tag, stand.letzterTag) != 0) {
         KanalTagListe = new KanalTag(KanalTagListe, tag);
         gTelegramm.AnzahlTage += 1;
         stand.letzterTag = tag;
@@ -149,16 +188,69 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
     return KanalTagListe;
 }
 
-// TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
-// follows from date, hour and zone, and from the minutes and seconds only as to whether both
-// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed.
-KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    const Stundenschluessel schluessel = SchluesselVon(stempel);
-    if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
-    KanalTag* tag = TagDesEintrags(stempel, stand);
+constexpr std::uint32_t Vollstundenbit = std::uint32_t{1} << 24;
+
+// True when the stamp (of key `schluessel`, not a full hour) lies in the gas day of the full hour
+// after it, whose key is `vorher`. A gas day ends at a whole local hour, that hour's first moment
+// included, and the zone moves the time by whole hours: the times after a full hour up to the
+// next one belong to the gas day of the next. Taken only where the steps of the local time leave
+// no doubt: two-digit hours 00 to 23 on the same UTC date and in the same zone, days 01 to 27 (a
+// step to the next day and back is the same date in every month) and day-change hours 0 to 23.
+bool InDerNaechstenVollstunde(std::string_view stempel, const Stundenschluessel& schluessel,
+                              const Stundenschluessel& vorher) {
+    const int tageswechsel = gTelegramm.Tageswechsel;
+    if (tageswechsel < 0 || tageswechsel > 23 || (schluessel.zoneUndVollstunde & Vollstundenbit) != 0 ||
+        (schluessel.zoneUndVollstunde | Vollstundenbit) != vorher.zoneUndVollstunde || !ZwoelfZiffern(stempel))
+        return false;
+    const int tag = (stempel[4] - '0') * 10 + (stempel[5] - '0');
+    const int stunde = (stempel[6] - '0') * 10 + (stempel[7] - '0');
+    if (tag < 1 || tag > 27 || stunde > 22) return false;
+    std::array<char, sizeof(std::uint64_t)> naechste;
+    std::memcpy(naechste.data(), stempel.data(), naechste.size());
+    naechste[6] = static_cast<char>('0' + (stunde + 1) / 10);
+    naechste[7] = static_cast<char>('0' + (stunde + 1) % 10);
+    std::uint64_t datumStunde = 0;
+    std::memcpy(&datumStunde, naechste.data(), sizeof datumStunde);
+    return datumStunde == vorher.datumStunde;
+}
+
+// True when the stamp of a full hour (key `schluessel`) lies in the gas day of the stamp read
+// just before it in the same UTC hour (key `vorher`, not a full hour): date, hour and zone give
+// both the same local date and hour, and the full hour belongs to the day before only when that
+// hour is the day-change hour itself. Taken for the usual zone of a sign and two digits.
+bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schluessel,
+                       const Stundenschluessel& vorher) {
+    if (schluessel.datumStunde != vorher.datumStunde || (vorher.zoneUndVollstunde & Vollstundenbit) != 0 ||
+        schluessel.zoneUndVollstunde != (vorher.zoneUndVollstunde | Vollstundenbit) ||
+        stempel.size() != StempelBreite || !ZwoelfZiffern(stempel))
+        return false;
+    const char vorzeichen = stempel[12];
+    if ((vorzeichen != '+' && vorzeichen != '-') || !IstZiffer(stempel[13]) || !IstZiffer(stempel[14])) return false;
+    // The zone hours clamped to -12..+12, then the hour moved into the day by one day step.
+    const int stunden = (stempel[13] - '0') * 10 + (stempel[14] - '0');
+    const int zone = std::min(stunden, 12) * (vorzeichen == '-' ? -1 : 1);
+    const int lokal = (stempel[6] - '0') * 10 + (stempel[7] - '0') + zone;
+    return (lokal >= 24 ? lokal - 24 : lokal < 0 ? lokal + 24 : lokal) != gTelegramm.Tageswechsel;
+}
+
+// TagDesProfileintrags of a stamp whose key is not that of the entry before.
+KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& schluessel, Tagesstand& stand) {
+    const bool gleicherTag = stand.schluesselGesetzt && (InDerNaechstenVollstunde(stempel, schluessel, stand.stundenschluessel) ||
+                                                         InDerselbenStunde(stempel, schluessel, stand.stundenschluessel));
+    KanalTag* tag = gleicherTag ? KanalTagListe : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
     return tag;
+}
+
+// TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
+// follows from date, hour and zone, and from the minutes and seconds only as to whether both
+// are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
+// so do the stamps that the two tests above find in the day of the one before.
+[[gnu::always_inline]] inline KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
+    const Stundenschluessel schluessel = SchluesselVon(stempel);
+    if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
+    return TagDerNeuenStunde(stempel, schluessel, stand);
 }
 
 // The status word of an entry: four hex digits and the status digit in bits 16-19.
@@ -173,27 +265,63 @@ bool StatuswortLesen(int& status) {
     return true;
 }
 
-// A channel's reading into its field: the suffix letter off, right-aligned without a digit lost.
-void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
-    int suffix = 0;
+// The suffix letter behind a reading: its index ('a' = 1, 0 for none or one above the highest),
+// and the reading without it.
+int SuffixAbtrennen(std::string_view& wert) {
     const char letztes = wert.empty() ? '0' : wert.back();
-    if (!(letztes >= '0' && letztes <= '9')) {
-        suffix = static_cast<signed char>(letztes) - ('a' - 1);
-        if (suffix > SuffixMax) suffix = 0;
-        wert.remove_suffix(1);
-    }
+    if (letztes >= '0' && letztes <= '9') return 0;
+    wert.remove_suffix(1);
+    const int suffix = static_cast<signed char>(letztes) - ('a' - 1);
+    return suffix > SuffixMax ? 0 : suffix;
+}
+
+// A reading without its suffix, right-aligned into its field without a digit lost.
+using Wertfeld = decltype(KanalWert::Wert);
+void WertAusrichten(Wertfeld& feld, std::string_view wert) {
     // A reading has at most the characters its reader takes; the field keeps the first of them
     // that it has room for. One that fits is aligned in the field itself.
     const std::string_view genommen = wert.substr(0, KanalwertGrenze);
-    if (genommen.size() <= k.Wert.Raum && WertBreite <= k.Wert.Raum) {
-        k.Wert.Schreiben([genommen](char* platz) { return RechtsBuendigGanz(platz, genommen, WertBreite); });
+    if (genommen.size() <= feld.Raum && WertBreite <= feld.Raum) {
+        feld.Schreiben([genommen](char* platz) { return RechtsBuendigGanz(platz, genommen, WertBreite); });
     } else {
-        std::array<char, KanalwertGrenze> feld;
-        const std::size_t n = RechtsBuendigGanz(feld.data(), genommen, WertBreite);
-        k.Wert = std::string_view(feld.data(), n);
+        std::array<char, KanalwertGrenze> text;
+        const std::size_t n = RechtsBuendigGanz(text.data(), genommen, WertBreite);
+        feld = std::string_view(text.data(), n);
     }
-    k.Suffix = suffix;
+}
+
+// A channel's reading into its field: the suffix letter off, right-aligned without a digit lost.
+void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
+    k.Suffix = SuffixAbtrennen(wert);
+    WertAusrichten(k.Wert, wert);
     k.Status = status;
+}
+
+// KanalwertSetzen of the reading zeile[ab, ab + n), into the field of a new line. One of at most
+// the field's width that has sixteen bytes of its line up to its end is padded with blanks in
+// one vector step: the bytes before it in the line are taken along, blanked and moved to the
+// field's start, NULs behind them, as the new field holds them there.
+void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
+    std::string_view wert = zeile.substr(ab, n);
+    k.Suffix = SuffixAbtrennen(wert);
+    k.Status = status;
+    const std::size_t ende = ab + wert.size();
+    if (wert.size() > WertBreite || ende < StueckBreite || StueckBreite > k.Wert.Raum) {
+        WertAusrichten(k.Wert, wert);
+        return;
+    }
+    constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    constexpr signed char Nul = StueckBreite;  // a lane of the second vector given to the shuffle
+    constexpr Bytes16 NachVorn = {7, 8, 9, 10, 11, 12, 13, 14, 15, Nul, Nul, Nul, Nul, Nul, Nul, Nul};
+    static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
+    Bytes16 x;
+    std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
+    const Bytes16 text = Spur >= static_cast<signed char>(StueckBreite - wert.size());
+    const Bytes16 feld = __builtin_shuffle((x & text) | (' ' & ~text), Bytes16{}, NachVorn);
+    k.Wert.Schreiben([&feld](char* platz) {
+        std::memcpy(platz, &feld, sizeof feld);
+        return WertBreite;
+    });
 }
 
 // Status and value of every channel into the new line (none for a job of days only); false
@@ -223,8 +351,6 @@ std::string_view StempelNehmen(std::string_view stempel, std::string& platz) {
 enum class Eintrag { Gelesen, Uebergangen, Fehler };
 
 // ---- the usual entry line in one pass
-
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 // HexWortLesen at p when it succeeds: four hex digits inside the line.
 bool HexWortBei(std::string_view zeile, std::size_t p, int32_t& wert) {
@@ -287,7 +413,8 @@ struct Eintragsteile {
     std::string_view onr;
     int kanaele;
     std::array<int32_t, KanalAnzahl> kanalstatus;
-    std::array<const char*, KanalAnzahl> wert;
+    std::string_view zeile;  // the whole line, in which the readings begin at wertAb
+    std::array<std::size_t, KanalAnzahl> wertAb;
     std::array<std::size_t, KanalAnzahl> wertLaenge;
 };
 
@@ -352,8 +479,165 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::s
     p += onr + 1;
     t.kanaele = gTelegramm.AnzahlKanaele < KanalAnzahl ? gTelegramm.AnzahlKanaele : KanalAnzahl;
     if (!KanaeleWieZuvor(zeile, p, t, kanalAb) && !KanaeleNacheinander(zeile, p, t, kanalAb)) return false;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) t.wert[k] = zeile.data() + kanalAb[k] + 4;
+    t.zeile = zeile;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) t.wertAb[k] = kanalAb[k] + 4;
     return true;
+}
+
+// ---- lines of the same form as the one before
+
+// Where piece i of a line of n bytes (at least 16) begins.
+constexpr std::size_t StueckAb(std::size_t i, std::size_t n) {
+    return (i + 1) * StueckBreite <= n ? i * StueckBreite : n - StueckBreite;
+}
+
+constexpr std::size_t Stuecke(std::size_t n) { return (n + StueckBreite - 1) / StueckBreite; }
+
+// A byte that no field reader of an entry line stops at or fails on: none of ';' ')' CR LF NUL,
+// and (to keep the test to one range) nothing else below ')' or from 0x7F on.
+constexpr signed char GewoehnlichUnter = ')';
+constexpr signed char GewoehnlichUeber = 0x7F;
+constexpr bool IstGewoehnlich(char c) { return c > GewoehnlichUnter && c < GewoehnlichUeber && c != ';'; }
+
+// The range of one byte of the form: above `unter`, below `ueber`; `genau` passes too.
+struct Bytegrenzen {
+    signed char unter = GewoehnlichUnter;
+    signed char ueber = GewoehnlichUeber;
+    signed char genau = '0';
+};
+
+// A byte that must stand as it is.
+constexpr Bytegrenzen Genau(char c) { return {GewoehnlichUeber, GewoehnlichUeber, static_cast<signed char>(c)}; }
+
+// The hex digit c of the line taken apart: one of its own kind (decimal, upper or lower case).
+constexpr Bytegrenzen HexWie(char c) {
+    if (c >= '0' && c <= '9') return {'0' - 1, '9' + 1, '0'};
+    if (c >= 'A' && c <= 'F') return {'A' - 1, 'F' + 1, 'A'};
+    return {'a' - 1, 'f' + 1, 'a'};
+}
+
+// The form of a line that EintragZerlegen took apart into t and kanalAb; none for a line that
+// does not end with its line feed or is longer than the pieces kept.
+void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
+                const std::array<std::size_t, KanalAnzahl>& kanalAb) {
+    const std::size_t n = zeile.size();
+    f.laenge = 0;
+    if (n < StueckBreite || n > FormStueckeMax * StueckBreite || zeile.back() != '\n') return;
+    std::array<Bytegrenzen, FormStueckeMax * StueckBreite> b;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!IstGewoehnlich(zeile[i])) b[i] = Genau(zeile[i]);
+    // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
+    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+    for (std::size_t i = 0; i < 12; ++i)
+        b[i] = {'0' - 1, static_cast<signed char>((i % 2 == 0 ? Hoechste[i / 2] : '9') + 1), '0'};
+    const auto hexwort = [&](std::size_t ab) {
+        for (std::size_t i = ab; i < ab + 4; ++i) b[i] = HexWie(zeile[i]);
+    };
+    hexwort(StempelBreite);
+    // The status digit: a decimal digit, or the '@' or '!' it was.
+    const char ziffer = zeile[StempelBreite + 4];
+    b[StempelBreite + 4] = IstZiffer(ziffer) ? Bytegrenzen{'0' - 1, '9' + 1, '0'} : Genau(ziffer);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) hexwort(kanalAb[k]);
+    for (std::size_t s = 0; s < Stuecke(n); ++s) {
+        const std::size_t ab = StueckAb(s, n);
+        for (std::size_t j = 0; j < StueckBreite; ++j) {
+            f.unter[s][j] = b[ab + j].unter;
+            f.ueber[s][j] = b[ab + j].ueber;
+            f.genau[s][j] = b[ab + j].genau;
+        }
+    }
+    f.kanaele = t.kanaele;
+    f.onrLaenge = t.onr.size();
+    f.kanalAb = kanalAb;
+    f.wertLaenge = t.wertLaenge;
+    f.laenge = n;
+}
+
+// True when the first f.laenge bytes of `text` keep to the form. The verdict of all pieces is
+// taken at the end.
+bool FormPasst(const Zeilenform& f, std::string_view text) {
+    if (f.laenge == 0 || text.size() < f.laenge) return false;
+    Bytes16 fehlt{};
+    for (std::size_t s = 0; s < Stuecke(f.laenge); ++s) {
+        Bytes16 x;
+        std::memcpy(&x, text.data() + StueckAb(s, f.laenge), sizeof x);
+        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]) & (x != ';');
+        fehlt |= ~(gewoehnlich | (x == f.genau[s]));
+    }
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &fehlt, sizeof haelften);
+    return (haelften[0] | haelften[1]) == 0;
+}
+
+// The parts of a line of the form, as EintragZerlegen takes them apart; the status words and
+// the readings only for a job that keeps the lines.
+void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile& t) {
+    t.stempel = zeile.substr(0, StempelBreite);
+    t.kanaele = f.kanaele;
+    if (gIecLeser.NurTage) return;
+    HexWortBei(zeile, StempelBreite, t.status);
+    char ziffer = zeile[StempelBreite + 4];
+    if (ziffer == '@') ziffer = '0';
+    else if (ziffer == '!') ziffer = '9';
+    t.status |= (ziffer & 0xF) << 16;
+    t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
+    t.zeile = zeile;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
+        HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
+        t.wertAb[k] = f.kanalAb[k] + 4;
+        t.wertLaenge[k] = f.wertLaenge[k];
+    }
+}
+
+// The next line of the block taken apart when it has the form of the last one: read with the
+// cursor on it as BlockzeileHolen reads it. False, with nothing read, for every other line.
+bool FormgleicheZeile(const Zeilenform& f, Eintragsteile& t) {
+    if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
+        return false;
+    const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
+    if (!FormPasst(f, voraus)) return false;
+    VorausNehmen(gIecLeser, f.laenge);
+    NachFormZerlegen(f, voraus.substr(0, f.laenge), t);
+    return true;
+}
+
+// The value of eight decimal digits in a word, the first digit in its lowest byte: pairs, then
+// fours, then all eight put together by multiplications.
+std::uint32_t AchtZiffern(std::uint64_t w) {
+    w = (w & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
+    w = (w & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+    return static_cast<std::uint32_t>((w & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+}
+
+// Whether every byte of the word is a decimal digit: its high half is 3 and stays 3 with 6 added.
+bool AchtZiffernWort(std::uint64_t w) {
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0ULL, Drei = 0x3030303030303030ULL;
+    return (w & Hoch) == Drei && ((w + 0x0606060606060606ULL) & Hoch) == Drei;
+}
+
+// GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
+// digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
+// bytes before it in the line taken as leading zeros; its value is saturated as there.
+int OnrLesen(std::string_view zeile, std::string_view onr) {
+    const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (onr.size() <= StueckBreite && ende >= StueckBreite) {
+            constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+            Bytes16 x;
+            std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
+            const Bytes16 ziffern = Spur >= static_cast<signed char>(StueckBreite - onr.size());
+            x = (x & ziffern) | ('0' & ~ziffern);
+            std::uint64_t vorn = 0, hinten = 0;
+            std::memcpy(&vorn, &x, sizeof vorn);
+            std::memcpy(&hinten, reinterpret_cast<const char*>(&x) + sizeof vorn, sizeof hinten);
+            if (AchtZiffernWort(vorn) && AchtZiffernWort(hinten)) {
+                const std::uint64_t wert = std::uint64_t{AchtZiffern(vorn)} * 100000000 + AchtZiffern(hinten);
+                constexpr std::uint64_t Groesste = 2147483647;
+                return static_cast<int>(wert < Groesste ? wert : Groesste);
+            }
+        }
+    }
+    return GanzzahlLesen(onr);
 }
 
 // The entry of a line taken apart, with the effects of the general way.
@@ -362,10 +646,10 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     if (!tag) return Eintrag::Uebergangen;
     if (gIecLeser.NurTage) return Eintrag::Gelesen;
     // An empty Onr field reads as the one blank FeldZeigen shows, which is 0 too.
-    tag->Zeilen = new LastprofilZeile(tag->Zeilen, GanzzahlLesen(t.onr), t.stempel, t.status);
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, OnrLesen(t.zeile, t.onr), t.stempel, t.status);
     for (int i = 0; i < t.kanaele; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        KanalwertSetzen(tag->Zeilen->Kanal[k], std::string_view(t.wert[k], t.wertLaenge[k]), t.kanalstatus[k]);
+        KanalwertAusZeile(tag->Zeilen->Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
     }
     return Eintrag::Gelesen;
 }
@@ -374,7 +658,10 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
 
 Eintrag LastprofilEintragLesen(Tagesstand& stand) {
     Eintragsteile teile;
-    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile, stand.kanalAb)) return EintragNehmen(teile, stand);
+    if (EintragZerlegen(gIecLeser.Zeiger.Rest(), teile, stand.kanalAb)) {
+        FormBilden(stand.form, gIecLeser.Zeiger.Rest(), teile, stand.kanalAb);
+        return EintragNehmen(teile, stand);
+    }
     Lesezeiger& z = gIecLeser.Zeiger;
     std::string_view stempel;
     if (ZeichenZeigen(z, stempel, StempelBreite) != Gelesen) {
@@ -488,12 +775,14 @@ Eintrag LogbuchEintragLesen(Tagesstand& stand) {
 }
 
 // Reads the entry lines of a block up to its closing line; `ende` is the message for a
-// file that ends inside the block.
-template <typename Zeile>
-void BlockLesen(const char* ende, Zeile eintragLesen) {
+// file that ends inside the block. `vorweg` may read and take a line of a form it knows
+// itself, true when it did.
+template <typename Zeile, typename Vorweg>
+void BlockLesen(const char* ende, Zeile eintragLesen, Vorweg vorweg) {
     gTelegramm.AnzahlTage = 0;
     Tagesstand stand;
     for (;;) {
+        if (vorweg(stand)) continue;
         if (!BlockzeileHolen()) {
             FehlerSetzen(ende);
             return;
@@ -533,13 +822,25 @@ void WertekopfLesen() {
 }
 
 void LastprofilLesen() {
-    BlockLesen(FehlerLpZeile, [](Tagesstand& stand) {
-        if (DatumszeileNehmen()) return Eintrag::Uebergangen;
-        return LastprofilEintragLesen(stand);
-    });
+    BlockLesen(
+        FehlerLpZeile,
+        [](Tagesstand& stand) {
+            if (DatumszeileNehmen()) return Eintrag::Uebergangen;
+            return LastprofilEintragLesen(stand);
+        },
+        [](Tagesstand& stand) {
+            // A line of the form of the last one taken apart is neither the closing line nor a
+            // date line: its stamp begins with digits.
+            Eintragsteile teile;
+            if (!FormgleicheZeile(stand.form, teile)) return false;
+            EintragNehmen(teile, stand);
+            return true;
+        });
 }
 
-void LogbuchLesen() { BlockLesen(FehlerLbTage, LogbuchEintragLesen); }
+void LogbuchLesen() {
+    BlockLesen(FehlerLbTage, LogbuchEintragLesen, [](Tagesstand&) { return false; });
+}
 
 void FwDatumKorrigieren(std::string& zeitstempel) {
     if (zeitstempel.size() < 6 || zeitstempel[0] != '1' || zeitstempel.compare(0, 6, "120229") < 0) return;

@@ -74,6 +74,13 @@ TEST(GeraeteKonfigLesenAsw, WaehltDenErstenBlockDesTelegramms) {
          std::string(23, 'N'), 2},
         {"drei_felder_zu_kurz", {"G,NP7,2", "K1,1,P.02(", "K2,1,P.02(,Zwei"}, "P.02(", "Zwei", 2},
         {"99_eintrag_ohne_kennung_99_wie_jeder", {"G,NP7,2", "K1,/?99,P.02(,Neun,x,5"}, "P.02(", "Neun", 5},
+        {"code_ohne_klammer", {"G,NP7,2", "K1,1,P.02,Druck,x,3"}, "P.02", "Druck", 3},
+        {"code_mit_klammer_vor_dem_ende", {"G,NP7,2", "K1,1,0.0.(47,Name,x,3"}, "0.0.(47", "Name", 3},
+        {"klammer_code_nicht_am_zeilenanfang", {"G,NP7,2", "K1,1,.02(,Druck,x,3"}, "Job(", "Jobkanal", 2},
+        {"code_nur_klammern", {"G,NP7,2", "K1,1,((,Klammern,x,3"}, "((", "Klammern", 3, 45,
+         {"/QJX6NP7ABCDEFG45", "x((", "(((1)"}},
+        {"code_nur_klammern_mittendrin", {"G,NP7,2", "K1,1,((,Klammern,x,3"}, "Job(", "Jobkanal", 2, 45,
+         {"/QJX6NP7ABCDEFG45", "x(((1)"}},
         // A line longer than 127 characters comes in pieces, each a line of its own.
         {"lange_zeile_in_stuecken", {"G,NP7,2", "K1,1," + std::string(122, 'x') + "K9,1,P.02(,Stueck"}, "P.02(",
          "Stueck", 2},

@@ -2,7 +2,9 @@
 // status and channel values, the logbook in both forms, and the firmware date fix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "leser_testhilfe.h"
@@ -312,6 +314,247 @@ TEST(LastprofilLesen, FirmwareFehlerVerschiebtDenGastag) {
     const auto zeilen = AlleZeilen();
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0]->Zeitstempel, "120229120000+00");
+}
+
+// ---- a whole telegram of many lines of one form, read from the kept file
+
+// Entry line i of a run of one form: two channels, local 20:50 and back in steps of ten minutes,
+// all on the gas day 24-03-01.
+// The first channel's reading is `wert` when one is given.
+std::string Laufzeile(int i, const std::string& wert = "") {
+    const int stunde = 19 - i / 6, minute = 50 - 10 * (i % 6);
+    const std::string stempel = "240301" + std::to_string(stunde) + std::to_string(minute / 10) + "000+01";
+    return stempel + "00010" + std::to_string(10 + i) + ";0001" + (wert.empty() ? std::to_string(100 + i) + ".5" : wert) +
+           ";0002" + std::to_string(500 + i) + ".5)";
+}
+
+// The telegram of a run of 60 lines with `anders` in place of line 20 (none when empty), read
+// whole (for a job of days only when `nurTage`); the reader keeps the file and reads the block
+// from memory. `wert` is the first channel's reading in every line of the run.
+void LaufLesen(const std::string& anders, bool nurTage, const std::string& wert = "") {
+    std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)", "7.1.(5)",
+                                       "28.(10:30:15)",     "29.(24-03-01)",  "94.(6)",            "P.01(2;24;6;60;)"};
+    for (int i = 0; i < 60; ++i) zeilen.push_back(i == 20 && !anders.empty() ? anders : Laufzeile(i, wert));
+    zeilen.push_back(")");
+    Frisch();
+    KanDatenNrSetzen("P.01(");
+    Umgebung u;
+    vako::asw::QuelleLesenIEC(u.Telegramm(Zeilen(zeilen)), nurTage);
+}
+
+// A line as "onr status | reading suffix status | reading suffix status".
+std::string Kurzform(const LastprofilZeile& z) {
+    std::string s = std::to_string(z.Onr) + " " + std::to_string(z.Status);
+    for (std::size_t k = 0; k < 2; ++k)
+        s += " |" + std::string(std::string_view(z.Kanal[k].Wert)) + " " + std::to_string(z.Kanal[k].Suffix) + " " +
+             std::to_string(z.Kanal[k].Status);
+    return s;
+}
+
+// Lines that differ from the run's form in one byte, or in their length, among lines of that
+// form: each read as on its own, and the lines behind it as before it.
+TEST(LastprofilLesen, ZeilenAndererFormInEinemLauf) {
+    struct Fall {
+        const char* name;
+        std::string rest;    // behind the stamp 240301195500+01; a stamp of its own when `stempel`
+        std::string kurz;    // Kurzform of the line; empty when it is passed over
+        std::string stempel = "240301195500+01";
+    };
+    const std::vector<Fall> faelle = {
+        {"wie_die_anderen", "00010" "77;0001123.4;0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
+        {"hexbuchstaben", "00A10" "77;00ab123.4;0002555.5)", "77 161 |    123.4 0 171 |    555.5 0 2"},
+        {"statusziffer_ausruf", "0001!" "77;0001123.4;0002555.5)", "77 589825 |    123.4 0 1 |    555.5 0 2"},
+        {"statusziffer_at", "0001@" "77;0001123.4;0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
+        {"klammer_zwischen_kanaelen", "00010" "77;0001123.4)0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
+        {"klammer_in_onr", "00010" "7);0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"buchstabe_hinter_dem_wert", "00010" "77;000112.4b;0002555.5)", "77 1 |     12.4 2 1 |    555.5 0 2"},
+        {"blank_im_wert", "00010" "77;0001 23.4;0002555.5)", "77 1 |     23.4 0 1 |    555.5 0 2"},
+        {"del_im_wert", "00010" "77;000112\x7f.4;0002555.5)", "77 1 |    12\x7f.4 0 1 |    555.5 0 2"},
+        {"hohes_byte_im_wert", "00010" "77;000112\xe9.4;0002555.5)", "77 1 |    12\xe9.4 0 1 |    555.5 0 2"},
+        {"kuerzer", "00010" "7;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"laenger", "00010" "777;0001123.4;0002555.5)", "777 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_zehn_ziffern", "00010" "0001087839;0001123.4;0002555.5)", "1087839 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_groesste", "00010" "2147483647;0001123.4;0002555.5)", "2147483647 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_zu_gross", "00010" "2147483648;0001123.4;0002555.5)", "2147483647 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_16_ziffern", "00010" "9999999999999999;0001123.4;0002555.5)",
+         "2147483647 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_17_ziffern", "00010" "00000000000000012;0001123.4;0002555.5)", "12 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_vorzeichen", "00010" "-5;0001123.4;0002555.5)", "-5 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_blank_davor", "00010" " 7;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_buchstabe_dahinter", "00010" "7a;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_leer", "00010" ";0001123.4;0002555.5)", "0 1 |    123.4 0 1 |    555.5 0 2"},
+        {"stunde_30_uebergangen", "00010" "77;0001123.4;0002555.5)", "", "240301305500+01"},
+        {"monat_20_uebergangen", "00010" "77;0001123.4;0002555.5)", "", "242001195500+01"},
+    };
+    for (const Fall& f : faelle) {
+        LaufLesen(f.stempel + f.rest, false);
+        EXPECT_EQ(Fehlertext(), "") << f.name;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), f.kurz.empty() ? 59u : 60u) << f.name;
+        std::size_t lauf = 0;
+        for (const LastprofilZeile* z : zeilen) {
+            if (z->Zeitstempel == f.stempel) {
+                EXPECT_EQ(Kurzform(*z), f.kurz) << f.name;
+                continue;
+            }
+            const int i = z->Onr - 10;
+            ASSERT_TRUE(i >= 0 && i < 60 && i != 20) << f.name << " " << z->Onr;
+            const std::string erwartet = std::to_string(10 + i) + " 1 |    " + std::to_string(100 + i) + ".5 0 1 |    " +
+                                         std::to_string(500 + i) + ".5 0 2";
+            EXPECT_EQ(Kurzform(*z), erwartet) << f.name;
+            EXPECT_EQ(z->Zeitstempel, Laufzeile(i).substr(0, 15)) << f.name;
+            ++lauf;
+        }
+        EXPECT_EQ(lauf, 59u) << f.name;
+        EXPECT_EQ(Tage(), (std::vector<std::string>{"24-03-01:" + std::to_string(zeilen.size()) + ":0"})) << f.name;
+    }
+}
+
+// Readings of every length up to the field's width and beyond, with and without their suffix
+// letter, in every line of a run: each right-aligned in nine without a character lost.
+TEST(LastprofilLesen, WerteEinesLaufs) {
+    const std::vector<std::tuple<std::string, std::string, int>> faelle = {
+        {"7", "        7", 0},
+        {"12.5", "     12.5", 0},
+        {"123456789", "123456789", 0},
+        {"1234567890", "1234567890", 0},
+        {"1234567890123456789012", "1234567890123456789012", 0},
+        {"12345678b", " 12345678", 2},
+        {"123456789b", "123456789", 2},
+        {"b", "         ", 2},
+        {"5z", "        5", 26},
+        {"5{", "        5", 27},
+        {"5|", "        5", 0},
+        {"   12", "       12", 0},
+        {" 1234567890", "1234567890", 0},
+    };
+    for (const auto& [wert, erwartet, suffix] : faelle) {
+        LaufLesen("", false, wert);
+        EXPECT_EQ(Fehlertext(), "") << wert;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), 60u) << wert;
+        for (const LastprofilZeile* z : zeilen) {
+            EXPECT_EQ(z->Kanal[0].Wert, erwartet) << wert << " " << z->Onr;
+            EXPECT_EQ(z->Kanal[0].Suffix, suffix) << wert << " " << z->Onr;
+            EXPECT_EQ(z->Kanal[0].Status, 1) << wert;
+            EXPECT_EQ(z->Kanal[1].Wert, "    " + std::to_string(490 + z->Onr) + ".5") << wert;
+        }
+    }
+}
+
+// ---- gas days of a run in steps of six minutes
+
+// A calendar date and its day steps, for the expected gas days.
+struct Datum {
+    int jahr, monat, tag;  // 2000 + jahr
+};
+int Monatstage(const Datum& d) {
+    static constexpr int Tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return d.monat == 2 && d.jahr % 4 == 0 ? 29 : Tage[d.monat - 1];
+}
+Datum TagVor(Datum d) {
+    if (++d.tag > Monatstage(d)) {
+        d.tag = 1;
+        if (++d.monat > 12) d = {d.jahr + 1, 1, 1};
+    }
+    return d;
+}
+Datum TagZurueck(Datum d) {
+    if (--d.tag == 0) {
+        if (--d.monat == 0) d = {d.jahr - 1, 12, 31};
+        d.tag = Monatstage(d);
+    }
+    return d;
+}
+std::string Zwei(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+
+// The gas day of a UTC time in a zone of whole hours: the local date, or the day before up to and
+// including the day-change hour itself.
+std::string Gastag(Datum d, int stunde, int minute, int zone, int tageswechsel) {
+    int lokal = stunde + zone;
+    if (lokal >= 24) {
+        lokal -= 24;
+        d = TagVor(d);
+    } else if (lokal < 0) {
+        lokal += 24;
+        d = TagZurueck(d);
+    }
+    if (lokal < tageswechsel || (lokal == tageswechsel && minute == 0)) d = TagZurueck(d);
+    return Zwei(d.jahr) + "-" + Zwei(d.monat) + "-" + Zwei(d.tag);
+}
+
+// Three UTC days back from the end of `bis` in steps of six minutes, in every zone and with
+// day-change hours about the zone's: the days and their line counts as the definition of the
+// gas day gives them, across month ends, a leap day and a day that no month has. Zones beyond
+// twelve hours count as twelve.
+TEST(LastprofilLesen, GastageInSechsMinutenSchritten) {
+    // 31 April passes the stamp check; its day steps go through 1 May and back to 30 April.
+    const std::vector<Datum> letzte = {{24, 3, 1}, {24, 5, 1}, {23, 1, 1}, {24, 2, 28}, {24, 3, 28}, {24, 4, 31}};
+    for (const Datum& bis : letzte)
+        // The zone hours are read as atoi reads them.
+        for (const auto& [zonentext, zone] : std::vector<std::pair<std::string, int>>{
+                 {"+00", 0}, {"+01", 1}, {"+02", 2}, {"-05", -5}, {"+12", 12}, {"-12", -12}, {"+15", 12},
+                 {"-13", -12}, {" 02", 2}, {"1  ", 1}, {"-1x", -1}})
+            for (const int tageswechsel : {0, 1, 5, 6, 22, 23, 24}) {
+                std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)",
+                                                   "7.1.(5)", "28.(10:30:15)", "29.(24-03-01)", "94.(6)",
+                                                   "P.01(1;240;" + std::to_string(tageswechsel) + ";720;)"};
+                std::vector<std::string> erwartet;
+                std::vector<int> anzahl;
+                Datum d = bis;
+                // Hours 24 to 29 pass the stamp check too; they move into the next day with the zone.
+                for (int tag = 0; tag < 3; ++tag, d = TagZurueck(d))
+                    for (int stunde = 29; stunde >= 0; --stunde)
+                        for (int minute = 54; minute >= 0; minute -= 6) {
+                            zeilen.push_back(Zwei(d.jahr) + Zwei(d.monat) + Zwei(d.tag) + Zwei(stunde) + Zwei(minute) +
+                                             "00" + zonentext + "00010" "1;0001100)");
+                            const std::string g = Gastag(d, stunde, minute, zone, tageswechsel);
+                            if (erwartet.empty() || erwartet.back() != g) {
+                                erwartet.push_back(g);
+                                anzahl.push_back(0);
+                            }
+                            ++anzahl.back();
+                        }
+                for (std::size_t i = 0; i < erwartet.size(); ++i)
+                    erwartet[i] += ":" + std::to_string(anzahl[i]) + ":0";
+                zeilen.push_back(")");
+                Frisch();
+                KanDatenNrSetzen("P.01(");
+                Umgebung u;
+                vako::asw::QuelleLesenIEC(u.Telegramm(Zeilen(zeilen)), false);
+                const std::string fall = Zwei(bis.monat) + "-" + Zwei(bis.tag) + " " + zonentext + " " +
+                                         std::to_string(tageswechsel);
+                EXPECT_EQ(Fehlertext(), "") << fall;
+                EXPECT_EQ(Tage(), erwartet) << fall;
+            }
+}
+
+// A line among lines of one form that fails: the message of its first faulty field, the lines
+// before it read; the same for a job of days only.
+TEST(LastprofilLesen, FehlerInEinemLauf) {
+    const std::string nul(1, '\0');
+    struct Fall {
+        const char* name;
+        std::string rest;  // behind the stamp 240301195500+01
+        std::string fehler;
+        std::size_t zeilen;  // lines read, the faulty one among them when its node was made
+    };
+    const std::vector<Fall> faelle = {
+        {"nul_im_wert", "00010" "77;000112" + nul + ".4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"cr_vor_dem_trenner", "00010" "77;000112.4\r;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"zeilenvorschub_im_wert", "00010" "77;000112\n.4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"leerer_kanal", "00010" "7;;0001123.4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"statuswort_falsch", "00G10" "77;0001123.4;0002555.5)", "Fehler bei Lastprofil.Tage", 20},
+        {"nul_in_der_onr", "00010" "7" + nul + ";0001123.4;0002555.5)", "Fehler bei Lastprofil.Tage", 20},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool nurTage : {false, true}) {
+            LaufLesen("240301195500+01" + f.rest, nurTage);
+            EXPECT_EQ(Fehlertext(), f.fehler) << f.name << " " << nurTage;
+            EXPECT_EQ(gTelegramm.AnzahlTage, 1) << f.name << " " << nurTage;
+            EXPECT_EQ(AlleZeilen().size(), nurTage ? 0u : f.zeilen) << f.name;
+        }
+    }
 }
 
 TEST(FwDatumKorrigieren, NurStempelVon2012Bis2019) {
