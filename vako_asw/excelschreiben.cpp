@@ -111,8 +111,9 @@ void KanalzeileSchreiben(std::string& aus, int i, const KanalMonat* monat) {
 }
 
 // The load-profile rows, days and lines in telegram order (newest first).
-void LastprofilZeilenSchreiben(std::string& aus) {
+void LastprofilZeilenSchreiben(std::string& tabelle) {
     const int n = KanalZahl();
+    Zahlenschreiber aus(tabelle);
     for (KanalTag* tag = KanalTagListe ? KanalTagListe->Erster() : nullptr; tag; tag = tag->Naechster()) {
         LastprofilZeile* zeile = tag->Zeilen ? tag->Zeilen->Erster() : nullptr;
         if (!zeile) continue;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "datum_asw.h"
+#include "lastprofilauswertung.h"
 #include "zahlformat.h"
 #include "zahltext.h"
 #include "zeitstempel.h"
@@ -240,10 +241,10 @@ void LastprofilZeile::Ausgeben(std::string& aus, int n) const {
     aus += Zeilenende;
 }
 
-// A row of AusgebenExcel is laid out in room made ahead: the most its cells can take
-// besides the value texts, which are counted as they are.
+// A row of AusgebenExcel is laid out in room made ahead: the head's cells and, a channel at a
+// time, the cells around its consumption, which the writer sets itself.
 constexpr std::size_t ExcelKopfRaum = DatumRaum + 1 + GanzRaum(2) + 1 + GanzRaum(2) + 1 + 1 + GanzRaum(5);
-constexpr std::size_t ExcelKanalRaum = 3 + GanzRaum(0);
+constexpr std::size_t ExcelFlagsRaum = 2 + GanzRaum(0);
 
 // "%02d" of a field of the parts at z; returns the end.
 static char* ZweiStelligSchreiben(char* z, int wert) {
@@ -278,26 +279,15 @@ static char* MitKommaSchreiben(char* z, std::string_view text) {
     return z + text.size();
 }
 
-// The room of one channel's cells in a row.
-static std::size_t KanalzellenRaum(const KanalWert& k, const KanalSumme* summe) {
-    return ExcelKanalRaum + k.Verbrauch.size() + (summe ? summe->Text.size() : 0);
-}
-
-// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
-// computed channels carry the day sum in their third cell.
-static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
-                       const std::array<KanalSumme, KanalAnzahl>* summen) {
+// The head of a row: local date, time, zone and Onr.
+static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus) {
     Zeitstempelteile t;
     ZeitstempelZerlegen(z.Zeitstempel, t);
     const bool datumAusTeilen = DatumAusTeilen(z.Zeitstempel, t);
-    if (!datumAusTeilen) aus += LokalesDatumLang(z.Zeitstempel);
-    const std::size_t kanaele = Kanaele(n);
+    if (!datumAusTeilen) aus.Text(LokalesDatumLang(z.Zeitstempel));
     const std::string_view zone = Zonentext(t.Zone);
-    std::size_t raum = ExcelKopfRaum + zone.size() + Zeilenende.size();
-    for (std::size_t i = 0; i < kanaele; ++i) raum += KanalzellenRaum(z.Kanal[i], summen ? &(*summen)[i] : nullptr);
-    const std::size_t anfang = aus.size();
-    aus.resize(anfang + raum);
-    char* p = aus.data() + anfang;
+    char* const anfang = aus.Raum(ExcelKopfRaum + zone.size());
+    char* p = anfang;
     if (datumAusTeilen) p = LokalesDatumLangSchreiben(p, t);
     *p++ = '\t';
     p = ZweiStelligSchreiben(p, t.Stunde);
@@ -307,40 +297,72 @@ static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
     p = std::copy(zone.begin(), zone.end(), p);
     *p++ = '\t';
     p = GanzSchreiben(p, z.Onr, 5, '0');
-    for (std::size_t i = 0; i < kanaele; ++i) {
-        const KanalWert& k = z.Kanal[i];
-        *p++ = '\t';
-        if (k.Berechnet) {
-            // Flags of one digit, as nearly all are, without the integer writer.
-            if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
-            else p = GanzSchreiben(p, k.Flags);
-            *p++ = '\t';
-            p = MitKommaSchreiben(p, k.Verbrauch);
-            *p++ = '\t';
-            if (summen) {
-                const KanalSumme& s = (*summen)[i];
-                if (s.Gesetzt && s.Status < 8) p = MitKommaSchreiben(p, s.Text);
-            }
-        } else {
-            *p++ = '\t';
-            *p++ = '\t';
-        }
-    }
-    *p++ = '\r';
-    *p++ = '\n';
-    aus.resize(static_cast<std::size_t>(p - aus.data()));
+    aus.Weiter(static_cast<std::size_t>(p - anfang));
 }
 
-void LastprofilZeile::AusgebenExcel(std::string& aus, int n) const {
+// The three cells of a computed channel: flags, consumption and, with `summe`, the day sum.
+static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus) {
+    char* const anfang = aus.Raum(ExcelFlagsRaum);
+    char* p = anfang;
+    *p++ = '\t';
+    // Flags of one digit, as nearly all are, without the integer writer.
+    if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
+    else p = GanzSchreiben(p, k.Flags);
+    *p++ = '\t';
+    aus.Weiter(static_cast<std::size_t>(p - anfang));
+    if (!k.Verbrauch.Leer()) VerbrauchMitKommaAnhaengen(aus, k.Verbrauch.Stellen, k.Verbrauch.Wert);
+    const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
+    const std::size_t raum = 1 + (mitSumme ? summe->Text.size() : 0);
+    char* const zelle = aus.Raum(raum);
+    zelle[0] = '\t';
+    if (mitSumme) MitKommaSchreiben(zelle + 1, summe->Text);
+    aus.Weiter(raum);
+}
+
+// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
+// computed channels carry the day sum in their third cell.
+static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
+                       const std::array<KanalSumme, KanalAnzahl>* summen) {
+    ExcelKopf(z, aus);
+    const std::size_t kanaele = Kanaele(n);
+    for (std::size_t i = 0; i < kanaele; ++i) {
+        const KanalWert& k = z.Kanal[i];
+        if (k.Berechnet) {
+            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus);
+        } else {
+            char* const zellen = aus.Raum(3);
+            zellen[0] = zellen[1] = zellen[2] = '\t';
+            aus.Weiter(3);
+        }
+    }
+    char* const ende = aus.Raum(Zeilenende.size());
+    std::copy(Zeilenende.begin(), Zeilenende.end(), ende);
+    aus.Weiter(Zeilenende.size());
+}
+
+void LastprofilZeile::AusgebenExcel(Zahlenschreiber& aus, int n) const {
     if (Art() != 1) return;
     ExcelZeile(*this, aus, n, nullptr);
 }
 
-void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
+void LastprofilZeile::AusgebenExcelMehr(Zahlenschreiber& aus, int n,
                                         const std::array<KanalSumme, KanalAnzahl>& summen) const {
     if (Art() != 1) return;
     ExcelZeile(*this, aus, n, (Status & 0x1000) != 0 ? &summen : nullptr);
 }
+
+void LastprofilZeile::AusgebenExcel(std::string& aus, int n) const {
+    Zahlenschreiber schreiber(aus);
+    AusgebenExcel(schreiber, n);
+}
+
+void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
+                                        const std::array<KanalSumme, KanalAnzahl>& summen) const {
+    Zahlenschreiber schreiber(aus);
+    AusgebenExcelMehr(schreiber, n, summen);
+}
+
+std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen, Wert); }
 
 // ---- LogbuchEintrag
 

@@ -11,6 +11,10 @@
 
 #include "telegrammdaten.h"
 
+namespace vako {
+class Zahlenschreiber;
+}
+
 namespace vako::asw {
 
 // A text of at most N characters kept in the node itself, with no allocation of its own;
@@ -65,6 +69,21 @@ struct KanalSumme {
     std::string Text;     // "%9.*f" with a decimal point; empty while Status >= 0x80
 };
 
+// The consumption of a line's channel, kept as its number and decimals: its text "%9.*f"
+// (with a decimal point) is made only where a table shows it, straight into the table.
+struct Verbrauchszahl {
+    double Wert = 0.0;
+    int32_t Stellen = -1;  // decimals; -1 = no text (not computed, or Flags >= 0x80)
+
+    void Setzen(int stellen, double wert) {
+        Stellen = stellen;
+        Wert = wert;
+    }
+    void Leeren() { Stellen = -1; }
+    bool Leer() const { return Stellen < 0; }
+    std::string Text() const;  // "" while Leer
+};
+
 // One channel of a load-profile line.
 struct KanalWert {
     Festtext<23> Wert;       // register reading as read, right-aligned in 9; the readers take 23 at most
@@ -72,7 +91,7 @@ struct KanalWert {
     int32_t Status = 0;      // the channel's four hex status digits
     int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
     int32_t Flags = 0;       // Verbrauchsstatus flags of that consumption
-    std::string Verbrauch;   // "%9.*f" with a decimal point; empty when not computed or Flags >= 0x80
+    Verbrauchszahl Verbrauch;
 };
 
 // Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
@@ -104,6 +123,9 @@ public:
     void Ausgeben(std::string& aus, int n) const;
     void AusgebenExcel(std::string& aus, int n) const;
     void AusgebenExcelMehr(std::string& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen) const;
+    // The same rows onto a table written through `aus`, as a whole table is made.
+    void AusgebenExcel(Zahlenschreiber& aus, int n) const;
+    void AusgebenExcelMehr(Zahlenschreiber& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen) const;
 
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 

@@ -117,10 +117,10 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
     return &Verbrauchsformate[static_cast<std::size_t>(stellen)];
 }
 
-// The consumption text of a line's channel: none for an invalid value.
-void ZeilentextSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
-    if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, stellen, tag.laufend);
-    else s.Verbrauch.clear();
+// The consumption of a line's channel: no text for an invalid value.
+void ZeilenverbrauchSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
+    if (tag.flags < verbrauch::Ungueltig) s.Verbrauch.Setzen(stellen, tag.laufend);
+    else s.Verbrauch.Leeren();
 }
 
 // An interval entry on the raster closes the running interval against the reference.
@@ -134,7 +134,7 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
         gang.stellen = Nachkommastellen(s.Wert);
-        if (gang.zeilentexte) ZeilentextSetzen(s, gang.stellen, tag);
+        if (gang.zeilentexte) ZeilenverbrauchSetzen(s, gang.stellen, tag);
         s.Flags = tag.flags;
         s.Berechnet = 1;
         tag.summe += tag.laufend;
@@ -223,6 +223,16 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
 void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
     if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
     else ziel = Format("%9.*f", {stellen, wert});
+}
+
+void VerbrauchMitKommaAnhaengen(Zahlenschreiber& aus, int stellen, double wert) {
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) {
+        aus.MitKommaAnhaengen(*format, wert);
+        return;
+    }
+    std::string text = Format("%9.*f", {stellen, wert});
+    PunktZuKomma(text);
+    aus.Text(text);
 }
 
 std::string VerbrauchText(int stellen, double wert) {

@@ -41,9 +41,9 @@ inline constexpr int KanalMonateHoechstens = 51;
 // The month rows; AnzahlKanalMonate of the telegram data says how many are filled.
 extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 
-// What the evaluation fills: with the lines' consumption texts (Verbrauch), or without them
-// for a printout that shows only day and month sums (Verbrauch is left as it was; flags,
-// Berechnet and all sums are the same).
+// What the evaluation fills: with the lines' consumptions (Verbrauch), or without them for a
+// printout that shows only day and month sums (Verbrauch is left as it was; flags, Berechnet
+// and all sums are the same).
 enum class Auswertungsumfang { MitZeilen, NurSummen };
 void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen);
 void KanalVerbrauchBerechnen(int kanal);
@@ -53,6 +53,8 @@ std::string VerbrauchText(int stellen, double wert);
 // ziel = VerbrauchText(stellen, wert), written into ziel's own room: for a text set again
 // and again, as each line's consumption is.
 void VerbrauchSetzen(std::string& ziel, int stellen, double wert);
+// VerbrauchText(stellen, wert) with its first '.' made ',', written through `aus`.
+void VerbrauchMitKommaAnhaengen(Zahlenschreiber& aus, int stellen, double wert);
 // a - b of two register readings, with one register wrap.
 double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // ZaehlerDifferenz along one walk through the lines, where each reading is first the newer

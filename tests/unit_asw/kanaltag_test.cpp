@@ -62,13 +62,13 @@ TEST(KanalTag, ZeilenUndEintraegeVerkettet) {
         EXPECT_EQ(k.Berechnet, 0);
     }
     z1->Kanal[1].Berechnet = 1;
-    z1->Kanal[1].Verbrauch = "     1.00";
+    z1->Kanal[1].Verbrauch.Setzen(2, 1.0);
     z1->KanalSetzen(1, "   123.45", 2, 0x8001);
     EXPECT_EQ(z1->Kanal[1].Wert, "   123.45");
     EXPECT_EQ(z1->Kanal[1].Suffix, 2);
     EXPECT_EQ(z1->Kanal[1].Status, 0x8001);
     EXPECT_EQ(z1->Kanal[1].Berechnet, 1);  // the computed fields stay
-    EXPECT_EQ(z1->Kanal[1].Verbrauch, "     1.00");
+    EXPECT_EQ(z1->Kanal[1].Verbrauch.Text(), "     1.00");
     z1->KanalSetzen(4, "x", 0, 0);  // no fifth channel
     z1->KanalSetzen(-1, "x", 0, 0);
     delete z2;
@@ -234,7 +234,7 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
     LastprofilZeile z(nullptr, 42, Stempel, 0x00000001);
     z.Kanal[0].Berechnet = 1;
     z.Kanal[0].Flags = 0;
-    z.Kanal[0].Verbrauch = "     1.50";
+    z.Kanal[0].Verbrauch.Setzen(2, 1.5);
     z.Kanal[2].Berechnet = 1;
     z.Kanal[2].Flags = 0x82;
     std::array<KanalSumme, KanalAnzahl> summen{};
@@ -253,7 +253,7 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
     z.Status = 0x1001;  // the day-change entry
     z.Kanal[1].Berechnet = 1;
     z.Kanal[1].Flags = 1;
-    z.Kanal[1].Verbrauch = "     0.25";
+    z.Kanal[1].Verbrauch.Setzen(2, 0.25);
     summen[1] = {1, 8, "     9.00"};  // flags 8: the third cell stays empty
     mehr.clear();
     z.AusgebenExcelMehr(mehr, 3, summen);
@@ -276,26 +276,32 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
 }
 
 // The value cells of a row take the first '.' of their text as ',', wherever it stands and
-// however long the text is; a text without one stays as it is. Integer cells keep every
-// digit and their sign.
+// however long the text is; a text without one stays as it is. A consumption of more
+// decimals than the usual formats is written as "%9.*f" writes it. Integer cells keep
+// every digit and their sign.
 TEST(KanalTag, TabellenzeileMitLangenTextenUndZahlen) {
     LastprofilZeile z(nullptr, 123456, "24030123-500+01", 0x00001001);  // minute "-5", as atoi reads it
-    const char* verbraeuche[] = {"123456789012.0", "       1234", "12345678.9"};
-    const int flags[] = {12, -1, 0};
-    for (std::size_t i = 0; i < 3; ++i) {
+    const struct {
+        int stellen;
+        double wert;
+    } verbraeuche[] = {{1, 123456789012.0}, {0, 1234.0}, {1, 12345678.9}, {7, -1.5}};
+    const int flags[] = {12, -1, 0, 3};
+    for (std::size_t i = 0; i < 4; ++i) {
         z.Kanal[i].Berechnet = 1;
         z.Kanal[i].Flags = flags[i];
-        z.Kanal[i].Verbrauch = verbraeuche[i];
+        z.Kanal[i].Verbrauch.Setzen(verbraeuche[i].stellen, verbraeuche[i].wert);
     }
     std::array<KanalSumme, KanalAnzahl> summen{};
     summen[0] = {1, 0, "1.2.3"};
     summen[1] = {1, 7, "     12.3456789"};
     summen[2] = {1, 8, "     3.00"};
+    summen[3] = {1, 0, "  -12.0000001"};
     std::string aus;
-    z.AusgebenExcelMehr(aus, 3, summen);
+    z.AusgebenExcelMehr(aus, 4, summen);
     EXPECT_EQ(aus,
               "02.03.2024\t00:-5\tMEZ \t123456"
               "\t12\t123456789012,0\t1,2.3"
-              "\t-1\t       1234\t     12,3456789"
-              "\t0\t12345678,9\t\r\n");
+              "\t-1\t     1234\t     12,3456789"
+              "\t0\t12345678,9\t"
+              "\t3\t-1,5000000\t  -12,0000001\r\n");
 }
