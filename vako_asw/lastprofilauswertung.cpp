@@ -86,6 +86,21 @@ int Nachkommastellen(std::string_view text) {
     return punkt == std::string_view::npos ? 0 : static_cast<int>(text.size() - punkt - 1);
 }
 
+// The value of a reading or sum text and its decimals: the usual form read in one pass,
+// any other as GleitzahlWert and Nachkommastellen read it.
+struct Lesung {
+    double wert = 0.0;
+    int stellen = 0;
+};
+Lesung Lesen(std::string_view text) {
+    Lesung l;
+    if (!MesswertLesen(text, l.wert, l.stellen)) {
+        l.wert = GleitzahlWert(text);
+        l.stellen = Nachkommastellen(text);
+    }
+    return l;
+}
+
 bool GleichBis(std::string_view a, std::string_view b, std::size_t n) { return a.substr(0, n) == b.substr(0, n); }
 
 int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
@@ -133,7 +148,7 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         tag.laufend += gang.differenzen.Differenz(s.Wert, r.Wert);
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
-        gang.stellen = Nachkommastellen(s.Wert);
+        gang.stellen = gang.differenzen.Stellen();
         if (gang.zeilentexte) ZeilenverbrauchSetzen(s, gang.stellen, tag);
         s.Flags = tag.flags;
         s.Berechnet = 1;
@@ -261,16 +276,17 @@ static double DifferenzDerWerte(std::string_view a, double wertA, std::string_vi
 }
 
 double ZaehlerDifferenz(std::string_view a, std::string_view b) {
-    return DifferenzDerWerte(a, GleitzahlWert(a), b, GleitzahlWert(b));
+    return DifferenzDerWerte(a, Lesen(a).wert, b, Lesen(b).wert);
 }
 
 double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
-    const double wertB = b.data() == text_ && b.size() == laenge_ ? wert_ : GleitzahlWert(b);
-    const double wertA = GleitzahlWert(a);
+    const double wertB = b.data() == text_ && b.size() == laenge_ ? wert_ : Lesen(b).wert;
+    const Lesung neu = Lesen(a);
     text_ = a.data();
     laenge_ = a.size();
-    wert_ = wertA;
-    return DifferenzDerWerte(a, wertA, b, wertB);
+    wert_ = neu.wert;
+    stellen_ = neu.stellen;
+    return DifferenzDerWerte(a, neu.wert, b, wertB);
 }
 
 void KanalVerbrauchBerechnen(int kanal) {
@@ -307,9 +323,10 @@ void KanalMonat::Summe(int kanal) {
         status |= k.Status;
         if (k.Status >= verbrauch::Ungueltig) continue;
         // The day sums are read back from their texts, as the stored tables were made.
-        const double v = GleitzahlWert(k.Text);
+        const Lesung tagessumme = Lesen(k.Text);
+        const double v = tagessumme.wert;
         summe += v;
-        stellen = Nachkommastellen(k.Text);
+        stellen = tagessumme.stellen;
         if (v > groesste) {
             groesste = v;
             MaxTag[c] = tag;

@@ -63,11 +63,14 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b);
 class Zaehlerdifferenzen {
 public:
     double Differenz(std::string_view a, std::string_view b);
+    // The characters behind the last '.' of the newer text a of the last Differenz.
+    int Stellen() const { return stellen_; }
 
 private:
     const char* text_ = nullptr;
     std::size_t laenge_ = 0;
     double wert_ = 0.0;
+    int stellen_ = 0;
 };
 // Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.
 int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal);
