@@ -38,8 +38,26 @@ std::string_view Eintrag(const std::array<std::string_view, N>& tabelle, int ind
     return tabelle[static_cast<std::size_t>(index)];
 }
 
-// The text up to its first NUL.
-std::string_view OhneNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+// Whether a word holds a NUL byte.
+bool NulImWort(std::uint64_t w) {
+    constexpr std::uint64_t Einsen = 0x0101010101010101;
+    return ((w - Einsen) & ~w & (Einsen * 0x80)) != 0;
+}
+
+std::uint64_t Wort(const char* z) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, z, sizeof w);
+    return w;
+}
+
+// The text up to its first NUL. A text of 8 to 16 characters, as a time stamp, is looked
+// through as two words that cover it, with no call.
+std::string_view OhneNul(std::string_view text) {
+    if (text.size() >= 8 && text.size() <= 16 && !NulImWort(Wort(text.data())) &&
+        !NulImWort(Wort(text.data() + text.size() - 8)))
+        return text;
+    return text.substr(0, text.find('\0'));
+}
 
 // The text up to its first NUL, at most `hoechstens` characters.
 std::string Kopie(std::string_view text, std::size_t hoechstens) { return std::string(OhneNul(text).substr(0, hoechstens)); }

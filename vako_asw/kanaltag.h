@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,15 @@ public:
     Festtext() = default;
     Festtext& operator=(std::string_view text) {
         // One copy of the counted bytes: a loop over the bytes would read the length back after
-        // every byte it stores, as a char may alias it.
-        const std::size_t n = text.size() < N ? text.size() : N;
-        std::copy_n(text.data(), n, zeichen_.data());
-        laenge_ = static_cast<unsigned char>(n);
+        // every byte it stores, as a char may alias it. A text that fills the field, as a time
+        // stamp does, is copied as a constant size, with no call.
+        if (text.size() >= N) {
+            std::memcpy(zeichen_.data(), text.data(), N);
+            laenge_ = static_cast<unsigned char>(N);
+            return *this;
+        }
+        std::copy_n(text.data(), text.size(), zeichen_.data());
+        laenge_ = static_cast<unsigned char>(text.size());
         return *this;
     }
     static constexpr std::size_t Raum = N;

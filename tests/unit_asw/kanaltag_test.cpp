@@ -88,6 +88,22 @@ TEST(KanalTag, ZeilenUndEintraegeVerkettet) {
     delete e2;
 }
 
+// A stamp ends at its first NUL wherever it stands, and keeps 15 characters at most.
+TEST(KanalTag, StempelEndetAmNul) {
+    const std::string voll = "2403012330001+01";
+    for (std::size_t laenge = 1; laenge <= voll.size(); ++laenge) {
+        for (std::size_t nul = 0; nul <= laenge; ++nul) {  // nul == laenge: none
+            std::string stempel = voll.substr(0, laenge);
+            if (nul < laenge) stempel[nul] = '\0';
+            const std::string erwartet = stempel.substr(0, std::min<std::size_t>({nul, laenge, 15}));
+            LastprofilZeile z(nullptr, 1, stempel, 1);
+            EXPECT_EQ(std::string(z.Zeitstempel), erwartet) << laenge << " " << nul;
+            LogbuchEintrag e(nullptr, 1, stempel, 'A', 1);
+            EXPECT_EQ(std::string(e.Zeitstempel), erwartet) << laenge << " " << nul;
+        }
+    }
+}
+
 TEST(KanalTag, LoeschenDesGehaltenenTagesLoeschtAlles) {
     // Long lists go without a chain of destructors: 100,000 entries in one logbook day,
     // as many lines in another; the sanitizer build reports any node left.
