@@ -114,12 +114,13 @@ void KanalzeileSchreiben(std::string& aus, int i, const KanalMonat* monat) {
 void LastprofilZeilenSchreiben(std::string& tabelle) {
     const int n = KanalZahl();
     Zahlenschreiber aus(tabelle);
+    Tabellenkopf kopf;
     for (KanalTag* tag = KanalTagListe ? KanalTagListe->Erster() : nullptr; tag; tag = tag->Naechster()) {
         LastprofilZeile* zeile = tag->Zeilen ? tag->Zeilen->Erster() : nullptr;
         if (!zeile) continue;
         // The day's newest line closes the gas day and carries its sums.
-        zeile->AusgebenExcelMehr(aus, n, tag->Summen);
-        for (zeile = zeile->Naechster(); zeile; zeile = zeile->Naechster()) zeile->AusgebenExcel(aus, n);
+        zeile->AusgebenExcelMehr(aus, n, tag->Summen, kopf);
+        for (zeile = zeile->Naechster(); zeile; zeile = zeile->Naechster()) zeile->AusgebenExcel(aus, n, kopf);
     }
 }
 

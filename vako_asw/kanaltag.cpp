@@ -297,12 +297,48 @@ static char* MitKommaSchreiben(char* z, std::string_view text) {
     return z + text.size();
 }
 
+// "%05d" of the Onr at z; returns the end.
+static char* OnrSchreiben(char* z, int32_t onr) {
+    if (onr < 0 || onr > 99999) return GanzSchreiben(z, onr, 5, '0');
+    const auto zahl = static_cast<std::uint32_t>(onr);
+    const std::size_t vorn = (zahl / 100 % 100) * 2, hinten = (zahl % 100) * 2;
+    z[0] = static_cast<char>('0' + zahl / 10000);
+    z[1] = zahl_kurz::ZifferPaare[vorn];
+    z[2] = zahl_kurz::ZifferPaare[vorn + 1];
+    z[3] = zahl_kurz::ZifferPaare[hinten];
+    z[4] = zahl_kurz::ZifferPaare[hinten + 1];
+    return z + 5;
+}
+
+// Whether the stamp, one of 15 characters whose twelve date and time characters are digits,
+// differs from the one of the row before in its minute alone: then the parts of both are the
+// same but for the minute, which is the pair at 8.
+static bool NurMinuteAnders(std::string_view stempel, const Tabellenkopf& kopf) {
+    if (!kopf.Gueltig || stempel.size() != kopf.Stempel.size() || !ZwoelfZiffern(stempel)) return false;
+    constexpr std::uint64_t OhneMinute = ~std::uint64_t{0xFFFF00};  // the word from 7: bytes 8 and 9 off
+    return Wort(stempel.data()) == Wort(kopf.Stempel.data()) &&
+           ((Wort(stempel.data() + 7) ^ Wort(kopf.Stempel.data() + 7)) & OhneMinute) == 0;
+}
+
 // The head of a row: local date, time, zone and Onr.
-static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus) {
+static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenkopf& kopf) {
+    const std::string_view stempel = z.Zeitstempel;
+    if (std::endian::native == std::endian::little && NurMinuteAnders(stempel, kopf)) {
+        char* const anfang = aus.Raum(kopf.Text.size() + 2 + 1 + kopf.Zone.size() + 1 + GanzRaum(5));
+        char* p = std::copy(kopf.Text.begin(), kopf.Text.end(), anfang);
+        *p++ = stempel[8];
+        *p++ = stempel[9];
+        *p++ = '\t';
+        p = std::copy(kopf.Zone.begin(), kopf.Zone.end(), p);
+        *p++ = '\t';
+        p = OnrSchreiben(p, z.Onr);
+        aus.Weiter(static_cast<std::size_t>(p - anfang));
+        return;
+    }
     Zeitstempelteile t;
-    ZeitstempelZerlegen(z.Zeitstempel, t);
-    const bool datumAusTeilen = DatumAusTeilen(z.Zeitstempel, t);
-    if (!datumAusTeilen) aus.Text(LokalesDatumLang(z.Zeitstempel));
+    ZeitstempelZerlegen(stempel, t);
+    const bool datumAusTeilen = DatumAusTeilen(stempel, t);
+    if (!datumAusTeilen) aus.Text(LokalesDatumLang(stempel));
     const std::string_view zone = Zonentext(t.Zone);
     char* const anfang = aus.Raum(ExcelKopfRaum + zone.size());
     char* p = anfang;
@@ -310,11 +346,19 @@ static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus) {
     *p++ = '\t';
     p = ZweiStelligSchreiben(p, t.Stunde);
     *p++ = ':';
+    // A head of the usual widths is kept for the rows after.
+    kopf.Gueltig = datumAusTeilen && p - anfang == static_cast<std::ptrdiff_t>(kopf.Text.size()) &&
+                   stempel.size() == kopf.Stempel.size() && ZwoelfZiffern(stempel);
+    if (kopf.Gueltig) {
+        std::copy(anfang, p, kopf.Text.begin());
+        std::copy(stempel.begin(), stempel.end(), kopf.Stempel.begin());
+        kopf.Zone = zone;
+    }
     p = ZweiStelligSchreiben(p, t.Minute);
     *p++ = '\t';
     p = std::copy(zone.begin(), zone.end(), p);
     *p++ = '\t';
-    p = GanzSchreiben(p, z.Onr, 5, '0');
+    p = OnrSchreiben(p, z.Onr);
     aus.Weiter(static_cast<std::size_t>(p - anfang));
 }
 
@@ -340,8 +384,8 @@ static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschrei
 // The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
 // computed channels carry the day sum in their third cell.
 static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
-                       const std::array<KanalSumme, KanalAnzahl>* summen) {
-    ExcelKopf(z, aus);
+                       const std::array<KanalSumme, KanalAnzahl>* summen, Tabellenkopf& kopf) {
+    ExcelKopf(z, aus, kopf);
     const std::size_t kanaele = Kanaele(n);
     for (std::size_t i = 0; i < kanaele; ++i) {
         const KanalWert& k = z.Kanal[i];
@@ -358,26 +402,29 @@ static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
     aus.Weiter(Zeilenende.size());
 }
 
-void LastprofilZeile::AusgebenExcel(Zahlenschreiber& aus, int n) const {
+void LastprofilZeile::AusgebenExcel(Zahlenschreiber& aus, int n, Tabellenkopf& kopf) const {
     if (Art() != 1) return;
-    ExcelZeile(*this, aus, n, nullptr);
+    ExcelZeile(*this, aus, n, nullptr, kopf);
 }
 
 void LastprofilZeile::AusgebenExcelMehr(Zahlenschreiber& aus, int n,
-                                        const std::array<KanalSumme, KanalAnzahl>& summen) const {
+                                        const std::array<KanalSumme, KanalAnzahl>& summen,
+                                        Tabellenkopf& kopf) const {
     if (Art() != 1) return;
-    ExcelZeile(*this, aus, n, (Status & 0x1000) != 0 ? &summen : nullptr);
+    ExcelZeile(*this, aus, n, (Status & 0x1000) != 0 ? &summen : nullptr, kopf);
 }
 
 void LastprofilZeile::AusgebenExcel(std::string& aus, int n) const {
     Zahlenschreiber schreiber(aus);
-    AusgebenExcel(schreiber, n);
+    Tabellenkopf kopf;
+    AusgebenExcel(schreiber, n, kopf);
 }
 
 void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
                                         const std::array<KanalSumme, KanalAnzahl>& summen) const {
     Zahlenschreiber schreiber(aus);
-    AusgebenExcelMehr(schreiber, n, summen);
+    Tabellenkopf kopf;
+    AusgebenExcelMehr(schreiber, n, summen, kopf);
 }
 
 std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen, Wert); }

@@ -100,6 +100,16 @@ struct KanalWert {
     Verbrauchszahl Verbrauch;
 };
 
+// The head cells of the spreadsheet row written last in one table's run (date, hour and
+// zone of its stamp): the next row, whose stamp differs from it in the minute alone, as it
+// mostly does, takes them over instead of taking its stamp apart (kanaltag.cpp).
+struct Tabellenkopf {
+    bool Gueltig = false;
+    std::array<char, 15> Stempel{};
+    std::array<char, 14> Text{};  // "DD.MM.YYYY\tHH:"
+    std::string_view Zone;
+};
+
 // Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
 struct Kettenpflege;
 
@@ -129,9 +139,11 @@ public:
     void Ausgeben(std::string& aus, int n) const;
     void AusgebenExcel(std::string& aus, int n) const;
     void AusgebenExcelMehr(std::string& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen) const;
-    // The same rows onto a table written through `aus`, as a whole table is made.
-    void AusgebenExcel(Zahlenschreiber& aus, int n) const;
-    void AusgebenExcelMehr(Zahlenschreiber& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen) const;
+    // The same rows onto a table written through `aus`, as a whole table is made; `kopf`
+    // carries the head cells from row to row.
+    void AusgebenExcel(Zahlenschreiber& aus, int n, Tabellenkopf& kopf) const;
+    void AusgebenExcelMehr(Zahlenschreiber& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen,
+                           Tabellenkopf& kopf) const;
 
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kanaltag.h"
+#include "zahlformat.h"
 
 using namespace vako::asw;
 
@@ -289,6 +290,42 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
         z.AusgebenExcelMehr(leer, 3, summen);
         EXPECT_TRUE(leer.empty()) << status;
     }
+}
+
+// Rows written one after the other in one run give what each row gives alone, whether the
+// stamp changes in its minute alone (the head taken over), or in its hour, its day, its
+// zone or its seconds, or is no stamp of twelve digits.
+TEST(KanalTag, TabellenzeilenEinesLaufsWieEinzeln) {
+    const char* stempel[] = {
+        "240301233000+01", "240301233600+01", "240301234200+01",  // one hour, the date moved by the zone
+        "240301224800+01", "240301225400+00", "240301225400+02",  // another hour, other zones
+        "240301225412+02", "24030122-500+02", "240301225400+02",  // seconds, a minute atoi reads
+        "240229230000+01", "240229230600+01", "241231235400+01",  // leap day and year's end moved on
+        "000000000000+01", "000000000600+01",                     // no date
+        "2403012254",      "2403012255",                          // shorter stamps
+        "240301225400+0",  "240301225500+0",
+    };
+    std::string einzeln;
+    std::string lauf;
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        int onr = 99998;
+        for (const char* s : stempel) {
+            LastprofilZeile z(nullptr, onr++, s, 0x1001);
+            z.Kanal[0].Berechnet = 1;
+            z.Kanal[0].Verbrauch.Setzen(1, 0.5);
+            z.AusgebenExcel(einzeln, 1);
+            z.AusgebenExcel(schreiber, 1, kopf);
+        }
+    }
+    EXPECT_EQ(lauf, einzeln);
+    // Hand-checked rows: the head taken over keeps its date and hour, the minute is the new one.
+    EXPECT_EQ(lauf.substr(0, lauf.find('\n') + 1), "02.03.2024\t00:30\tMEZ \t99998\t0\t      0,5\t\r\n");
+    const std::size_t zweite = lauf.find('\n') + 1;
+    EXPECT_EQ(lauf.substr(zweite, lauf.find('\n', zweite) + 1 - zweite),
+              "02.03.2024\t00:36\tMEZ \t99999\t0\t      0,5\t\r\n");
+    EXPECT_NE(lauf.find("\t100000\t"), std::string::npos);  // an Onr wider than five digits whole
 }
 
 // The value cells of a row take the first '.' of their text as ',', wherever it stands and
