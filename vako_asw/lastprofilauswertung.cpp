@@ -203,7 +203,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
 // its own state, so the walk gives what one walk per channel gives.
-void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
+void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
     for (int c = von; c < bis; ++c) {
         const auto k = static_cast<std::size_t>(c);
@@ -212,7 +212,9 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
     }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
+        LastprofilZeile* neueste = nullptr;
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
+            neueste = zeile;
             // The stamp's minute is read once for all channels.
             const int minute = zeile->Art() == ArtIntervall ? Stempelminute(zeile->Zeitstempel) : 0;
             for (int c = von; c < bis; ++c) {
@@ -230,6 +232,7 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
             summe.Status = stand.summenFlags;
             summe.Gesetzt = 1;
         }
+        if (tagesenden) tagesenden->push_back({tag, neueste});
     }
 }
 
@@ -291,7 +294,7 @@ double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen);
+    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen, nullptr);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -352,13 +355,13 @@ void MonatsTabelleAufbauen() {
     gTelegramm.AnzahlKanalMonate = n;
 }
 
-void LastprofilAuswerten(Auswertungsumfang umfang) {
+void LastprofilAuswerten(Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
     if (gTelegramm.AnzahlTage == 0) {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
     const int kanaele = KanalZahl();
-    VerbrauchBerechnen(0, kanaele, umfang);
+    VerbrauchBerechnen(0, kanaele, umfang, tagesenden);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

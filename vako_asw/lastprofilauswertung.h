@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kanaltag.h"
 
@@ -45,7 +46,15 @@ extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 // printout that shows only day and month sums (Verbrauch is left as it was; flags, Berechnet
 // and all sums are the same).
 enum class Auswertungsumfang { MitZeilen, NurSummen };
-void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen);
+// A day with its newest line (null for a day without lines), as the evaluation's walk ends
+// the day: a table that writes each day from its newest line on need not look for it again.
+struct Tagesende {
+    KanalTag* Tag = nullptr;
+    LastprofilZeile* NeuesteZeile = nullptr;
+};
+// With `tagesenden` the walk's day ends are appended there, oldest day first.
+void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen,
+                         std::vector<Tagesende>* tagesenden = nullptr);
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.
