@@ -123,4 +123,15 @@ double GleitzahlWert(std::string_view t) {
     return negativ ? -wert : wert;
 }
 
+bool MesswertLesen(std::string_view t, double& wert, int& stellen) {
+    const char* z = t.data();
+    const char* const ende = z + t.size();
+    while (z < ende && *z == ' ') ++z;
+    const Dezimalzahl zahl = DezimalzahlLesen(z, ende);
+    if (z != ende || !zahl.Exakt()) return false;
+    wert = zahl.Wert();
+    stellen = static_cast<int>(zahl.stellen);
+    return true;
+}
+
 }  // namespace vako

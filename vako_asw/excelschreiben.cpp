@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "auftrag.h"
 #include "ausgabedatei.h"
@@ -110,15 +111,30 @@ void KanalzeileSchreiben(std::string& aus, int i, const KanalMonat* monat) {
     aus += Zeilenende;
 }
 
-// The load-profile rows, days and lines in telegram order (newest first).
-void LastprofilZeilenSchreiben(std::string& aus) {
+// The day's newest line: the one the evaluation's walk ended the day with, when its day
+// ends are at hand in the order of the days here, else looked for.
+LastprofilZeile* NeuesteZeile(KanalTag* tag, std::vector<Tagesende>& tagesenden) {
+    if (!tagesenden.empty() && tagesenden.back().Tag == tag) {
+        LastprofilZeile* zeile = tagesenden.back().NeuesteZeile;
+        tagesenden.pop_back();
+        return zeile;
+    }
+    tagesenden.clear();  // the days differ from the walk's: every day looks for itself
+    return tag->Zeilen ? tag->Zeilen->Erster() : nullptr;
+}
+
+// The load-profile rows, days and lines in telegram order (newest first); `tagesenden`
+// (oldest day first) is used up.
+void LastprofilZeilenSchreiben(std::string& tabelle, std::vector<Tagesende>& tagesenden) {
     const int n = KanalZahl();
+    Zahlenschreiber aus(tabelle);
+    Tabellenkopf kopf;
     for (KanalTag* tag = KanalTagListe ? KanalTagListe->Erster() : nullptr; tag; tag = tag->Naechster()) {
-        LastprofilZeile* zeile = tag->Zeilen ? tag->Zeilen->Erster() : nullptr;
+        LastprofilZeile* zeile = NeuesteZeile(tag, tagesenden);
         if (!zeile) continue;
         // The day's newest line closes the gas day and carries its sums.
-        zeile->AusgebenExcelMehr(aus, n, tag->Summen);
-        for (zeile = zeile->Naechster(); zeile; zeile = zeile->Naechster()) zeile->AusgebenExcel(aus, n);
+        zeile->AusgebenExcelMehr(aus, n, tag->Summen, kopf);
+        for (zeile = zeile->Naechster(); zeile; zeile = zeile->Naechster()) zeile->AusgebenExcel(aus, n, kopf);
     }
 }
 
@@ -186,14 +202,15 @@ void ExcelLastprofilSchreiben() {
         return;
     }
     // An error of the evaluation stays reported; the table is written all the same.
-    LastprofilAuswerten();
+    std::vector<Tagesende> tagesenden;
+    LastprofilAuswerten(Auswertungsumfang::MitZeilen, &tagesenden);
     std::string tabelle;
     // A row of date, time, zone and number, and three cells a channel.
     tabelle.reserve(Ausgabevorrat(28 + 14 * static_cast<std::size_t>(KanalZahl())));
     const std::string monatsschluessel = ExcelMessstelleSchreiben(tabelle);
     ExcelMonatSchreiben(tabelle, monatsschluessel);
     ExcelLastKopfSchreiben(tabelle);
-    LastprofilZeilenSchreiben(tabelle);
+    LastprofilZeilenSchreiben(tabelle, tagesenden);
     if (!ZielSchreiben(tabelle)) FehlerSetzen(meldung::ZielNichtOffen);
 }
 

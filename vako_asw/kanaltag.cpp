@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "datum_asw.h"
+#include "lastprofilauswertung.h"
 #include "zahlformat.h"
 #include "zahltext.h"
 #include "zeitstempel.h"
@@ -37,8 +38,26 @@ std::string_view Eintrag(const std::array<std::string_view, N>& tabelle, int ind
     return tabelle[static_cast<std::size_t>(index)];
 }
 
-// The text up to its first NUL.
-std::string_view OhneNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+// Whether a word holds a NUL byte.
+bool NulImWort(std::uint64_t w) {
+    constexpr std::uint64_t Einsen = 0x0101010101010101;
+    return ((w - Einsen) & ~w & (Einsen * 0x80)) != 0;
+}
+
+std::uint64_t Wort(const char* z) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, z, sizeof w);
+    return w;
+}
+
+// The text up to its first NUL. A text of 8 to 16 characters, as a time stamp, is looked
+// through as two words that cover it, with no call.
+std::string_view OhneNul(std::string_view text) {
+    if (text.size() >= 8 && text.size() <= 16 && !NulImWort(Wort(text.data())) &&
+        !NulImWort(Wort(text.data() + text.size() - 8)))
+        return text;
+    return text.substr(0, text.find('\0'));
+}
 
 // The text up to its first NUL, at most `hoechstens` characters.
 std::string Kopie(std::string_view text, std::size_t hoechstens) { return std::string(OhneNul(text).substr(0, hoechstens)); }
@@ -240,10 +259,10 @@ void LastprofilZeile::Ausgeben(std::string& aus, int n) const {
     aus += Zeilenende;
 }
 
-// A row of AusgebenExcel is laid out in room made ahead: the most its cells can take
-// besides the value texts, which are counted as they are.
+// A row of AusgebenExcel is laid out in room made ahead: the head's cells and, a channel at a
+// time, the cells around its consumption, which the writer sets itself.
 constexpr std::size_t ExcelKopfRaum = DatumRaum + 1 + GanzRaum(2) + 1 + GanzRaum(2) + 1 + 1 + GanzRaum(5);
-constexpr std::size_t ExcelKanalRaum = 3 + GanzRaum(0);
+constexpr std::size_t ExcelFlagsRaum = 2 + GanzRaum(0);
 
 // "%02d" of a field of the parts at z; returns the end.
 static char* ZweiStelligSchreiben(char* z, int wert) {
@@ -278,69 +297,137 @@ static char* MitKommaSchreiben(char* z, std::string_view text) {
     return z + text.size();
 }
 
-// The room of one channel's cells in a row.
-static std::size_t KanalzellenRaum(const KanalWert& k, const KanalSumme* summe) {
-    return ExcelKanalRaum + k.Verbrauch.size() + (summe ? summe->Text.size() : 0);
+// "%05d" of the Onr at z; returns the end.
+static char* OnrSchreiben(char* z, int32_t onr) {
+    if (onr < 0 || onr > 99999) return GanzSchreiben(z, onr, 5, '0');
+    const auto zahl = static_cast<std::uint32_t>(onr);
+    const std::size_t vorn = (zahl / 100 % 100) * 2, hinten = (zahl % 100) * 2;
+    z[0] = static_cast<char>('0' + zahl / 10000);
+    z[1] = zahl_kurz::ZifferPaare[vorn];
+    z[2] = zahl_kurz::ZifferPaare[vorn + 1];
+    z[3] = zahl_kurz::ZifferPaare[hinten];
+    z[4] = zahl_kurz::ZifferPaare[hinten + 1];
+    return z + 5;
 }
 
-// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
-// computed channels carry the day sum in their third cell.
-static void ExcelZeile(const LastprofilZeile& z, std::string& aus, int n,
-                       const std::array<KanalSumme, KanalAnzahl>* summen) {
+// Whether the stamp, one of 15 characters whose twelve date and time characters are digits,
+// differs from the one of the row before in its minute alone: then the parts of both are the
+// same but for the minute, which is the pair at 8.
+static bool NurMinuteAnders(std::string_view stempel, const Tabellenkopf& kopf) {
+    if (!kopf.Gueltig || stempel.size() != kopf.Stempel.size() || !ZwoelfZiffern(stempel)) return false;
+    constexpr std::uint64_t OhneMinute = ~std::uint64_t{0xFFFF00};  // the word from 7: bytes 8 and 9 off
+    return Wort(stempel.data()) == Wort(kopf.Stempel.data()) &&
+           ((Wort(stempel.data() + 7) ^ Wort(kopf.Stempel.data() + 7)) & OhneMinute) == 0;
+}
+
+// The head of a row: local date, time, zone and Onr.
+static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenkopf& kopf) {
+    const std::string_view stempel = z.Zeitstempel;
+    if (std::endian::native == std::endian::little && NurMinuteAnders(stempel, kopf)) {
+        char* const anfang = aus.Raum(kopf.Text.size() + 2 + 1 + kopf.Zone.size() + 1 + GanzRaum(5));
+        char* p = std::copy(kopf.Text.begin(), kopf.Text.end(), anfang);
+        *p++ = stempel[8];
+        *p++ = stempel[9];
+        *p++ = '\t';
+        p = std::copy(kopf.Zone.begin(), kopf.Zone.end(), p);
+        *p++ = '\t';
+        p = OnrSchreiben(p, z.Onr);
+        aus.Weiter(static_cast<std::size_t>(p - anfang));
+        return;
+    }
     Zeitstempelteile t;
-    ZeitstempelZerlegen(z.Zeitstempel, t);
-    const bool datumAusTeilen = DatumAusTeilen(z.Zeitstempel, t);
-    if (!datumAusTeilen) aus += LokalesDatumLang(z.Zeitstempel);
-    const std::size_t kanaele = Kanaele(n);
+    ZeitstempelZerlegen(stempel, t);
+    const bool datumAusTeilen = DatumAusTeilen(stempel, t);
+    if (!datumAusTeilen) aus.Text(LokalesDatumLang(stempel));
     const std::string_view zone = Zonentext(t.Zone);
-    std::size_t raum = ExcelKopfRaum + zone.size() + Zeilenende.size();
-    for (std::size_t i = 0; i < kanaele; ++i) raum += KanalzellenRaum(z.Kanal[i], summen ? &(*summen)[i] : nullptr);
-    const std::size_t anfang = aus.size();
-    aus.resize(anfang + raum);
-    char* p = aus.data() + anfang;
+    char* const anfang = aus.Raum(ExcelKopfRaum + zone.size());
+    char* p = anfang;
     if (datumAusTeilen) p = LokalesDatumLangSchreiben(p, t);
     *p++ = '\t';
     p = ZweiStelligSchreiben(p, t.Stunde);
     *p++ = ':';
+    // A head of the usual widths is kept for the rows after.
+    kopf.Gueltig = datumAusTeilen && p - anfang == static_cast<std::ptrdiff_t>(kopf.Text.size()) &&
+                   stempel.size() == kopf.Stempel.size() && ZwoelfZiffern(stempel);
+    if (kopf.Gueltig) {
+        std::copy(anfang, p, kopf.Text.begin());
+        std::copy(stempel.begin(), stempel.end(), kopf.Stempel.begin());
+        kopf.Zone = zone;
+    }
     p = ZweiStelligSchreiben(p, t.Minute);
     *p++ = '\t';
     p = std::copy(zone.begin(), zone.end(), p);
     *p++ = '\t';
-    p = GanzSchreiben(p, z.Onr, 5, '0');
+    p = OnrSchreiben(p, z.Onr);
+    aus.Weiter(static_cast<std::size_t>(p - anfang));
+}
+
+// The three cells of a computed channel: flags, consumption and, with `summe`, the day sum.
+static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus) {
+    char* const anfang = aus.Raum(ExcelFlagsRaum);
+    char* p = anfang;
+    *p++ = '\t';
+    // Flags of one digit, as nearly all are, without the integer writer.
+    if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
+    else p = GanzSchreiben(p, k.Flags);
+    *p++ = '\t';
+    aus.Weiter(static_cast<std::size_t>(p - anfang));
+    if (!k.Verbrauch.Leer()) VerbrauchMitKommaAnhaengen(aus, k.Verbrauch.Stellen, k.Verbrauch.Wert);
+    const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
+    const std::size_t raum = 1 + (mitSumme ? summe->Text.size() : 0);
+    char* const zelle = aus.Raum(raum);
+    zelle[0] = '\t';
+    if (mitSumme) MitKommaSchreiben(zelle + 1, summe->Text);
+    aus.Weiter(raum);
+}
+
+// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
+// computed channels carry the day sum in their third cell.
+static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
+                       const std::array<KanalSumme, KanalAnzahl>* summen, Tabellenkopf& kopf) {
+    ExcelKopf(z, aus, kopf);
+    const std::size_t kanaele = Kanaele(n);
     for (std::size_t i = 0; i < kanaele; ++i) {
         const KanalWert& k = z.Kanal[i];
-        *p++ = '\t';
         if (k.Berechnet) {
-            // Flags of one digit, as nearly all are, without the integer writer.
-            if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
-            else p = GanzSchreiben(p, k.Flags);
-            *p++ = '\t';
-            p = MitKommaSchreiben(p, k.Verbrauch);
-            *p++ = '\t';
-            if (summen) {
-                const KanalSumme& s = (*summen)[i];
-                if (s.Gesetzt && s.Status < 8) p = MitKommaSchreiben(p, s.Text);
-            }
+            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus);
         } else {
-            *p++ = '\t';
-            *p++ = '\t';
+            char* const zellen = aus.Raum(3);
+            zellen[0] = zellen[1] = zellen[2] = '\t';
+            aus.Weiter(3);
         }
     }
-    *p++ = '\r';
-    *p++ = '\n';
-    aus.resize(static_cast<std::size_t>(p - aus.data()));
+    char* const ende = aus.Raum(Zeilenende.size());
+    std::copy(Zeilenende.begin(), Zeilenende.end(), ende);
+    aus.Weiter(Zeilenende.size());
+}
+
+void LastprofilZeile::AusgebenExcel(Zahlenschreiber& aus, int n, Tabellenkopf& kopf) const {
+    if (Art() != 1) return;
+    ExcelZeile(*this, aus, n, nullptr, kopf);
+}
+
+void LastprofilZeile::AusgebenExcelMehr(Zahlenschreiber& aus, int n,
+                                        const std::array<KanalSumme, KanalAnzahl>& summen,
+                                        Tabellenkopf& kopf) const {
+    if (Art() != 1) return;
+    ExcelZeile(*this, aus, n, (Status & 0x1000) != 0 ? &summen : nullptr, kopf);
 }
 
 void LastprofilZeile::AusgebenExcel(std::string& aus, int n) const {
-    if (Art() != 1) return;
-    ExcelZeile(*this, aus, n, nullptr);
+    Zahlenschreiber schreiber(aus);
+    Tabellenkopf kopf;
+    AusgebenExcel(schreiber, n, kopf);
 }
 
 void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
                                         const std::array<KanalSumme, KanalAnzahl>& summen) const {
-    if (Art() != 1) return;
-    ExcelZeile(*this, aus, n, (Status & 0x1000) != 0 ? &summen : nullptr);
+    Zahlenschreiber schreiber(aus);
+    Tabellenkopf kopf;
+    AusgebenExcelMehr(schreiber, n, summen, kopf);
 }
+
+std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen, Wert); }
 
 // ---- LogbuchEintrag
 

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "telegrammdaten.h"
+
+namespace vako {
+class Zahlenschreiber;
+}
 
 namespace vako::asw {
 
@@ -22,10 +27,15 @@ public:
     Festtext() = default;
     Festtext& operator=(std::string_view text) {
         // One copy of the counted bytes: a loop over the bytes would read the length back after
-        // every byte it stores, as a char may alias it.
-        const std::size_t n = text.size() < N ? text.size() : N;
-        std::copy_n(text.data(), n, zeichen_.data());
-        laenge_ = static_cast<unsigned char>(n);
+        // every byte it stores, as a char may alias it. A text that fills the field, as a time
+        // stamp does, is copied as a constant size, with no call.
+        if (text.size() >= N) {
+            std::memcpy(zeichen_.data(), text.data(), N);
+            laenge_ = static_cast<unsigned char>(N);
+            return *this;
+        }
+        std::copy_n(text.data(), text.size(), zeichen_.data());
+        laenge_ = static_cast<unsigned char>(text.size());
         return *this;
     }
     static constexpr std::size_t Raum = N;
@@ -65,6 +75,21 @@ struct KanalSumme {
     std::string Text;     // "%9.*f" with a decimal point; empty while Status >= 0x80
 };
 
+// The consumption of a line's channel, kept as its number and decimals: its text "%9.*f"
+// (with a decimal point) is made only where a table shows it, straight into the table.
+struct Verbrauchszahl {
+    double Wert = 0.0;
+    int32_t Stellen = -1;  // decimals; -1 = no text (not computed, or Flags >= 0x80)
+
+    void Setzen(int stellen, double wert) {
+        Stellen = stellen;
+        Wert = wert;
+    }
+    void Leeren() { Stellen = -1; }
+    bool Leer() const { return Stellen < 0; }
+    std::string Text() const;  // "" while Leer
+};
+
 // One channel of a load-profile line.
 struct KanalWert {
     Festtext<23> Wert;       // register reading as read, right-aligned in 9; the readers take 23 at most
@@ -72,7 +97,17 @@ struct KanalWert {
     int32_t Status = 0;      // the channel's four hex status digits
     int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
     int32_t Flags = 0;       // Verbrauchsstatus flags of that consumption
-    std::string Verbrauch;   // "%9.*f" with a decimal point; empty when not computed or Flags >= 0x80
+    Verbrauchszahl Verbrauch;
+};
+
+// The head cells of the spreadsheet row written last in one table's run (date, hour and
+// zone of its stamp): the next row, whose stamp differs from it in the minute alone, as it
+// mostly does, takes them over instead of taking its stamp apart (kanaltag.cpp).
+struct Tabellenkopf {
+    bool Gueltig = false;
+    std::array<char, 15> Stempel{};
+    std::array<char, 14> Text{};  // "DD.MM.YYYY\tHH:"
+    std::string_view Zone;
 };
 
 // Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
@@ -104,6 +139,11 @@ public:
     void Ausgeben(std::string& aus, int n) const;
     void AusgebenExcel(std::string& aus, int n) const;
     void AusgebenExcelMehr(std::string& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen) const;
+    // The same rows onto a table written through `aus`, as a whole table is made; `kopf`
+    // carries the head cells from row to row.
+    void AusgebenExcel(Zahlenschreiber& aus, int n, Tabellenkopf& kopf) const;
+    void AusgebenExcelMehr(Zahlenschreiber& aus, int n, const std::array<KanalSumme, KanalAnzahl>& summen,
+                           Tabellenkopf& kopf) const;
 
     int32_t Art() const { return Status & 0xFF; }  // entry kind: low byte of the status word
 

@@ -86,6 +86,21 @@ int Nachkommastellen(std::string_view text) {
     return punkt == std::string_view::npos ? 0 : static_cast<int>(text.size() - punkt - 1);
 }
 
+// The value of a reading or sum text and its decimals: the usual form read in one pass,
+// any other as GleitzahlWert and Nachkommastellen read it.
+struct Lesung {
+    double wert = 0.0;
+    int stellen = 0;
+};
+Lesung Lesen(std::string_view text) {
+    Lesung l;
+    if (!MesswertLesen(text, l.wert, l.stellen)) {
+        l.wert = GleitzahlWert(text);
+        l.stellen = Nachkommastellen(text);
+    }
+    return l;
+}
+
 bool GleichBis(std::string_view a, std::string_view b, std::size_t n) { return a.substr(0, n) == b.substr(0, n); }
 
 int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
@@ -117,10 +132,10 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
     return &Verbrauchsformate[static_cast<std::size_t>(stellen)];
 }
 
-// The consumption text of a line's channel: none for an invalid value.
-void ZeilentextSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
-    if (tag.flags < verbrauch::Ungueltig) VerbrauchSetzen(s.Verbrauch, stellen, tag.laufend);
-    else s.Verbrauch.clear();
+// The consumption of a line's channel: no text for an invalid value.
+void ZeilenverbrauchSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
+    if (tag.flags < verbrauch::Ungueltig) s.Verbrauch.Setzen(stellen, tag.laufend);
+    else s.Verbrauch.Leeren();
 }
 
 // An interval entry on the raster closes the running interval against the reference.
@@ -133,8 +148,8 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         tag.laufend += gang.differenzen.Differenz(s.Wert, r.Wert);
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
-        gang.stellen = Nachkommastellen(s.Wert);
-        if (gang.zeilentexte) ZeilentextSetzen(s, gang.stellen, tag);
+        gang.stellen = gang.differenzen.Stellen();
+        if (gang.zeilentexte) ZeilenverbrauchSetzen(s, gang.stellen, tag);
         s.Flags = tag.flags;
         s.Berechnet = 1;
         tag.summe += tag.laufend;
@@ -188,7 +203,7 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
 // its own state, so the walk gives what one walk per channel gives.
-void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
+void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
     for (int c = von; c < bis; ++c) {
         const auto k = static_cast<std::size_t>(c);
@@ -197,7 +212,9 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
     }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
+        LastprofilZeile* neueste = nullptr;
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
+            neueste = zeile;
             // The stamp's minute is read once for all channels.
             const int minute = zeile->Art() == ArtIntervall ? Stempelminute(zeile->Zeitstempel) : 0;
             for (int c = von; c < bis; ++c) {
@@ -215,6 +232,7 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
             summe.Status = stand.summenFlags;
             summe.Gesetzt = 1;
         }
+        if (tagesenden) tagesenden->push_back({tag, neueste});
     }
 }
 
@@ -223,6 +241,16 @@ void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang) {
 void VerbrauchSetzen(std::string& ziel, int stellen, double wert) {
     if (const ZahlFormat* format = Verbrauchsformat(stellen)) format->Setzen(ziel, wert);
     else ziel = Format("%9.*f", {stellen, wert});
+}
+
+void VerbrauchMitKommaAnhaengen(Zahlenschreiber& aus, int stellen, double wert) {
+    if (const ZahlFormat* format = Verbrauchsformat(stellen)) {
+        aus.MitKommaAnhaengen(*format, wert);
+        return;
+    }
+    std::string text = Format("%9.*f", {stellen, wert});
+    PunktZuKomma(text);
+    aus.Text(text);
 }
 
 std::string VerbrauchText(int stellen, double wert) {
@@ -251,21 +279,22 @@ static double DifferenzDerWerte(std::string_view a, double wertA, std::string_vi
 }
 
 double ZaehlerDifferenz(std::string_view a, std::string_view b) {
-    return DifferenzDerWerte(a, GleitzahlWert(a), b, GleitzahlWert(b));
+    return DifferenzDerWerte(a, Lesen(a).wert, b, Lesen(b).wert);
 }
 
 double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
-    const double wertB = b.data() == text_ && b.size() == laenge_ ? wert_ : GleitzahlWert(b);
-    const double wertA = GleitzahlWert(a);
+    const double wertB = b.data() == text_ && b.size() == laenge_ ? wert_ : Lesen(b).wert;
+    const Lesung neu = Lesen(a);
     text_ = a.data();
     laenge_ = a.size();
-    wert_ = wertA;
-    return DifferenzDerWerte(a, wertA, b, wertB);
+    wert_ = neu.wert;
+    stellen_ = neu.stellen;
+    return DifferenzDerWerte(a, neu.wert, b, wertB);
 }
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen);
+    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen, nullptr);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -297,9 +326,10 @@ void KanalMonat::Summe(int kanal) {
         status |= k.Status;
         if (k.Status >= verbrauch::Ungueltig) continue;
         // The day sums are read back from their texts, as the stored tables were made.
-        const double v = GleitzahlWert(k.Text);
+        const Lesung tagessumme = Lesen(k.Text);
+        const double v = tagessumme.wert;
         summe += v;
-        stellen = Nachkommastellen(k.Text);
+        stellen = tagessumme.stellen;
         if (v > groesste) {
             groesste = v;
             MaxTag[c] = tag;
@@ -325,13 +355,13 @@ void MonatsTabelleAufbauen() {
     gTelegramm.AnzahlKanalMonate = n;
 }
 
-void LastprofilAuswerten(Auswertungsumfang umfang) {
+void LastprofilAuswerten(Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
     if (gTelegramm.AnzahlTage == 0) {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
     const int kanaele = KanalZahl();
-    VerbrauchBerechnen(0, kanaele, umfang);
+    VerbrauchBerechnen(0, kanaele, umfang, tagesenden);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kanaltag.h"
 
@@ -41,11 +42,19 @@ inline constexpr int KanalMonateHoechstens = 51;
 // The month rows; AnzahlKanalMonate of the telegram data says how many are filled.
 extern std::array<KanalMonat, KanalMonateRaum> KanalMonate;
 
-// What the evaluation fills: with the lines' consumption texts (Verbrauch), or without them
-// for a printout that shows only day and month sums (Verbrauch is left as it was; flags,
-// Berechnet and all sums are the same).
+// What the evaluation fills: with the lines' consumptions (Verbrauch), or without them for a
+// printout that shows only day and month sums (Verbrauch is left as it was; flags, Berechnet
+// and all sums are the same).
 enum class Auswertungsumfang { MitZeilen, NurSummen };
-void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen);
+// A day with its newest line (null for a day without lines), as the evaluation's walk ends
+// the day: a table that writes each day from its newest line on need not look for it again.
+struct Tagesende {
+    KanalTag* Tag = nullptr;
+    LastprofilZeile* NeuesteZeile = nullptr;
+};
+// With `tagesenden` the walk's day ends are appended there, oldest day first.
+void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen,
+                         std::vector<Tagesende>* tagesenden = nullptr);
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.
@@ -53,6 +62,8 @@ std::string VerbrauchText(int stellen, double wert);
 // ziel = VerbrauchText(stellen, wert), written into ziel's own room: for a text set again
 // and again, as each line's consumption is.
 void VerbrauchSetzen(std::string& ziel, int stellen, double wert);
+// VerbrauchText(stellen, wert) with its first '.' made ',', written through `aus`.
+void VerbrauchMitKommaAnhaengen(Zahlenschreiber& aus, int stellen, double wert);
 // a - b of two register readings, with one register wrap.
 double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // ZaehlerDifferenz along one walk through the lines, where each reading is first the newer
@@ -61,11 +72,14 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b);
 class Zaehlerdifferenzen {
 public:
     double Differenz(std::string_view a, std::string_view b);
+    // The characters behind the last '.' of the newer text a of the last Differenz.
+    int Stellen() const { return stellen_; }
 
 private:
     const char* text_ = nullptr;
     std::size_t laenge_ = 0;
     double wert_ = 0.0;
+    int stellen_ = 0;
 };
 // Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.
 int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal);

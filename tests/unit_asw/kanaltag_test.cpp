@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kanaltag.h"
+#include "zahlformat.h"
 
 using namespace vako::asw;
 
@@ -62,13 +63,13 @@ TEST(KanalTag, ZeilenUndEintraegeVerkettet) {
         EXPECT_EQ(k.Berechnet, 0);
     }
     z1->Kanal[1].Berechnet = 1;
-    z1->Kanal[1].Verbrauch = "     1.00";
+    z1->Kanal[1].Verbrauch.Setzen(2, 1.0);
     z1->KanalSetzen(1, "   123.45", 2, 0x8001);
     EXPECT_EQ(z1->Kanal[1].Wert, "   123.45");
     EXPECT_EQ(z1->Kanal[1].Suffix, 2);
     EXPECT_EQ(z1->Kanal[1].Status, 0x8001);
     EXPECT_EQ(z1->Kanal[1].Berechnet, 1);  // the computed fields stay
-    EXPECT_EQ(z1->Kanal[1].Verbrauch, "     1.00");
+    EXPECT_EQ(z1->Kanal[1].Verbrauch.Text(), "     1.00");
     z1->KanalSetzen(4, "x", 0, 0);  // no fifth channel
     z1->KanalSetzen(-1, "x", 0, 0);
     delete z2;
@@ -86,6 +87,22 @@ TEST(KanalTag, ZeilenUndEintraegeVerkettet) {
     EXPECT_EQ(e1->MwOnr, -1);
     EXPECT_EQ(e1->UnterCode, 3);
     delete e2;
+}
+
+// A stamp ends at its first NUL wherever it stands, and keeps 15 characters at most.
+TEST(KanalTag, StempelEndetAmNul) {
+    const std::string voll = "2403012330001+01";
+    for (std::size_t laenge = 1; laenge <= voll.size(); ++laenge) {
+        for (std::size_t nul = 0; nul <= laenge; ++nul) {  // nul == laenge: none
+            std::string stempel = voll.substr(0, laenge);
+            if (nul < laenge) stempel[nul] = '\0';
+            const std::string erwartet = stempel.substr(0, std::min<std::size_t>({nul, laenge, 15}));
+            LastprofilZeile z(nullptr, 1, stempel, 1);
+            EXPECT_EQ(std::string(z.Zeitstempel), erwartet) << laenge << " " << nul;
+            LogbuchEintrag e(nullptr, 1, stempel, 'A', 1);
+            EXPECT_EQ(std::string(e.Zeitstempel), erwartet) << laenge << " " << nul;
+        }
+    }
 }
 
 TEST(KanalTag, LoeschenDesGehaltenenTagesLoeschtAlles) {
@@ -234,7 +251,7 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
     LastprofilZeile z(nullptr, 42, Stempel, 0x00000001);
     z.Kanal[0].Berechnet = 1;
     z.Kanal[0].Flags = 0;
-    z.Kanal[0].Verbrauch = "     1.50";
+    z.Kanal[0].Verbrauch.Setzen(2, 1.5);
     z.Kanal[2].Berechnet = 1;
     z.Kanal[2].Flags = 0x82;
     std::array<KanalSumme, KanalAnzahl> summen{};
@@ -253,7 +270,7 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
     z.Status = 0x1001;  // the day-change entry
     z.Kanal[1].Berechnet = 1;
     z.Kanal[1].Flags = 1;
-    z.Kanal[1].Verbrauch = "     0.25";
+    z.Kanal[1].Verbrauch.Setzen(2, 0.25);
     summen[1] = {1, 8, "     9.00"};  // flags 8: the third cell stays empty
     mehr.clear();
     z.AusgebenExcelMehr(mehr, 3, summen);
@@ -275,27 +292,69 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
     }
 }
 
+// Rows written one after the other in one run give what each row gives alone, whether the
+// stamp changes in its minute alone (the head taken over), or in its hour, its day, its
+// zone or its seconds, or is no stamp of twelve digits.
+TEST(KanalTag, TabellenzeilenEinesLaufsWieEinzeln) {
+    const char* stempel[] = {
+        "240301233000+01", "240301233600+01", "240301234200+01",  // one hour, the date moved by the zone
+        "240301224800+01", "240301225400+00", "240301225400+02",  // another hour, other zones
+        "240301225412+02", "24030122-500+02", "240301225400+02",  // seconds, a minute atoi reads
+        "240229230000+01", "240229230600+01", "241231235400+01",  // leap day and year's end moved on
+        "000000000000+01", "000000000600+01",                     // no date
+        "2403012254",      "2403012255",                          // shorter stamps
+        "240301225400+0",  "240301225500+0",
+    };
+    std::string einzeln;
+    std::string lauf;
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        int onr = 99998;
+        for (const char* s : stempel) {
+            LastprofilZeile z(nullptr, onr++, s, 0x1001);
+            z.Kanal[0].Berechnet = 1;
+            z.Kanal[0].Verbrauch.Setzen(1, 0.5);
+            z.AusgebenExcel(einzeln, 1);
+            z.AusgebenExcel(schreiber, 1, kopf);
+        }
+    }
+    EXPECT_EQ(lauf, einzeln);
+    // Hand-checked rows: the head taken over keeps its date and hour, the minute is the new one.
+    EXPECT_EQ(lauf.substr(0, lauf.find('\n') + 1), "02.03.2024\t00:30\tMEZ \t99998\t0\t      0,5\t\r\n");
+    const std::size_t zweite = lauf.find('\n') + 1;
+    EXPECT_EQ(lauf.substr(zweite, lauf.find('\n', zweite) + 1 - zweite),
+              "02.03.2024\t00:36\tMEZ \t99999\t0\t      0,5\t\r\n");
+    EXPECT_NE(lauf.find("\t100000\t"), std::string::npos);  // an Onr wider than five digits whole
+}
+
 // The value cells of a row take the first '.' of their text as ',', wherever it stands and
-// however long the text is; a text without one stays as it is. Integer cells keep every
-// digit and their sign.
+// however long the text is; a text without one stays as it is. A consumption of more
+// decimals than the usual formats is written as "%9.*f" writes it. Integer cells keep
+// every digit and their sign.
 TEST(KanalTag, TabellenzeileMitLangenTextenUndZahlen) {
     LastprofilZeile z(nullptr, 123456, "24030123-500+01", 0x00001001);  // minute "-5", as atoi reads it
-    const char* verbraeuche[] = {"123456789012.0", "       1234", "12345678.9"};
-    const int flags[] = {12, -1, 0};
-    for (std::size_t i = 0; i < 3; ++i) {
+    const struct {
+        int stellen;
+        double wert;
+    } verbraeuche[] = {{1, 123456789012.0}, {0, 1234.0}, {1, 12345678.9}, {7, -1.5}};
+    const int flags[] = {12, -1, 0, 3};
+    for (std::size_t i = 0; i < 4; ++i) {
         z.Kanal[i].Berechnet = 1;
         z.Kanal[i].Flags = flags[i];
-        z.Kanal[i].Verbrauch = verbraeuche[i];
+        z.Kanal[i].Verbrauch.Setzen(verbraeuche[i].stellen, verbraeuche[i].wert);
     }
     std::array<KanalSumme, KanalAnzahl> summen{};
     summen[0] = {1, 0, "1.2.3"};
     summen[1] = {1, 7, "     12.3456789"};
     summen[2] = {1, 8, "     3.00"};
+    summen[3] = {1, 0, "  -12.0000001"};
     std::string aus;
-    z.AusgebenExcelMehr(aus, 3, summen);
+    z.AusgebenExcelMehr(aus, 4, summen);
     EXPECT_EQ(aus,
               "02.03.2024\t00:-5\tMEZ \t123456"
               "\t12\t123456789012,0\t1,2.3"
-              "\t-1\t       1234\t     12,3456789"
-              "\t0\t12345678,9\t\r\n");
+              "\t-1\t     1234\t     12,3456789"
+              "\t0\t12345678,9\t"
+              "\t3\t-1,5000000\t  -12,0000001\r\n");
 }

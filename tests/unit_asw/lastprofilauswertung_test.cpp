@@ -92,7 +92,7 @@ TEST_F(Lastprofilauswertung, FlagsDerVerbraeucheEinesTages) {
         const KanalWert& k = liste.ZeileNr(e.zeile)->Kanal[0];
         EXPECT_EQ(k.Berechnet, e.berechnet) << "Zeile " << e.zeile;
         EXPECT_EQ(k.Flags, e.flags) << "Zeile " << e.zeile;
-        EXPECT_EQ(k.Verbrauch, e.verbrauch) << "Zeile " << e.zeile;
+        EXPECT_EQ(k.Verbrauch.Text(), e.verbrauch) << "Zeile " << e.zeile;
     }
     // The day sum takes every computed interval, the invalid one too, and with 0x80 no text.
     const KanalSumme& summe = KanalTagListe->Summen[0];
@@ -113,12 +113,12 @@ TEST_F(Lastprofilauswertung, BezugGehtInDenNaechstenTag) {
     liste.Fertig();
     KanalVerbrauchBerechnen(0);
 
-    EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Verbrauch, "     0.25");
+    EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Verbrauch.Text(), "     0.25");
     EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Flags, 0x01);
     const KanalWert& morgen = liste.ZeileNr(4)->Kanal[0];
     EXPECT_EQ(morgen.Berechnet, 1);
     EXPECT_EQ(morgen.Flags, 0x00);  // the open 0x02 of the day before is dropped
-    EXPECT_EQ(morgen.Verbrauch, "     0.40");  // against the intermediate reading, the last reference
+    EXPECT_EQ(morgen.Verbrauch.Text(), "     0.40");  // against the intermediate reading, the last reference
     const KanalTag* erster = KanalTagListe;
     EXPECT_EQ(erster->Summen[0].Text, "     0.50");
     EXPECT_EQ(erster->Summen[0].Status, 0x01);
@@ -138,9 +138,9 @@ TEST_F(Lastprofilauswertung, ErsterEintragIstNurBezug) {
     KanalVerbrauchBerechnen(0);
     EXPECT_EQ(liste.ZeileNr(0)->Kanal[0].Berechnet, 0);
     EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Flags, 0x81);  // its own 0x80 and the reference's 0x8000
-    EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Verbrauch, "");
+    EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Verbrauch.Text(), "");
     EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Flags, 0x00);
-    EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Verbrauch, "      2.0");
+    EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Verbrauch.Text(), "      2.0");
 
     Frisch();
     EinKanal();
@@ -151,7 +151,7 @@ TEST_F(Lastprofilauswertung, ErsterEintragIstNurBezug) {
     KanalVerbrauchBerechnen(0);
     EXPECT_EQ(raster.ZeileNr(0)->Kanal[0].Berechnet, 0);
     EXPECT_EQ(raster.ZeileNr(1)->Kanal[0].Flags, 0x01);  // only the reference's status bits
-    EXPECT_EQ(raster.ZeileNr(1)->Kanal[0].Verbrauch, "      1.0");
+    EXPECT_EQ(raster.ZeileNr(1)->Kanal[0].Verbrauch.Text(), "      1.0");
 }
 
 // A clock-set pair between two interval entries marks the second one.
@@ -194,7 +194,7 @@ TEST_F(Lastprofilauswertung, UhrStellenInnerhalbUndJenseitsDerToleranz) {
         KanalVerbrauchBerechnen(0);
         const KanalWert& k = eintag.ZeileNr(f.erste ? 3 : 2)->Kanal[0];
         EXPECT_EQ(k.Flags, f.flags) << f.periode << " " << f.vorher << " " << f.nachher;
-        EXPECT_EQ(k.Verbrauch, "      1.0");
+        EXPECT_EQ(k.Verbrauch.Text(), "      1.0");
     }
 }
 
@@ -213,12 +213,12 @@ TEST_F(Lastprofilauswertung, Arten28Und29UndUhrStellenUeberDenTageswechsel) {
     liste.Fertig();
     KanalVerbrauchBerechnen(0);
     EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Flags, 0x02);
-    EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Verbrauch, "      1.0");
+    EXPECT_EQ(liste.ZeileNr(2)->Kanal[0].Verbrauch.Text(), "      1.0");
     EXPECT_EQ(liste.ZeileNr(4)->Kanal[0].Flags, 0x00);
-    EXPECT_EQ(liste.ZeileNr(4)->Kanal[0].Verbrauch, "      1.0");
+    EXPECT_EQ(liste.ZeileNr(4)->Kanal[0].Verbrauch.Text(), "      1.0");
     // Within the tolerance: 0x01, not the 0x04 of a second entry without a first one.
     EXPECT_EQ(liste.ZeileNr(7)->Kanal[0].Flags, 0x01);
-    EXPECT_EQ(liste.ZeileNr(7)->Kanal[0].Verbrauch, "      1.0");
+    EXPECT_EQ(liste.ZeileNr(7)->Kanal[0].Verbrauch.Text(), "      1.0");
 }
 
 // A consumption or sum wider than its nine places is written whole.
@@ -229,7 +229,7 @@ TEST_F(Lastprofilauswertung, BreiteWerteBleibenGanz) {
     liste.Zeile("24-03-01", "240301063000+00", 1, {{"123456789012.5", 0, 0x0001}});
     liste.Fertig();
     KanalVerbrauchBerechnen(0);
-    EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Verbrauch, "123456789012.0");
+    EXPECT_EQ(liste.ZeileNr(1)->Kanal[0].Verbrauch.Text(), "123456789012.0");
     EXPECT_EQ(KanalTagListe->Summen[0].Text, "123456789012.0");
 }
 
@@ -257,7 +257,7 @@ TEST_F(Lastprofilauswertung, RasterNachDerMinuteDesStempels) {
         KanalVerbrauchBerechnen(0);
         const KanalWert& k = liste.ZeileNr(1)->Kanal[0];
         EXPECT_EQ(k.Berechnet, f.gerechnet ? 1 : 0) << f.periode << " " << f.stempel;
-        EXPECT_EQ(k.Verbrauch, f.gerechnet ? "      1.0" : "") << f.periode << " " << f.stempel;
+        EXPECT_EQ(k.Verbrauch.Text(), f.gerechnet ? "      1.0" : "") << f.periode << " " << f.stempel;
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(Lastprofilauswertung, NurSummenLaesstDieZeilentexte) {
         liste.Zeile("24-03-01", "240301090000+00", 1, {{"     11.0", 0, 0x0101}});  // error bit
         liste.Zeile("24-03-01", "240301100000+00", 1, {{"     12.5", 0, 0x0001}});
         liste.Fertig();
-        liste.ZeileNr(1)->Kanal[0].Verbrauch = "alt";
+        liste.ZeileNr(1)->Kanal[0].Verbrauch.Setzen(1, 7.0);
         LastprofilAuswerten(umfang);
         const bool texte = umfang == Auswertungsumfang::MitZeilen;
         const char* verbraeuche[] = {"      0.5", "      0.0", "      1.5"};
@@ -283,7 +283,7 @@ TEST_F(Lastprofilauswertung, NurSummenLaesstDieZeilentexte) {
             const KanalWert& k = liste.ZeileNr(i)->Kanal[0];
             EXPECT_EQ(k.Berechnet, 1) << i;
             EXPECT_EQ(k.Flags, flags[i - 1]) << i;
-            EXPECT_EQ(k.Verbrauch, texte ? verbraeuche[i - 1] : i == 1 ? "alt" : "") << i;
+            EXPECT_EQ(k.Verbrauch.Text(), texte ? verbraeuche[i - 1] : i == 1 ? "      7.0" : "") << i;
         }
         EXPECT_EQ(KanalTagListe->Summen[0].Text, "      2.0");
         EXPECT_EQ(KanalTagListe->Summen[0].Status, 1);
