@@ -179,7 +179,8 @@ bool GleicherBlock(const KanalTag& alt, const KanalTag& neu) {
 }
 
 struct Lastlauf {
-    std::string aus;
+    std::string aus;  // the text not yet handed to the file
+    Zielstuecke ziel;
     int seite = 1;
     int zeilen = 0;
     int stellen = 0;  // decimals of the last value written, carried over days and channels
@@ -507,6 +508,7 @@ struct Lastlauf {
         for (const KanalTag* tag = start; tag; ersterBlock = false) {
             tag = BlockFuellen(tag);
             BlockSchreiben(ersterBlock);
+            ziel.Weitergeben(aus);
         }
         AswSeitenFussSchreiben(aus, seite, vorkommnis);
         FwKorrekturHinweisSchreiben(aus, seite, letztesDatum);
@@ -526,10 +528,12 @@ void AswLastSchreiben() {
     Lastlauf lauf;
     const int n = std::min(gTelegramm.AnzahlKanaele, KanalAnzahl);
     // A value cell a period and channel, with its share of the time column, the line ends,
-    // the rows that weeks cut at a month's end leave short, and the page parts.
-    lauf.aus.reserve(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
+    // the rows that weeks cut at a month's end leave short, and the page parts; never more
+    // than a piece of the file and a block.
+    lauf.aus.reserve(std::min(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))),
+                              Zielstuecke::Stueckgroesse + (std::size_t{1} << 16)));
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
-    ZielSchreiben(lauf.aus);
+    lauf.ziel.Abschliessen(lauf.aus);
 }
 
 }  // namespace vako::asw
