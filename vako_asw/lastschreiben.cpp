@@ -185,8 +185,34 @@ struct Lastlauf {
     int zeilen = 0;
     int stellen = 0;  // decimals of the last value written, carried over days and channels
 
+    // A second walk a few lines ahead of the printout's, through the same days and lines,
+    // which fetches the lines it passes: the walk along the links is bound by their loads,
+    // and each link it follows was fetched by it some lines before.
+    struct Vorlauf {
+        const KanalTag* tag = nullptr;
+        const LastprofilZeile* zeile = nullptr;
+
+        void Beginnen(const KanalTag* start, const Lastlauf& lauf) {
+            tag = start;
+            zeile = start ? start->Zeilen : nullptr;
+            if (!zeile) Weiter(lauf);
+            for (int i = 0; i < Abstand && zeile; ++i) Weiter(lauf);
+        }
+        void Weiter(const Lastlauf& lauf) {
+            if (zeile) zeile = zeile->Vorheriger();
+            while (!zeile && tag) {
+                tag = tag->Vorheriger();
+                zeile = tag ? tag->Zeilen : nullptr;
+            }
+            if (zeile) lauf.Vorholen(*zeile);
+        }
+        static constexpr int Abstand = 4;
+    };
+    Vorlauf vorlauf;
+
     // The local hour and minute of the interval lines in the order walked: taken from the
-    // stamps for the first channel, read again by the others, which walk the same lines.
+    // stamps for the first channel, read again by the others, which walk the same lines
+    // (kept only when there are others).
     struct Ortszeit {
         const LastprofilZeile* zeile;
         int stunde;
@@ -194,6 +220,7 @@ struct Lastlauf {
     };
     std::vector<Ortszeit> ortszeiten;
     std::size_t naechsteOrtszeit = 0;
+    bool zeitenMerken = false;
 
     void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
         // The later channels know the lines ahead: a few of them are fetched early.
@@ -205,7 +232,7 @@ struct Lastlauf {
             return;
         }
         ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
-        if (naechsteOrtszeit == ortszeiten.size()) {
+        if (zeitenMerken && naechsteOrtszeit == ortszeiten.size()) {
             ortszeiten.push_back({&z, stunde, minute});
             ++naechsteOrtszeit;
         }
@@ -246,13 +273,13 @@ struct Lastlauf {
 
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
-    // What the walk reads of a line, asked for ahead: its status, the channel's value and
-    // status, and the node's end, where its links stand.
+    // What the walk reads of a line, asked for ahead: its links, status word and stamp at the
+    // node's start, and the channel's value and status.
     void Vorholen(const LastprofilZeile& z) const {
-        __builtin_prefetch(&z.Status);
+        __builtin_prefetch(&z);
+        __builtin_prefetch(&z.Zeitstempel);
         __builtin_prefetch(&Wert(z).Wert);
         __builtin_prefetch(&Wert(z).Status);
-        __builtin_prefetch(reinterpret_cast<const char*>(&z + 1) - 1);
     }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
@@ -361,8 +388,8 @@ struct Lastlauf {
             q = 0.0;
             tagessumme = 0.0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
-                // The next node is fetched while this one is worked on: the walk is bound by its loads.
-                if (const LastprofilZeile* weiter = z->Vorheriger()) Vorholen(*weiter);
+                // The later channels fetch ahead from the list of times.
+                if (kanal == 0) vorlauf.Weiter(*this);
                 Zeile(*z);
             }
             Tagesende();
@@ -500,6 +527,7 @@ struct Lastlauf {
             referenz = erste;
             start = start->Vorheriger();
         }
+        if (c == 0) vorlauf.Beginnen(start, *this);
         AswLastKopfSchreiben(aus, start->Datum, seite, c);
         AswLastKanalKopfSchreiben(aus, c);
         AswLastSpaltenKopfSchreiben(aus, *start);
@@ -532,6 +560,7 @@ void AswLastSchreiben() {
     // than a piece of the file and a block.
     lauf.aus.reserve(std::min(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))),
                               Zielstuecke::Stueckgroesse + (std::size_t{1} << 16)));
+    lauf.zeitenMerken = n > 1;
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     lauf.ziel.Abschliessen(lauf.aus);
 }
