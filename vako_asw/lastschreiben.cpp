@@ -224,7 +224,7 @@ struct Lastlauf {
 
     void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
         // The later channels know the lines ahead: a few of them are fetched early.
-        constexpr std::size_t Vorlauf = 4;
+        constexpr std::size_t Vorlauf = 8;
         if (naechsteOrtszeit + Vorlauf < ortszeiten.size()) Vorholen(*ortszeiten[naechsteOrtszeit + Vorlauf].zeile);
         if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
             stunde = ortszeiten[naechsteOrtszeit].stunde;
