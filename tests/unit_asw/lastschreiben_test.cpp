@@ -206,6 +206,32 @@ TEST_F(Lastdruck, TageNachEinerLueckeInIhrerSpalteUndNeueBloecke) {
     EXPECT_EQ(zeilen.back(), Blanks(60) + "Seite: 2");
 }
 
+// A day without lines between two others: the walks that fetch the lines ahead pass over it
+// in every channel, and the next day's consumption against the last reading stands in its
+// own column.
+TEST_F(Lastdruck, TagOhneZeilenZwischenZweiTagen) {
+    gTelegramm.AnzahlKanaele = 2;
+    gTelegramm.Kanal[0].MpLastprofil = 1440;
+    gTelegramm.Kanal[1].MpLastprofil = 1440;
+    Liste l;
+    Tag& vor = l.NeuerTag(3);
+    l.Neu(vor, Stempel(4, 6), 0x1001, {{0.0, 1}, {0.0, 1}});
+    Tag& mo = l.NeuerTag(4);
+    l.Neu(mo, Stempel(5, 6), 0x1001, {{4.0, 1}, {40.0, 1}});
+    l.NeuerTag(5);
+    Tag& mi = l.NeuerTag(6);
+    l.Neu(mi, Stempel(7, 6), 0x1001, {{10.0, 1}, {100.0, 1}});
+    l.Bauen();
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> k1 = Block(1);
+    const std::vector<std::string> k2 = Block(2);
+    ASSERT_GE(k1.size(), 1u);
+    ASSERT_GE(k2.size(), 1u);
+    EXPECT_EQ(k1[0], "06:00      4.0" + Leer + "      6.0" + Blanks(36));
+    EXPECT_EQ(k2[0], "06:00     40.0" + Leer + "     60.0" + Blanks(36));
+}
+
 // A marked value that fills all nine places keeps its digits; the mark follows it.
 TEST_F(Lastdruck, MarkierterWertBehaeltAlleZiffern) {
     Liste l;
