@@ -1,5 +1,5 @@
-// The output file of the Vako_Asw printouts and tables: one whole write of the text, and the
-// room an output text is given ahead.
+// The output file of the Vako_Asw printouts and tables: one whole write of the text or its
+// pieces, and the room an output text is given ahead.
 // Used by the spreadsheet tables and the printouts.
 #include "ausgabedatei.h"
 
@@ -13,10 +13,29 @@
 
 namespace vako::asw {
 
-bool ZielSchreiben(std::string_view inhalt) {
-    const bool gut = DateiGanzSchreiben(TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel), inhalt);
+static std::string_view Ziel() { return TextFeld(gAuftrag.Ziel, sizeof gAuftrag.Ziel); }
+
+// The error of a Ziel not written whole, unless one stands.
+static bool Geschrieben(bool gut) {
     if (!gut && gAuftrag.Fehler == 0) FehlerSetzen(meldung::ZielNichtOffen);
     return gut;
+}
+
+bool ZielSchreiben(std::string_view inhalt) { return Geschrieben(DateiGanzSchreiben(Ziel(), inhalt)); }
+
+void Zielstuecke::Schreiben(std::string& text) {
+    // A file that cannot be opened takes no piece; the error is set at the end, as for a
+    // whole text.
+    if (!begonnen_) datei_.Oeffnen(Ziel());
+    begonnen_ = true;
+    datei_.Schreiben(text);
+    text.clear();
+}
+
+bool Zielstuecke::Abschliessen(std::string_view rest) {
+    if (!begonnen_) return ZielSchreiben(rest);
+    datei_.Schreiben(rest);
+    return Geschrieben(datei_.Abschliessen());
 }
 
 std::size_t Ausgabevorrat(std::size_t jeMesswert) {

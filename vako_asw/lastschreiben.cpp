@@ -179,13 +179,40 @@ bool GleicherBlock(const KanalTag& alt, const KanalTag& neu) {
 }
 
 struct Lastlauf {
-    std::string aus;
+    std::string aus;  // the text not yet handed to the file
+    Zielstuecke ziel;
     int seite = 1;
     int zeilen = 0;
     int stellen = 0;  // decimals of the last value written, carried over days and channels
 
+    // A second walk a few lines ahead of the printout's, through the same days and lines,
+    // which fetches the lines it passes: the walk along the links is bound by their loads,
+    // and each link it follows was fetched by it some lines before.
+    struct Vorlauf {
+        const KanalTag* tag = nullptr;
+        const LastprofilZeile* zeile = nullptr;
+
+        void Beginnen(const KanalTag* start, const Lastlauf& lauf) {
+            tag = start;
+            zeile = start ? start->Zeilen : nullptr;
+            if (!zeile) Weiter(lauf);
+            for (int i = 0; i < Abstand && zeile; ++i) Weiter(lauf);
+        }
+        void Weiter(const Lastlauf& lauf) {
+            if (zeile) zeile = zeile->Vorheriger();
+            while (!zeile && tag) {
+                tag = tag->Vorheriger();
+                zeile = tag ? tag->Zeilen : nullptr;
+            }
+            if (zeile) lauf.Vorholen(*zeile);
+        }
+        static constexpr int Abstand = 4;
+    };
+    Vorlauf vorlauf;
+
     // The local hour and minute of the interval lines in the order walked: taken from the
-    // stamps for the first channel, read again by the others, which walk the same lines.
+    // stamps for the first channel, read again by the others, which walk the same lines
+    // (kept only when there are others).
     struct Ortszeit {
         const LastprofilZeile* zeile;
         int stunde;
@@ -193,10 +220,11 @@ struct Lastlauf {
     };
     std::vector<Ortszeit> ortszeiten;
     std::size_t naechsteOrtszeit = 0;
+    bool zeitenMerken = false;
 
     void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
         // The later channels know the lines ahead: a few of them are fetched early.
-        constexpr std::size_t Vorlauf = 4;
+        constexpr std::size_t Vorlauf = 8;
         if (naechsteOrtszeit + Vorlauf < ortszeiten.size()) Vorholen(*ortszeiten[naechsteOrtszeit + Vorlauf].zeile);
         if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
             stunde = ortszeiten[naechsteOrtszeit].stunde;
@@ -204,7 +232,7 @@ struct Lastlauf {
             return;
         }
         ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
-        if (naechsteOrtszeit == ortszeiten.size()) {
+        if (zeitenMerken && naechsteOrtszeit == ortszeiten.size()) {
             ortszeiten.push_back({&z, stunde, minute});
             ++naechsteOrtszeit;
         }
@@ -245,13 +273,13 @@ struct Lastlauf {
 
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
-    // What the walk reads of a line, asked for ahead: its status, the channel's value and
-    // status, and the node's end, where its links stand.
+    // What the walk reads of a line, asked for ahead: its links, status word and stamp at the
+    // node's start, and the channel's value and status.
     void Vorholen(const LastprofilZeile& z) const {
-        __builtin_prefetch(&z.Status);
+        __builtin_prefetch(&z);
+        __builtin_prefetch(&z.Zeitstempel);
         __builtin_prefetch(&Wert(z).Wert);
         __builtin_prefetch(&Wert(z).Status);
-        __builtin_prefetch(reinterpret_cast<const char*>(&z + 1) - 1);
     }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
@@ -360,8 +388,8 @@ struct Lastlauf {
             q = 0.0;
             tagessumme = 0.0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
-                // The next node is fetched while this one is worked on: the walk is bound by its loads.
-                if (const LastprofilZeile* weiter = z->Vorheriger()) Vorholen(*weiter);
+                // The later channels fetch ahead from the list of times.
+                if (kanal == 0) vorlauf.Weiter(*this);
                 Zeile(*z);
             }
             Tagesende();
@@ -499,6 +527,7 @@ struct Lastlauf {
             referenz = erste;
             start = start->Vorheriger();
         }
+        if (c == 0) vorlauf.Beginnen(start, *this);
         AswLastKopfSchreiben(aus, start->Datum, seite, c);
         AswLastKanalKopfSchreiben(aus, c);
         AswLastSpaltenKopfSchreiben(aus, *start);
@@ -507,6 +536,7 @@ struct Lastlauf {
         for (const KanalTag* tag = start; tag; ersterBlock = false) {
             tag = BlockFuellen(tag);
             BlockSchreiben(ersterBlock);
+            ziel.Weitergeben(aus);
         }
         AswSeitenFussSchreiben(aus, seite, vorkommnis);
         FwKorrekturHinweisSchreiben(aus, seite, letztesDatum);
@@ -526,10 +556,13 @@ void AswLastSchreiben() {
     Lastlauf lauf;
     const int n = std::min(gTelegramm.AnzahlKanaele, KanalAnzahl);
     // A value cell a period and channel, with its share of the time column, the line ends,
-    // the rows that weeks cut at a month's end leave short, and the page parts.
-    lauf.aus.reserve(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
+    // the rows that weeks cut at a month's end leave short, and the page parts; never more
+    // than a piece of the file and a block.
+    lauf.aus.reserve(std::min(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))),
+                              Zielstuecke::Stueckgroesse + (std::size_t{1} << 16)));
+    lauf.zeitenMerken = n > 1;
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
-    ZielSchreiben(lauf.aus);
+    lauf.ziel.Abschliessen(lauf.aus);
 }
 
 }  // namespace vako::asw

@@ -1,5 +1,6 @@
 // The logbook printout of Vako_Asw: one row per logbook entry, 49 rows a page, headed
-// as calibration-relevant or not. Called by AswMonat and AswLast for a logbook job.
+// as calibration-relevant or not, handed to the file in pieces. Called by AswMonat and AswLast
+// for a logbook job.
 #include "logbuchschreiben.h"
 
 #include <string>
@@ -20,7 +21,8 @@ static constexpr int LetzteZeile = 56;
 namespace {
 
 struct Logbuchlauf {
-    std::string aus;
+    std::string aus;  // the text not yet handed to the file
+    Zielstuecke ziel;
     int seite = 1;
     int zeilen = Kopfzeilen;
     std::string seitendatum;
@@ -44,6 +46,7 @@ struct Logbuchlauf {
         }
         e.Ausgeben(aus);
         ++zeilen;
+        ziel.Weitergeben(aus);
     }
 };
 
@@ -64,7 +67,7 @@ void LogbuchSchreiben() {
             lauf.Eintrag(*tag, *e);
     }
     lauf.Fuss();
-    ZielSchreiben(lauf.aus);
+    lauf.ziel.Abschliessen(lauf.aus);
 }
 
 }  // namespace vako::asw

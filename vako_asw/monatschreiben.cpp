@@ -91,7 +91,8 @@ struct Monatslauf {
         switch (z.Art()) {
         case 1:
             if (vorigeIntervallzeile) {
-                for (std::size_t i = 0; i < KanalAnzahl; ++i)
+                // Only the printed channels: the marks of the others are never read.
+                for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
                     if (z.Kanal[i].Suffix != vorigeIntervallzeile->Kanal[i].Suffix) marken[i] = 1;
             }
             vorigeIntervallzeile = &z;
@@ -103,7 +104,7 @@ struct Monatslauf {
         }
     }
     void NurStatusMarken(const LastprofilZeile& z) {
-        for (std::size_t i = 0; i < KanalAnzahl; ++i)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
             if (z.Kanal[i].Status & 0x2) marken[i] = 1;
     }
 

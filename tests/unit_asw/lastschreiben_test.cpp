@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "auftrag.h"
+#include "ausgabedatei.h"
 #include "druck_asw_testhilfe.h"
 #include "kanaltag.h"
 #include "lastschreiben.h"
@@ -205,6 +206,32 @@ TEST_F(Lastdruck, TageNachEinerLueckeInIhrerSpalteUndNeueBloecke) {
     EXPECT_EQ(zeilen.back(), Blanks(60) + "Seite: 2");
 }
 
+// A day without lines between two others: the walks that fetch the lines ahead pass over it
+// in every channel, and the next day's consumption against the last reading stands in its
+// own column.
+TEST_F(Lastdruck, TagOhneZeilenZwischenZweiTagen) {
+    gTelegramm.AnzahlKanaele = 2;
+    gTelegramm.Kanal[0].MpLastprofil = 1440;
+    gTelegramm.Kanal[1].MpLastprofil = 1440;
+    Liste l;
+    Tag& vor = l.NeuerTag(3);
+    l.Neu(vor, Stempel(4, 6), 0x1001, {{0.0, 1}, {0.0, 1}});
+    Tag& mo = l.NeuerTag(4);
+    l.Neu(mo, Stempel(5, 6), 0x1001, {{4.0, 1}, {40.0, 1}});
+    l.NeuerTag(5);
+    Tag& mi = l.NeuerTag(6);
+    l.Neu(mi, Stempel(7, 6), 0x1001, {{10.0, 1}, {100.0, 1}});
+    l.Bauen();
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> k1 = Block(1);
+    const std::vector<std::string> k2 = Block(2);
+    ASSERT_GE(k1.size(), 1u);
+    ASSERT_GE(k2.size(), 1u);
+    EXPECT_EQ(k1[0], "06:00      4.0" + Leer + "      6.0" + Blanks(36));
+    EXPECT_EQ(k2[0], "06:00     40.0" + Leer + "     60.0" + Blanks(36));
+}
+
 // A marked value that fills all nine places keeps its digits; the mark follows it.
 TEST_F(Lastdruck, MarkierterWertBehaeltAlleZiffern) {
     Liste l;
@@ -325,6 +352,79 @@ TEST_F(Lastdruck, WochenbloeckeMarkenUndFirmwarehinweis) {
     EXPECT_EQ(b3[2], "Summe" + Leer + Leer + Leer + "      1.0" + Blanks(27));
     EXPECT_EQ(b3[4], Blanks(60) + "Seite: 3");
     EXPECT_EQ(b3[5], fw);
+}
+
+// Four channels of March 2024 (gas days 1..30) at 6 minutes, 0.1 a period in every channel:
+// a printout far longer than one piece of the file.
+void MaerzInSechsMinuten(Liste& l) {
+    gTelegramm.AnzahlKanaele = 4;
+    for (auto& k : gTelegramm.Kanal) k.MpLastprofil = 6;
+    int schritt = 0;
+    for (int tag = 1; tag <= 30; ++tag) {
+        Tag& t = l.NeuerTag(tag);
+        for (int k = 1; k <= 240; ++k) {
+            const int minuten = 6 * 60 + 6 * k;
+            const double stand = 0.1 * ++schritt;
+            l.Neu(t, Stempel(tag, minuten / 60, minuten % 60), k == 240 ? 0x1001 : 1,
+                  {{stand, 1}, {stand, 1}, {stand, 1}, {stand, 1}});
+        }
+    }
+    l.Bauen();
+}
+
+// Written in pieces, the printout loses, repeats and reorders nothing: the page numbers
+// run on through all channels, and every period after the first of each channel shows its
+// consumption once.
+TEST_F(Lastdruck, LangerDruckInStueckenVollstaendig) {
+    Liste l;
+    MaerzInSechsMinuten(l);
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    ASSERT_GT(testdateien::Lesen(ziel).size(), Zielstuecke::Stueckgroesse);
+    zeilen = druck_asw::Zeilen(ziel);
+    int seite = 0;
+    int werte = 0;
+    int kanal = 0;
+    std::vector<int> werteJeKanal(4, 0);
+    for (const std::string& z : zeilen) {
+        if (const std::size_t s = z.find("Seite:"); s != std::string::npos) {
+            EXPECT_EQ(z.substr(s), Format("Seite:%2d", {++seite}));
+        }
+        if (z.rfind("Gerätetyp:", 0) == 0 && z.find("Kanal ") != std::string::npos)
+            kanal = z[z.find("Kanal ") + 6] - '1';
+        const bool rasterzeile = z.size() >= 5 && z[2] == ':' && z.rfind("Zeit", 0) != 0;
+        if (!rasterzeile) continue;
+        for (std::size_t zelle = 5; zelle + 9 <= z.size(); zelle += 9) {
+            const std::string text = z.substr(zelle, 9);
+            if (text == Leer) continue;
+            EXPECT_EQ(text, "      0.1") << z;
+            ++werte;
+            if (kanal >= 0 && kanal < 4) ++werteJeKanal[static_cast<std::size_t>(kanal)];
+        }
+    }
+    EXPECT_GE(seite, 4 * 5);
+    EXPECT_EQ(werte, 4 * (30 * 240 - 1));
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(werteJeKanal[static_cast<std::size_t>(k)], 30 * 240 - 1) << k;
+}
+
+// A long printout whose Ziel cannot be opened, or takes no byte, leaves the same error and
+// no file, as a short one does.
+TEST_F(Lastdruck, LangerDruckOhneZiel) {
+    Liste l;
+    MaerzInSechsMinuten(l);
+    const std::filesystem::path fehlt = std::filesystem::path(ziel).parent_path() / "fehlt" / "druck.txt";
+    druck_asw::TextSetzenIn(gAuftrag.Ziel, sizeof gAuftrag.Ziel, gAuftrag.LenZiel, fehlt.string());
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_EQ(TextFeld(gAuftrag.FehlerText, sizeof gAuftrag.FehlerText), "Ziel-Datei kann nicht geöffnet werden");
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
+    gAuftrag.Fehler = 0;
+    druck_asw::TextSetzenIn(gAuftrag.Ziel, sizeof gAuftrag.Ziel, gAuftrag.LenZiel, "/dev/full");
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_EQ(TextFeld(gAuftrag.FehlerText, sizeof gAuftrag.FehlerText), "Ziel-Datei kann nicht geöffnet werden");
 }
 
 TEST_F(Lastdruck, OhneTageKeineDateiOhneKanalEineLeere) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "auftrag.h"
+#include "ausgabedatei.h"
 #include "druck_asw_testhilfe.h"
 #include "logbuchschreiben.h"
 #include "telegrammdaten.h"
@@ -85,6 +86,24 @@ TEST_F(Logbuchdruck, FuenfzigEintraegeZweiSeitenMitHinweisNachSeitendatum) {
     EXPECT_EQ(z[63], "Nicht eichpflichtiges Logbuch (Nicht-E) bis 01.03.12");
     EXPECT_EQ(Reihen(z, 61, z.size()), 1);
     EXPECT_EQ(z[73], Blanks(60) + "Seite: 2");  // page 2 was opened by an entry of 28.02.12
+}
+
+// A logbook far longer than one piece of the file: every entry once, 49 a page, the pages
+// numbered on without a gap.
+TEST_F(Logbuchdruck, LangesLogbuchInStuecken) {
+    druck_asw::KanName("Eich-Logbuch");
+    Liste(4000, 2000);
+    LogbuchSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    ASSERT_GT(testdateien::Lesen(ziel).size(), Zielstuecke::Stueckgroesse);
+    const std::vector<std::string> z = druck_asw::Zeilen(ziel);
+    EXPECT_EQ(Reihen(z, 0, z.size()), 6000);
+    int seite = 0;
+    for (const std::string& zeile : z) {
+        if (const std::size_t s = zeile.find("Seite:"); s != std::string::npos)
+            EXPECT_EQ(zeile.substr(s), Format("Seite:%2d", {++seite}));
+    }
+    EXPECT_EQ(seite, (6000 + 48) / 49);
 }
 
 TEST_F(Logbuchdruck, OhneTageKeineDatei) {
