@@ -2,8 +2,10 @@
 // Used by the readers, printouts and tables of both libraries.
 #include "zahltext.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <system_error>
 
@@ -123,14 +125,60 @@ double GleitzahlWert(std::string_view t) {
     return negativ ? -wert : wert;
 }
 
-bool MesswertLesen(std::string_view t, double& wert, int& stellen) {
+bool MesswertLesen(std::string_view t, Messzahl& zahl) {
     const char* z = t.data();
     const char* const ende = z + t.size();
     while (z < ende && *z == ' ') ++z;
-    const Dezimalzahl zahl = DezimalzahlLesen(z, ende);
-    if (z != ende || !zahl.Exakt()) return false;
-    wert = zahl.Wert();
-    stellen = static_cast<int>(zahl.stellen);
+    const Dezimalzahl gelesen = DezimalzahlLesen(z, ende);
+    if (z != ende || !gelesen.Exakt()) return false;
+    zahl.Wert = gelesen.Wert();
+    zahl.Stellen = static_cast<int>(gelesen.stellen);
+    zahl.Ziffern = gelesen.m;
+    return true;
+}
+
+namespace {
+
+std::uint64_t Wort(const char* z) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, z, sizeof w);
+    return w;
+}
+
+// The first place at which two texts of the same length n >= 8 differ, n when at none: two
+// words that cover them compared at once.
+std::size_t ErsteAbweichung(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (const std::uint64_t vorn = Wort(a.data()) ^ Wort(b.data()); vorn != 0)
+        return static_cast<std::size_t>(std::countr_zero(vorn)) / 8;
+    if (const std::uint64_t hinten = Wort(a.data() + n - 8) ^ Wort(b.data() + n - 8); hinten != 0)
+        return n - 8 + static_cast<std::size_t>(std::countr_zero(hinten)) / 8;
+    return n;
+}
+
+}  // namespace
+
+bool MesswertNachlesen(std::string_view t, std::string_view vorher, Messzahl& zahl) {
+    if (std::endian::native != std::endian::little || t.size() != vorher.size() || t.size() < 8)
+        return MesswertLesen(t, zahl);
+    // From the first difference on, the digits of both texts are the last digits of their
+    // integers, in the same places.
+    std::uint64_t alt = 0, neu = 0;
+    for (std::size_t i = ErsteAbweichung(t, vorher); i < t.size(); ++i) {
+        const unsigned a = static_cast<unsigned char>(vorher[i]) - unsigned{'0'};
+        const unsigned b = static_cast<unsigned char>(t[i]) - unsigned{'0'};
+        if (a <= 9 && b <= 9) {
+            alt = alt * 10 + a;
+            neu = neu * 10 + b;
+        } else if (!(t[i] == '.' && vorher[i] == '.')) {
+            return MesswertLesen(t, zahl);
+        }
+    }
+    Dezimalzahl gelesen;
+    gelesen.m = zahl.Ziffern - alt + neu;
+    gelesen.stellen = static_cast<std::size_t>(zahl.Stellen);
+    zahl.Wert = gelesen.Wert();
+    zahl.Ziffern = gelesen.m;
     return true;
 }
 

@@ -93,12 +93,8 @@ struct Lesung {
     int stellen = 0;
 };
 Lesung Lesen(std::string_view text) {
-    Lesung l;
-    if (!MesswertLesen(text, l.wert, l.stellen)) {
-        l.wert = GleitzahlWert(text);
-        l.stellen = Nachkommastellen(text);
-    }
-    return l;
+    if (Messzahl zahl; MesswertLesen(text, zahl)) return {zahl.Wert, zahl.Stellen};
+    return {GleitzahlWert(text), Nachkommastellen(text)};
 }
 
 bool GleichBis(std::string_view a, std::string_view b, std::size_t n) { return a.substr(0, n) == b.substr(0, n); }
@@ -283,13 +279,15 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b) {
 }
 
 double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
-    const double wertB = b.data() == text_ && b.size() == laenge_ ? wert_ : Lesen(b).wert;
-    const Lesung neu = Lesen(a);
+    const bool bekannt = b.data() == text_ && b.size() == laenge_;
+    const double wertB = bekannt ? wert_ : Lesen(b).wert;
+    // b, kept unchanged in place, is the text messzahl_ was read from.
+    messwert_ = bekannt && messwert_ ? MesswertNachlesen(a, b, messzahl_) : MesswertLesen(a, messzahl_);
     text_ = a.data();
     laenge_ = a.size();
-    wert_ = neu.wert;
-    stellen_ = neu.stellen;
-    return DifferenzDerWerte(a, neu.wert, b, wertB);
+    wert_ = messwert_ ? messzahl_.Wert : GleitzahlWert(a);
+    stellen_ = messwert_ ? messzahl_.Stellen : Nachkommastellen(a);
+    return DifferenzDerWerte(a, wert_, b, wertB);
 }
 
 void KanalVerbrauchBerechnen(int kanal) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kanaltag.h"
+#include "zahltext.h"
 
 namespace vako::asw {
 
@@ -69,6 +70,8 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // ZaehlerDifferenz along one walk through the lines, where each reading is first the newer
 // one and then the reference of the next: the value of the newer text is kept, found again
 // by the text's place. Only for texts that stay unchanged in place while the object lives.
+// A newer text of the usual form, as nearly all are, is read from where it differs from
+// the one before.
 class Zaehlerdifferenzen {
 public:
     double Differenz(std::string_view a, std::string_view b);
@@ -80,6 +83,8 @@ private:
     std::size_t laenge_ = 0;
     double wert_ = 0.0;
     int stellen_ = 0;
+    bool messwert_ = false;  // the kept text is of the usual form, read into messzahl_
+    Messzahl messzahl_;
 };
 // Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.
 int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal);

@@ -1,14 +1,17 @@
-// Readings as the day lists hold them, read with their decimals (MesswertLesen): the value
-// GleitzahlWert gives, every other text refused, at every width and place of the '.'.
-// Used by the load-profile evaluation of Vako_Asw.
+// Readings as the day lists hold them, read with their decimals (MesswertLesen), and read
+// again from where they differ from the reading before (MesswertNachlesen): the value
+// GleitzahlWert gives, every other text refused. Used by the load-profile evaluation.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zahltext.h"
 
 using vako::GleitzahlWert;
+using vako::Messzahl;
 using vako::MesswertLesen;
+using vako::MesswertNachlesen;
 
 TEST(MesswertLesen, UeblicheLesungen) {
     struct Fall {
@@ -36,11 +39,10 @@ TEST(MesswertLesen, UeblicheLesungen) {
         {"   123456789.123456", 123456789.123456, 6},  // longer than two words
     };
     for (const Fall& f : faelle) {
-        double wert = -1.0;
-        int stellen = -1;
-        ASSERT_TRUE(MesswertLesen(f.text, wert, stellen)) << f.text;
-        EXPECT_EQ(wert, f.wert) << f.text;
-        EXPECT_EQ(stellen, f.stellen) << f.text;
+        Messzahl zahl;
+        ASSERT_TRUE(MesswertLesen(f.text, zahl)) << f.text;
+        EXPECT_EQ(zahl.Wert, f.wert) << f.text;
+        EXPECT_EQ(zahl.Stellen, f.stellen) << f.text;
     }
 }
 
@@ -67,11 +69,11 @@ TEST(MesswertLesen, AndereTexteAbgelehnt) {
         std::string("  12\0" "34", 7),
     };
     for (const std::string& t : texte) {
-        double wert = -1.0;
-        int stellen = -1;
-        EXPECT_FALSE(MesswertLesen(t, wert, stellen)) << t;
-        EXPECT_EQ(wert, -1.0) << t;  // nothing set
-        EXPECT_EQ(stellen, -1) << t;
+        Messzahl zahl{-1.0, -1, 7};
+        EXPECT_FALSE(MesswertLesen(t, zahl)) << t;
+        EXPECT_EQ(zahl.Wert, -1.0) << t;  // nothing set
+        EXPECT_EQ(zahl.Stellen, -1) << t;
+        EXPECT_EQ(zahl.Ziffern, 7u) << t;
     }
 }
 
@@ -86,14 +88,48 @@ TEST(MesswertLesen, JedeBreiteUndJederPunkt) {
                 std::string t(blanks, ' ');
                 for (std::size_t i = blanks; i < breite; ++i) t += i == punkt ? '.' : ziffern[i];
                 const std::size_t anzahl = breite - blanks - (punkt < breite ? 1 : 0);
-                double wert = -1.0;
-                int stellen = -1;
-                const bool gelesen = MesswertLesen(t, wert, stellen);
+                Messzahl zahl;
+                const bool gelesen = MesswertLesen(t, zahl);
                 EXPECT_EQ(gelesen, anzahl >= 1 && anzahl <= 15) << '"' << t << '"';
                 if (!gelesen) continue;
-                EXPECT_EQ(wert, GleitzahlWert(t)) << '"' << t << '"';
-                EXPECT_EQ(stellen, punkt < breite ? static_cast<int>(breite - punkt - 1) : 0) << '"' << t << '"';
+                EXPECT_EQ(zahl.Wert, GleitzahlWert(t)) << '"' << t << '"';
+                EXPECT_EQ(zahl.Stellen, punkt < breite ? static_cast<int>(breite - punkt - 1) : 0) << '"' << t << '"';
             }
+        }
+    }
+}
+
+// A reading read again from the reading before gives what it gives read alone, wherever the
+// two differ: in their last digits, in a digit further on, in the place of their '.', in
+// blanks, signs and other characters, in their length.
+TEST(MesswertLesen, NachgelesenWieAllein) {
+    const std::string vorher[] = {"1126527.8", "   123.45", "      0.5", "  99999.9", "123456789012.345",
+                                  "12345678", "    1234", "   .1234", "9.99", "0001126527.8"};
+    const char ersatz[] = {'0', '1', '5', '9', '.', ' ', '-', 'e', 'x', '\0'};
+    for (const std::string& v : vorher) {
+        Messzahl alt;
+        ASSERT_TRUE(MesswertLesen(v, alt)) << v;
+        std::vector<std::string> texte = {v, v + "1", v.substr(1), "1" + v};
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            for (const char c : ersatz) {
+                std::string t = v;
+                t[i] = c;
+                texte.push_back(t);
+                if (i + 1 < v.size()) {  // and one further on changed as well
+                    t[v.size() - 1] = c == '9' ? '0' : '9';
+                    texte.push_back(t);
+                }
+            }
+        }
+        for (const std::string& t : texte) {
+            Messzahl allein{-1.0, -1, 7};
+            const bool gelesen = MesswertLesen(t, allein);
+            Messzahl nach = alt;
+            EXPECT_EQ(MesswertNachlesen(t, v, nach), gelesen) << '"' << v << "\" -> \"" << t << '"';
+            if (!gelesen) continue;
+            EXPECT_EQ(nach.Wert, allein.Wert) << '"' << v << "\" -> \"" << t << '"';
+            EXPECT_EQ(nach.Stellen, allein.Stellen) << '"' << v << "\" -> \"" << t << '"';
+            EXPECT_EQ(nach.Ziffern, allein.Ziffern) << '"' << v << "\" -> \"" << t << '"';
         }
     }
 }
