@@ -107,7 +107,7 @@ void AuftragNormalisieren(const Auftrag* satz) {
 }
 
 static void ZahlAnhaengen(std::string& s, int zahl) {
-    s += Format("%d", {zahl});
+    GanzAnhaengen(s, zahl);  // as "%d"
     s += '|';
 }
 

@@ -253,7 +253,13 @@ DateizeitText DateiZeit(std::FILE* datei) {
     DateizeitText ergebnis;
     plattform::LokaleZeit zeit = plattform::AenderungszeitLokal(datei);
     if (!zeit.gueltig) return ergebnis;
-    ergebnis.text = Format("%02d:%02d:%02d", {zeit.stunde, zeit.minute, zeit.sekunde});
+    // "%02d:%02d:%02d"
+    ergebnis.text.clear();
+    GanzAnhaengen(ergebnis.text, zeit.stunde, 2, '0');
+    ergebnis.text += ':';
+    GanzAnhaengen(ergebnis.text, zeit.minute, 2, '0');
+    ergebnis.text += ':';
+    GanzAnhaengen(ergebnis.text, zeit.sekunde, 2, '0');
     ergebnis.gueltig = true;
     ergebnis.sommerzeit = zeit.sommerzeit;
     return ergebnis;

@@ -88,18 +88,22 @@ TEST(GesperrteDatei, EndeErsetzenGanzOderGarNicht) {
         const auto pfad = ordner / (std::string(f.name) + ".txt");
         const std::string soll = f.alt.substr(0, static_cast<std::size_t>(f.stelle)) + f.neu;
         const std::size_t groesser = soll.size() > f.alt.size() ? soll.size() : f.alt.size();
-        for (std::size_t grenze = f.alt.size(); grenze <= groesser; ++grenze) {
-            Schreiben(pfad, f.alt);
-            bool ersetzt = false;
-            {
-                const Dateigrenze voll(grenze);
-                GesperrteDatei datei;
-                ASSERT_TRUE(datei.Oeffnen(pfad.string())) << f.name;
-                ersetzt = datei.EndeErsetzen(f.stelle, f.neu);
-                EXPECT_TRUE(datei.Schliessen()) << f.name;
+        // Also with the old end handed over as the caller has read it.
+        const std::string altesEnde = f.alt.substr(static_cast<std::size_t>(f.stelle));
+        for (const bool bekannt : {false, true}) {
+            for (std::size_t grenze = f.alt.size(); grenze <= groesser; ++grenze) {
+                Schreiben(pfad, f.alt);
+                bool ersetzt = false;
+                {
+                    const Dateigrenze voll(grenze);
+                    GesperrteDatei datei;
+                    ASSERT_TRUE(datei.Oeffnen(pfad.string())) << f.name;
+                    ersetzt = bekannt ? datei.EndeErsetzen(f.stelle, f.neu, altesEnde) : datei.EndeErsetzen(f.stelle, f.neu);
+                    EXPECT_TRUE(datei.Schliessen()) << f.name;
+                }
+                EXPECT_EQ(ersetzt, grenze >= soll.size()) << f.name << " " << grenze << " " << bekannt;
+                EXPECT_EQ(Lesen(pfad), ersetzt ? soll : f.alt) << f.name << " " << grenze << " " << bekannt;
             }
-            EXPECT_EQ(ersetzt, grenze >= soll.size()) << f.name << " " << grenze;
-            EXPECT_EQ(Lesen(pfad), ersetzt ? soll : f.alt) << f.name << " " << grenze;
         }
     }
 }
