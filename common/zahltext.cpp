@@ -55,12 +55,9 @@ Dezimalzahl DezimalzahlLesen(const char*& z, const char* ende) {
 // A reading as the day lists hold it, the whole text: blanks, then a plain decimal of at
 // most 15 digits. false: the text takes the way of any text.
 bool Messwert(std::string_view t, double& wert) {
-    const char* z = t.data();
-    const char* const ende = z + t.size();
-    while (z < ende && *z == ' ') ++z;
-    const Dezimalzahl zahl = DezimalzahlLesen(z, ende);
-    if (z != ende || !zahl.Exakt()) return false;
-    wert = zahl.Wert();
+    Messzahl zahl;
+    if (!MesswertLesen(t, zahl)) return false;
+    wert = zahl.Wert;
     return true;
 }
 

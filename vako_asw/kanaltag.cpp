@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "datum_asw.h"
 #include "lastprofilauswertung.h"
@@ -182,6 +184,76 @@ std::string_view Wertstatustext(int index) { return Eintrag(Wertstatustexte, ind
 std::string_view Meldungstabellentext(int nr) { return Eintrag(Meldungstabelle, nr); }
 
 // ---- LastprofilZeile
+
+namespace {
+
+// The memory of the line nodes. A year of lines takes some 20 MB, and memory the process gets
+// fresh costs a fault on every page it first touches: far more than reading the lines. So
+// the pieces stay with the library when the last node of a job goes, up to Behalten bytes,
+// and the next job's nodes take the same pages again. Only memory is kept: every node is
+// built anew.
+class Zeilenvorrat {
+public:
+    void* Nehmen() {
+        ++lebend_;
+        if (frei_) {
+            Frei* f = frei_;
+            frei_ = f->weiter;
+            return f;
+        }
+        if (belegt_ == ProStueck) {
+            if (stueck_ + 1 < stuecke_.size()) {
+                ++stueck_;
+            } else {
+                stuecke_.push_back(std::make_unique_for_overwrite<Platz[]>(ProStueck));
+                stueck_ = stuecke_.size() - 1;
+            }
+            belegt_ = 0;
+        }
+        return &stuecke_[stueck_][belegt_++];
+    }
+    void Geben(void* knoten) {
+        Frei* f = static_cast<Frei*>(knoten);
+        f->weiter = frei_;
+        frei_ = f;
+        if (--lebend_ == 0) Leeren();
+    }
+
+private:
+    struct Frei {
+        Frei* weiter;
+    };
+    struct alignas(LastprofilZeile) Platz {
+        unsigned char bytes[sizeof(LastprofilZeile)];
+    };
+    static constexpr std::size_t ProStueck = (std::size_t{1} << 20) / sizeof(Platz);
+    static constexpr std::size_t Behalten = std::size_t{32} << 20;
+
+    // No node lives: all room is free again; pieces beyond Behalten go back.
+    void Leeren() {
+        frei_ = nullptr;
+        const std::size_t bleiben = Behalten / (ProStueck * sizeof(Platz));
+        if (stuecke_.size() > bleiben) stuecke_.resize(bleiben);
+        stueck_ = 0;
+        belegt_ = stuecke_.empty() ? ProStueck : 0;
+    }
+
+    std::vector<std::unique_ptr<Platz[]>> stuecke_;
+    std::size_t stueck_ = 0;   // the piece taken from
+    std::size_t belegt_ = ProStueck;  // places of it taken (all: take a new piece)
+    Frei* frei_ = nullptr;     // places given back while nodes live
+    std::size_t lebend_ = 0;
+};
+
+Zeilenvorrat gZeilenvorrat;
+
+}  // namespace
+
+void* LastprofilZeile::operator new(std::size_t) { return gZeilenvorrat.Nehmen(); }
+
+void LastprofilZeile::operator delete(void* knoten) noexcept {
+    if (knoten) gZeilenvorrat.Geben(knoten);
+}
 
 LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status)
     : vorheriger_(vorher), Status(status), Onr(onr) {

@@ -126,6 +126,9 @@ public:
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
     LastprofilZeile(const LastprofilZeile&) = delete;
     LastprofilZeile& operator=(const LastprofilZeile&) = delete;
+    // Line nodes come from memory that the library keeps from job to job (kanaltag.cpp).
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* knoten) noexcept;
 
     void KanalSetzen(int kanal, std::string_view wert, int32_t suffix, int32_t status);
 
