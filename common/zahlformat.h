@@ -273,6 +273,15 @@ public:
     void Weiter(std::size_t n) { frei_ += n; }
     // Cuts the spare room off: the string is the text written.
     void Ende();
+    // The text written so far handed to `abgeben(std::string&)`, which may take it out of the
+    // string, as a writer does that gives its output to the file in pieces; the writing goes on
+    // behind what stays.
+    template <typename Abgabe>
+    void Abgeben(Abgabe abgeben) {
+        Ende();
+        abgeben(aus_);
+        frei_ = grenze_ = aus_.data() + aus_.size();
+    }
 
 private:
     using Form = ZahlFormat::Form;

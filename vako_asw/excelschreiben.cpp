@@ -1,6 +1,7 @@
 // The spreadsheet tables of Vako_Asw: the load-profile table (head, month table, one row per
 // interval entry, newest first) and the logbook table (head, entries oldest first).
-// Called by AswExcel; each table is built whole and written through ZielSchreiben.
+// Called by AswExcel; each table is built as text and written through ZielSchreiben, the long
+// load-profile table in pieces while it is made.
 #include "excelschreiben.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ LastprofilZeile* NeuesteZeile(KanalTag* tag, std::vector<Tagesende>& tagesenden)
 
 // The load-profile rows, days and lines in telegram order (newest first); `tagesenden`
 // (oldest day first) is used up.
-void LastprofilZeilenSchreiben(std::string& tabelle, std::vector<Tagesende>& tagesenden) {
+void LastprofilZeilenSchreiben(std::string& tabelle, std::vector<Tagesende>& tagesenden, Zielstuecke& ziel) {
     const int n = KanalZahl();
     Zahlenschreiber aus(tabelle);
     Tabellenkopf kopf;
@@ -135,6 +136,7 @@ void LastprofilZeilenSchreiben(std::string& tabelle, std::vector<Tagesende>& tag
         // The day's newest line closes the gas day and carries its sums.
         zeile->AusgebenExcelMehr(aus, n, tag->Summen, kopf);
         for (zeile = zeile->Naechster(); zeile; zeile = zeile->Naechster()) zeile->AusgebenExcel(aus, n, kopf);
+        aus.Abgeben([&ziel](std::string& text) { ziel.Weitergeben(text); });
     }
 }
 
@@ -205,13 +207,16 @@ void ExcelLastprofilSchreiben() {
     std::vector<Tagesende> tagesenden;
     LastprofilAuswerten(Auswertungsumfang::MitZeilen, &tagesenden);
     std::string tabelle;
-    // A row of date, time, zone and number, and three cells a channel.
-    tabelle.reserve(Ausgabevorrat(28 + 14 * static_cast<std::size_t>(KanalZahl())));
+    Zielstuecke ziel;
+    // A row of date, time, zone and number, and three cells a channel; a long table goes to
+    // the file in pieces, and its text needs room for one piece and a day.
+    tabelle.reserve(std::min(Ausgabevorrat(28 + 14 * static_cast<std::size_t>(KanalZahl())),
+                             Zielstuecke::Stueckgroesse + (std::size_t{1} << 16)));
     const std::string monatsschluessel = ExcelMessstelleSchreiben(tabelle);
     ExcelMonatSchreiben(tabelle, monatsschluessel);
     ExcelLastKopfSchreiben(tabelle);
-    LastprofilZeilenSchreiben(tabelle, tagesenden);
-    if (!ZielSchreiben(tabelle)) FehlerSetzen(meldung::ZielNichtOffen);
+    LastprofilZeilenSchreiben(tabelle, tagesenden, ziel);
+    if (!ziel.Abschliessen(tabelle)) FehlerSetzen(meldung::ZielNichtOffen);
 }
 
 void ExcelLogbuchSchreiben() {

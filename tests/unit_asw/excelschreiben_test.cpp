@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "auftrag.h"
+#include "ausgabedatei.h"
 #include "auswertung_testhilfe.h"
 #include "excelschreiben.h"
 #include "kanaltag.h"
 #include "lastprofilauswertung.h"
 #include "telegrammdaten.h"
 #include "testdateien.h"
+#include "zahlformat.h"
 
 using namespace vako;
 using namespace vako::asw;
@@ -202,6 +205,83 @@ TEST_F(Excelschreiben, TagOhneIntervallAmTageswechsel) {
         "01.03.2024\t07:00\tMEZ \t00001\t\t\t\t\t\t\r\n";
     ASSERT_GE(tabelle.size(), zeilen.size());
     EXPECT_EQ(tabelle.substr(tabelle.size() - zeilen.size()), zeilen);
+}
+
+// Four channels of March 2024 at 6 minutes (gas days 1..30), every reading 0.1 above the one
+// before: a table far longer than one piece of the file.
+void MaerzInSechsMinuten() {
+    gTelegramm.AnzahlKanaele = 4;
+    gTelegramm.AnzahlTage = 30;
+    for (int i = 0; i < 4; ++i) {
+        KanalInfo& k = gTelegramm.Kanal[static_cast<std::size_t>(i)];
+        k.Messpunkt = "K                   ";
+        k.Einheit = "m3";
+        k.MpLastprofil = 6;
+        k.Art = 1;
+    }
+    Tagesliste liste;
+    int schritt = 0;
+    for (int tag = 1; tag <= 30; ++tag) {
+        for (int k = 1; k <= 240; ++k) {
+            const int minuten = 6 * 60 + 6 * k;
+            const int kalendertag = tag + minuten / (24 * 60);
+            const int uhr = minuten % (24 * 60);
+            const std::string stempel = Format("2403%02d%02d%02d00+01", {kalendertag, uhr / 60, uhr % 60});
+            const std::string stand = Format("%9.1f", {0.1 * ++schritt});
+            liste.Zeile(Format("24-03-%02d", {tag}), stempel, 0x0001, {{stand}, {stand}, {stand}, {stand}});
+        }
+    }
+    liste.Fertig();
+}
+
+// Written in pieces, the table loses, repeats and reorders no row: every entry once, newest
+// first, each with the consumption of its period in all four channels.
+TEST_F(Excelschreiben, LangeTabelleInStueckenVollstaendig) {
+    MaerzInSechsMinuten();
+    ExcelLastprofilSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    const std::string tabelle = testdateien::Lesen(ziel_);
+    ASSERT_GT(tabelle.size(), Zielstuecke::Stueckgroesse);
+    int erwartet = 30 * 240;
+    for (std::size_t an = 0; an < tabelle.size();) {
+        const std::size_t ende = tabelle.find("\r\n", an);
+        ASSERT_NE(ende, std::string::npos);
+        const std::string zeile = tabelle.substr(an, ende - an);
+        an = ende + 2;
+        if (zeile.size() < 11 || zeile.substr(2, 1) != "." || zeile.substr(5, 6) != ".2024\t") continue;
+        std::vector<std::string> felder;
+        for (std::size_t f = 0;;) {
+            const std::size_t tab = zeile.find('\t', f);
+            felder.push_back(zeile.substr(f, tab == std::string::npos ? std::string::npos : tab - f));
+            if (tab == std::string::npos) break;
+            f = tab + 1;
+        }
+        ASSERT_EQ(felder.size(), 4u + 3u * 4u) << zeile;
+        ASSERT_EQ(felder[3], Format("%05d", {erwartet})) << zeile;
+        if (erwartet > 1)
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(felder[static_cast<std::size_t>(5 + 3 * c)], "      0,1") << zeile;
+        --erwartet;
+    }
+    EXPECT_EQ(erwartet, 0);
+}
+
+// A long table whose Ziel cannot be opened, or takes no byte, leaves the same error and no
+// file, as a short one does.
+TEST_F(Excelschreiben, LangeTabelleOhneZiel) {
+    MaerzInSechsMinuten();
+    const std::filesystem::path fehlt = ziel_.parent_path() / "fehlt" / "tabelle.xls";
+    ZielSetzen(fehlt.string());
+    ExcelLastprofilSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
+    gAuftrag.Fehler = 0;
+    ZielSetzen("/dev/full");
+    ExcelLastprofilSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 1);
+    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
 }
 
 TEST_F(Excelschreiben, OhneTageKeineDatei) {
