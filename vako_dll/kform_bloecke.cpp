@@ -152,6 +152,26 @@ static Lang2 ZweiHaelften(const char* p) { return Lang2{Wort(p), Wort(p + 6)}; }
 // Bytes 0-5 of either half, where the digits stand.
 constexpr Lang2 ZiffernBytes = {0x0000FFFFFFFFFFFF, 0x0000FFFFFFFFFFFF};
 
+// -1 for each byte whose distance from '0' (wrapping) is 0-9, that is for each digit: the
+// distance moved to the smallest signed byte, so that one comparison tells it.
+static Bytes16 ZiffernMaske(Vorzeichenlos16 abstand) {
+    return __builtin_convertvector(abstand + 0x80, Bytes16) <= static_cast<signed char>(-128 + 9);
+}
+
+// The same for the sixteen bytes at p.
+static Bytes16 Ziffern16(const char* p) {
+    Vorzeichenlos16 x;
+    std::memcpy(&x, p, sizeof x);
+    return ZiffernMaske(x - '0');
+}
+
+// True when every byte of the mask is -1.
+static bool AlleGesetzt(Bytes16 maske) {
+    Lang2 l;
+    std::memcpy(&l, &maske, sizeof l);
+    return (l[0] & l[1]) == ~uint64_t{0};
+}
+
 // The values of the two halves, each in the low 32-bit lane of its half; `gut` keeps -1 only
 // for bytes that are digits (a byte's distance from '0' moved to the smallest signed byte, so
 // that one comparison tells 0-9). Pairs of digits in 16-bit lanes (10 * the first + the
@@ -161,7 +181,7 @@ static Ganze4 ZweiWerteVektor(Lang2 haelften, Bytes16& gut) {
     Vorzeichenlos16 x;
     std::memcpy(&x, &haelften, sizeof x);
     const Vorzeichenlos16 ziffern = x - '0';
-    gut &= __builtin_convertvector(ziffern + 0x80, Bytes16) <= static_cast<signed char>(-128 + 9);
+    gut &= ZiffernMaske(ziffern);
     Halbe8 h;
     std::memcpy(&h, &ziffern, sizeof h);
     const Halbe8 paare = (h & 0xFF) * 10 + (h >> 8);
@@ -206,11 +226,13 @@ static bool ZweiWerte(const char* p, int32_t* ziel) {
 }
 
 // How many of the n values of six characters from `p` on are six digits before the first
-// that is not: ZiffernLauf without values. Four values (three words) at a time, the lowest
-// byte that is no digit found in the word that shows one.
+// that is not: ZiffernLauf without values. Eight values (three vectors) at a time, then four
+// (three words), the lowest byte that is no digit found in the word that shows one.
 static int ZiffernZaehlen(const char* p, int n) {
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
+        for (; n - i >= 8; i += 8, p += 48)
+            if (!AlleGesetzt(Ziffern16(p) & Ziffern16(p + 16) & Ziffern16(p + 32))) break;
         for (; n - i >= 4; i += 4, p += 24) {
             uint64_t falsch = 0;
             Ziffernwerte(Wort(p), falsch);

@@ -262,11 +262,12 @@ TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
         {Kopfzeile(" 00480002"), tag2 + tag1 + Kopfzeile(" 00480002"), 0},
         {Kopfzeile(" 00480002"), tag2 + tag1 + Kopfzeile(" 00960002"), 1},
     };
-    // Any character that is no digit, anywhere in a run of values: a value that begins with
-    // 'K' stops the values of the line, one that holds a 'K' is read as a number.
+    // Any character that is no digit, anywhere in a run of values (the first nine, past the
+    // steps of eight and four values that are counted at once): a value that begins with 'K'
+    // stops the values of the line, one that holds a 'K' is read as a number.
     std::vector<Fall> zeichenfaelle;
-    for (const char c : std::string("xK/:\x80") + '\0') {
-        for (std::size_t stelle = 0; stelle < 30; ++stelle) {
+    for (const char c : std::string("xK/: \x80\xb9") + '\0') {
+        for (std::size_t stelle = 0; stelle < 54; ++stelle) {
             std::string block = tag2 + tag1;
             block[12 + stelle] = c;
             const bool kFeld = c == 'K' && stelle % 6 == 0;
