@@ -136,22 +136,79 @@ static int32_t SechsZiffernWort(const char* p) {
     return static_cast<int32_t>((paare & 0xFF) * 10000 + ((Vierer(paare) >> 32) & 0xFFFF));
 }
 
+// ---- four values at once in the compiler's own vectors (the vector unit where the processor
+// has one): each value's six digits in a 64-bit half of its own, loaded from where it stands ----
+
+using Bytes16 = signed char __attribute__((vector_size(16)));
+using Vorzeichenlos16 = unsigned char __attribute__((vector_size(16)));
+using Halbe8 = uint16_t __attribute__((vector_size(16)));
+using Ganze4 = uint32_t __attribute__((vector_size(16)));
+using Lang2 = uint64_t __attribute__((vector_size(16)));
+
+// The eight bytes at p in the low half, those at p + 6 in the high half: two values' six
+// digits in bytes 0-5 of each half, the two bytes behind them of no meaning.
+static Lang2 ZweiHaelften(const char* p) { return Lang2{Wort(p), Wort(p + 6)}; }
+
+// Bytes 0-5 of either half, where the digits stand.
+constexpr Lang2 ZiffernBytes = {0x0000FFFFFFFFFFFF, 0x0000FFFFFFFFFFFF};
+
+// -1 for each byte whose distance from '0' (wrapping) is 0-9, that is for each digit: the
+// distance moved to the smallest signed byte, so that one comparison tells it.
+static Bytes16 ZiffernMaske(Vorzeichenlos16 abstand) {
+    return __builtin_convertvector(abstand + 0x80, Bytes16) <= static_cast<signed char>(-128 + 9);
+}
+
+// The same for the sixteen bytes at p.
+static Bytes16 Ziffern16(const char* p) {
+    Vorzeichenlos16 x;
+    std::memcpy(&x, p, sizeof x);
+    return ZiffernMaske(x - '0');
+}
+
+// True when every byte of the mask is -1.
+static bool AlleGesetzt(Bytes16 maske) {
+    Lang2 l;
+    std::memcpy(&l, &maske, sizeof l);
+    return (l[0] & l[1]) == ~uint64_t{0};
+}
+
+// The values of the two halves, each in the low 32-bit lane of its half; `gut` keeps -1 only
+// for bytes that are digits (a byte's distance from '0' moved to the smallest signed byte, so
+// that one comparison tells 0-9). Pairs of digits in 16-bit lanes (10 * the first + the
+// second), then per half the first pair * 625 (at most 61875), the second * 100 and the third,
+// which all fit 16 bits; the first taken 16 times in 32 bits makes * 10000.
+static Ganze4 ZweiWerteVektor(Lang2 haelften, Bytes16& gut) {
+    Vorzeichenlos16 x;
+    std::memcpy(&x, &haelften, sizeof x);
+    const Vorzeichenlos16 ziffern = x - '0';
+    gut &= ZiffernMaske(ziffern);
+    Halbe8 h;
+    std::memcpy(&h, &ziffern, sizeof h);
+    const Halbe8 paare = (h & 0xFF) * 10 + (h >> 8);
+    const Halbe8 gewichtet = paare * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
+    Ganze4 g;
+    std::memcpy(&g, &gewichtet, sizeof g);
+    Lang2 l;
+    std::memcpy(&l, &gewichtet, sizeof l);
+    const Lang2 dritte = l >> 32;
+    Ganze4 d;
+    std::memcpy(&d, &dritte, sizeof d);
+    return ((g & 0xFFFF) << 4) + (g >> 16) + d;
+}
+
 // Four values of six digits from the 24 characters at `p` into `ziel`; false (nothing
-// stored) when one of the characters is no digit. Three words hold the twelve pairs,
-// value k the pairs 3k to 3k + 2.
+// stored) when one of the characters is no digit. 26 characters must be readable: the last
+// value's half takes two behind them.
 static bool VierWerte(const char* p, int32_t* ziel) {
-    uint64_t falsch = 0;
-    const uint64_t a = Paare(Ziffernwerte(Wort(p), falsch));       // pairs 0 to 3
-    const uint64_t b = Paare(Ziffernwerte(Wort(p + 8), falsch));   // pairs 4 to 7
-    const uint64_t c = Paare(Ziffernwerte(Wort(p + 16), falsch));  // pairs 8 to 11
-    if ((falsch & HoheBits) != 0) return false;
-    const uint64_t va = Vierer(a);
-    const uint64_t vb = Vierer(b);
-    const uint64_t vc = Vierer(c);
-    ziel[0] = static_cast<int32_t>((a & 0xFF) * 10000 + ((va >> 32) & 0xFFFF));
-    ziel[1] = static_cast<int32_t>((a >> 48) * 10000 + ((vb >> 16) & 0xFFFF));
-    ziel[2] = static_cast<int32_t>((vb >> 48) * 100 + (c & 0xFF));
-    ziel[3] = static_cast<int32_t>(((c >> 16) & 0xFF) * 10000 + (vc >> 48));
+    Bytes16 gut = ~Bytes16{};
+    const Ganze4 vorn = ZweiWerteVektor(ZweiHaelften(p), gut);
+    const Ganze4 hinten = ZweiWerteVektor(ZweiHaelften(p + 12), gut);
+    Lang2 schlecht;
+    std::memcpy(&schlecht, &gut, sizeof schlecht);
+    schlecht = ~schlecht & ZiffernBytes;
+    if ((schlecht[0] | schlecht[1]) != 0) return false;
+    const Ganze4 werte = __builtin_shufflevector(vorn, hinten, 0, 2, 4, 6);
+    std::memcpy(ziel, &werte, sizeof werte);
     return true;
 }
 
@@ -169,11 +226,13 @@ static bool ZweiWerte(const char* p, int32_t* ziel) {
 }
 
 // How many of the n values of six characters from `p` on are six digits before the first
-// that is not: ZiffernLauf without values. Four values (three words) at a time, the lowest
-// byte that is no digit found in the word that shows one.
+// that is not: ZiffernLauf without values. Eight values (three vectors) at a time, then four
+// (three words), the lowest byte that is no digit found in the word that shows one.
 static int ZiffernZaehlen(const char* p, int n) {
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
+        for (; n - i >= 8; i += 8, p += 48)
+            if (!AlleGesetzt(Ziffern16(p) & Ziffern16(p + 16) & Ziffern16(p + 32))) break;
         for (; n - i >= 4; i += 4, p += 24) {
             uint64_t falsch = 0;
             Ziffernwerte(Wort(p), falsch);
@@ -195,15 +254,17 @@ static int ZiffernZaehlen(const char* p, int n) {
 
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
 // first of the rest being no six digits. `rest`: the characters readable from `p` on, at
-// least 6 * n. Four at a time while 24 characters are readable, two more while 12 are,
+// least 6 * n. Four at a time while 26 characters are readable, two more while 12 are,
 // then one by one by words while eight are, the last ones character by character. Without
 // `ziel` (a job that keeps no values) they are only counted.
 static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     if (!ziel) return ZiffernZaehlen(p, n);
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // A group with a non-digit is read on one by one, to stop at its value.
-        const int gruppen = static_cast<int>(std::min(static_cast<std::size_t>(n / 4), rest / 24));
+        // A group with a non-digit is read on one by one, to stop at its value. A group takes
+        // two characters behind its 24.
+        const std::size_t platz = rest >= 2 ? (rest - 2) / 24 : 0;
+        const int gruppen = static_cast<int>(std::min(static_cast<std::size_t>(n / 4), platz));
         for (int g = 0; g < gruppen; ++g, i += 4, p += 24)
             if (!VierWerte(p, ziel + i)) break;
         if (n - i >= 2 && rest - static_cast<std::size_t>(i) * 6 >= 12 && ZweiWerte(p, ziel + i)) {

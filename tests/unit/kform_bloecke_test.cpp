@@ -9,6 +9,7 @@
 #include "auftrag.h"
 #include "kform_testhilfe.h"
 #include "lastprofiltag.h"
+#include "quellelesen_k.h"
 #include "telegrammdaten.h"
 #include "wassertag.h"
 
@@ -163,6 +164,30 @@ TEST_F(KBloecke, ZiffernGruppenGebenJedenWertGanz) {
     EXPECT_EQ(Werte(*LastprofilListe), werte);
 }
 
+// Every byte but those that end a line or begin a field, at every place of the first two
+// groups of four values that a line is read in: that value as the standard conversion reads
+// its six characters, the others whole.
+TEST_F(KBloecke, JedesZeichenAnJederStelleDerViererGruppen) {
+    for (std::size_t stelle = 0; stelle < 48; ++stelle) {
+        for (int b = 1; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            if (c == '\r' || c == '\n' || (c == 'K' && stelle % 6 == 0)) continue;
+            ZustandZuruecksetzen();
+            std::vector<std::string> texte(24, "000007");
+            std::string& text = texte[stelle / 6];
+            text[stelle % 6] = c;
+            std::string block = "K15000010324";
+            for (const std::string& t : texte) block += t;
+            kform_test::Lesen(Kopfzeile(" 00240001") + block + K23() + "\r");
+            ASSERT_EQ(gAuftrag.Fehler, 0) << stelle << " " << b << ": " << Fehlertext();
+            ASSERT_NE(LastprofilListe, nullptr);
+            std::vector<int> erwartet(24, 7);
+            erwartet[stelle / 6] = vako::dll::KZahl(text);
+            ASSERT_EQ(Werte(*LastprofilListe), erwartet) << stelle << " " << b;
+        }
+    }
+}
+
 TEST_F(KBloecke, LastprofilFehlerMeldenSich) {
     struct Fall {
         const char* name;
@@ -237,11 +262,12 @@ TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
         {Kopfzeile(" 00480002"), tag2 + tag1 + Kopfzeile(" 00480002"), 0},
         {Kopfzeile(" 00480002"), tag2 + tag1 + Kopfzeile(" 00960002"), 1},
     };
-    // Any character that is no digit, anywhere in a run of values: a value that begins with
-    // 'K' stops the values of the line, one that holds a 'K' is read as a number.
+    // Any character that is no digit, anywhere in a run of values (the first nine, past the
+    // steps of eight and four values that are counted at once): a value that begins with 'K'
+    // stops the values of the line, one that holds a 'K' is read as a number.
     std::vector<Fall> zeichenfaelle;
-    for (const char c : std::string("xK/:\x80") + '\0') {
-        for (std::size_t stelle = 0; stelle < 30; ++stelle) {
+    for (const char c : std::string("xK/: \x80\xb9") + '\0') {
+        for (std::size_t stelle = 0; stelle < 54; ++stelle) {
             std::string block = tag2 + tag1;
             block[12 + stelle] = c;
             const bool kFeld = c == 'K' && stelle % 6 == 0;
