@@ -589,18 +589,6 @@ void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile
     }
 }
 
-// The next line of the block taken apart when it has the form of the last one: read with the
-// cursor on it as BlockzeileHolen reads it. False, with nothing read, for every other line.
-bool FormgleicheZeile(const Zeilenform& f, Eintragsteile& t) {
-    if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
-        return false;
-    const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
-    if (!FormPasst(f, voraus)) return false;
-    VorausNehmen(gIecLeser, f.laenge);
-    NachFormZerlegen(f, voraus.substr(0, f.laenge), t);
-    return true;
-}
-
 // The value of eight decimal digits in a word, the first digit in its lowest byte: pairs, then
 // fours, then all eight put together by multiplications.
 std::uint32_t AchtZiffern(std::uint64_t w) {
@@ -652,6 +640,27 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
         KanalwertAusZeile(tag->Zeilen->Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
     }
     return Eintrag::Gelesen;
+}
+
+// The lines of the block that come with the form of the last one taken apart, each read with
+// the cursor on it as BlockzeileHolen reads it and taken as its entry; false when not one came.
+// They lie in the kept telegram, as long as the whole limit of a line lies read in behind them.
+bool FormgleicheZeilenNehmen(Tagesstand& stand) {
+    const Zeilenform& f = stand.form;
+    if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
+        return false;
+    const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
+    constexpr std::size_t Grenze = static_cast<std::size_t>(BlockzeileMax) + 1;
+    std::size_t ab = 0;
+    while (voraus.size() - ab >= Grenze && FormPasst(f, voraus.substr(ab))) {
+        const std::string_view zeile = voraus.substr(ab, f.laenge);
+        VorausNehmen(gIecLeser, f.laenge);
+        Eintragsteile teile;
+        NachFormZerlegen(f, zeile, teile);
+        EintragNehmen(teile, stand);
+        ab += f.laenge;
+    }
+    return ab > 0;
 }
 
 // ---- every entry line
@@ -828,14 +837,9 @@ void LastprofilLesen() {
             if (DatumszeileNehmen()) return Eintrag::Uebergangen;
             return LastprofilEintragLesen(stand);
         },
-        [](Tagesstand& stand) {
-            // A line of the form of the last one taken apart is neither the closing line nor a
-            // date line: its stamp begins with digits.
-            Eintragsteile teile;
-            if (!FormgleicheZeile(stand.form, teile)) return false;
-            EintragNehmen(teile, stand);
-            return true;
-        });
+        // A line of the form of the last one taken apart is neither the closing line nor a date
+        // line: its stamp begins with digits.
+        FormgleicheZeilenNehmen);
 }
 
 void LogbuchLesen() {
