@@ -146,8 +146,8 @@ struct Zeilenform {
     std::size_t onrLaenge = 0;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
     std::array<std::size_t, KanalAnzahl> wertLaenge{};
-    // Per piece: an ordinary byte lies above `unter` and below `ueber` and is no ';'; `genau`
-    // is the byte that passes too (one that passes anyway where any ordinary byte may stand).
+    // Per piece: an ordinary byte lies above `unter` and below `ueber` (';' bounds every range
+    // of them); `genau` is the byte that passes too (one in the range where there is one).
     std::array<Bytes16, FormStueckeMax> unter;
     std::array<Bytes16, FormStueckeMax> ueber;
     std::array<Bytes16, FormStueckeMax> genau;
@@ -494,17 +494,25 @@ constexpr std::size_t StueckAb(std::size_t i, std::size_t n) {
 constexpr std::size_t Stuecke(std::size_t n) { return (n + StueckBreite - 1) / StueckBreite; }
 
 // A byte that no field reader of an entry line stops at or fails on: none of ';' ')' CR LF NUL,
-// and (to keep the test to one range) nothing else below ')' or from 0x7F on.
+// and (to keep the test to two ranges, one on each side of ';') nothing else below ')' or from
+// 0x7F on.
 constexpr signed char GewoehnlichUnter = ')';
 constexpr signed char GewoehnlichUeber = 0x7F;
 constexpr bool IstGewoehnlich(char c) { return c > GewoehnlichUnter && c < GewoehnlichUeber && c != ';'; }
 
 // The range of one byte of the form: above `unter`, below `ueber`; `genau` passes too.
 struct Bytegrenzen {
-    signed char unter = GewoehnlichUnter;
-    signed char ueber = GewoehnlichUeber;
-    signed char genau = '0';
+    signed char unter;
+    signed char ueber;
+    signed char genau;
 };
+
+// An ordinary byte c of the line taken apart: one on the same side of ';' (digits, point and
+// sign below it, letters above).
+constexpr Bytegrenzen GewoehnlichWie(char c) {
+    if (c < ';') return {GewoehnlichUnter, ';', '0'};
+    return {';', GewoehnlichUeber, 'A'};
+}
 
 // A byte that must stand as it is.
 constexpr Bytegrenzen Genau(char c) { return {GewoehnlichUeber, GewoehnlichUeber, static_cast<signed char>(c)}; }
@@ -524,8 +532,7 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     f.laenge = 0;
     if (n < StueckBreite || n > FormStueckeMax * StueckBreite || zeile.back() != '\n') return;
     std::array<Bytegrenzen, FormStueckeMax * StueckBreite> b;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!IstGewoehnlich(zeile[i])) b[i] = Genau(zeile[i]);
+    for (std::size_t i = 0; i < n; ++i) b[i] = IstGewoehnlich(zeile[i]) ? GewoehnlichWie(zeile[i]) : Genau(zeile[i]);
     // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
     static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
     for (std::size_t i = 0; i < 12; ++i)
@@ -561,7 +568,7 @@ bool FormPasst(const Zeilenform& f, std::string_view text) {
     for (std::size_t s = 0; s < Stuecke(f.laenge); ++s) {
         Bytes16 x;
         std::memcpy(&x, text.data() + StueckAb(s, f.laenge), sizeof x);
-        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]) & (x != ';');
+        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]);
         fehlt |= ~(gewoehnlich | (x == f.genau[s]));
     }
     std::uint64_t haelften[2];
