@@ -311,13 +311,13 @@ void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std
         return;
     }
     constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    constexpr signed char Nul = StueckBreite;  // a lane of the second vector given to the shuffle
-    constexpr Bytes16 NachVorn = {7, 8, 9, 10, 11, 12, 13, 14, 15, Nul, Nul, Nul, Nul, Nul, Nul, Nul};
     static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
     Bytes16 x;
     std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
     const Bytes16 text = Spur >= static_cast<signed char>(StueckBreite - wert.size());
-    const Bytes16 feld = __builtin_shuffle((x & text) | (' ' & ~text), Bytes16{}, NachVorn);
+    // Lane 16 is the first of the second vector, a NUL.
+    const Bytes16 feld = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13, 14,
+                                                 15, 16, 16, 16, 16, 16, 16, 16);
     k.Wert.Schreiben([&feld](char* platz) {
         std::memcpy(platz, &feld, sizeof feld);
         return WertBreite;
