@@ -135,6 +135,20 @@ constexpr std::size_t StueckBreite = sizeof(Bytes16);
 // A form is kept for entry lines of up to this many sixteen-byte pieces.
 constexpr std::size_t FormStueckeMax = 8;
 
+// The last n lanes of sixteen (n at most 16) set, the others clear: from a table, as one byte
+// spread over a vector costs more steps than a load.
+Bytes16 LetzteSpuren(std::size_t n) {
+    static constexpr std::array<std::array<signed char, StueckBreite>, StueckBreite + 1> Masken = [] {
+        std::array<std::array<signed char, StueckBreite>, StueckBreite + 1> m{};
+        for (std::size_t anzahl = 0; anzahl <= StueckBreite; ++anzahl)
+            for (std::size_t spur = StueckBreite - anzahl; spur < StueckBreite; ++spur) m[anzahl][spur] = -1;
+        return m;
+    }();
+    Bytes16 maske;
+    std::memcpy(&maske, Masken[n].data(), sizeof maske);
+    return maske;
+}
+
 // The form of an entry line that was taken apart: for each byte either the range that an
 // ordinary byte there keeps to, or the one byte that must stand there, and where the parts of
 // the line lie. A line of the same length whose bytes keep to it is taken apart alike: every
@@ -310,11 +324,10 @@ void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std
         WertAusrichten(k.Wert, wert);
         return;
     }
-    constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
     Bytes16 x;
     std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-    const Bytes16 text = Spur >= static_cast<signed char>(StueckBreite - wert.size());
+    const Bytes16 text = LetzteSpuren(wert.size());
     // Lane 16 is the first of the second vector, a NUL.
     const Bytes16 feld = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13, 14,
                                                  15, 16, 16, 16, 16, 16, 16, 16);
@@ -617,10 +630,9 @@ int OnrLesen(std::string_view zeile, std::string_view onr) {
     const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
     if constexpr (std::endian::native == std::endian::little) {
         if (onr.size() <= StueckBreite && ende >= StueckBreite) {
-            constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
             Bytes16 x;
             std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-            const Bytes16 ziffern = Spur >= static_cast<signed char>(StueckBreite - onr.size());
+            const Bytes16 ziffern = LetzteSpuren(onr.size());
             x = (x & ziffern) | ('0' & ~ziffern);
             std::uint64_t vorn = 0, hinten = 0;
             std::memcpy(&vorn, &x, sizeof vorn);
@@ -642,10 +654,10 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     if (gIecLeser.NurTage) return Eintrag::Gelesen;
     // An empty Onr field reads as the one blank FeldZeigen shows, which is 0 too.
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, OnrLesen(t.zeile, t.onr), t.stempel, t.status);
-    for (int i = 0; i < t.kanaele; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        KanalwertAusZeile(tag->Zeilen->Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
-    }
+    LastprofilZeile& zeile = *tag->Zeilen;
+    const std::size_t kanaele = t.kanaele > 0 ? static_cast<std::size_t>(t.kanaele) : 0;
+    for (std::size_t k = 0; k < kanaele; ++k)
+        KanalwertAusZeile(zeile.Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
     return Eintrag::Gelesen;
 }
 
