@@ -595,6 +595,8 @@ void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile
     t.stempel = zeile.substr(0, StempelBreite);
     t.kanaele = f.kanaele;
     if (gIecLeser.NurTage) return;
+    // The form has hex digits at the words: read, from 0 so that no path leaves one unset.
+    t.status = 0;
     HexWortBei(zeile, StempelBreite, t.status);
     char ziffer = zeile[StempelBreite + 4];
     if (ziffer == '@') ziffer = '0';
@@ -603,6 +605,7 @@ void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile
     t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
     t.zeile = zeile;
     for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
+        t.kanalstatus[k] = 0;
         HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
         t.wertAb[k] = f.kanalAb[k] + 4;
         t.wertLaenge[k] = f.wertLaenge[k];
