@@ -48,6 +48,16 @@ constexpr std::size_t MeldungBreite = 23;
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
+// The value of an entry's status digit: '@' stands for 0 and '!' for 9; -1 for no status digit.
+int Statusziffer(char c) {
+    if (c == '@') return 0;
+    if (c == '!') return 9;
+    return IstZiffer(c) ? c - '0' : -1;
+}
+
+// The highest first digit of year, month, day, hour, minute and second that ZeitstempelPruefen takes.
+constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+
 // ---- data-block head ----
 
 // Result of reading one head field.
@@ -271,11 +281,9 @@ KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& s
 bool StatuswortLesen(int& status) {
     Lesezeiger& z = gIecLeser.Zeiger;
     if (HexWortLesen(z, &status) != Gelesen) return false;
-    char ziffer = z.Holen();
-    if (ziffer == '@') ziffer = '0';
-    else if (ziffer == '!') ziffer = '9';
-    else if (!(ziffer >= '0' && ziffer <= '9')) return false;
-    status |= (ziffer & 0xF) << 16;
+    const int ziffer = Statusziffer(z.Holen());
+    if (ziffer < 0) return false;
+    status |= ziffer << 16;
     return true;
 }
 
@@ -473,18 +481,15 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::s
     if (zeile.size() < StempelBreite + 5 || gTelegramm.FwDatumFix != 0) return false;
     // Twelve digits whose pairs ZeitstempelPruefen accepts, and no NUL in the zone.
     if (!ZwoelfZiffern(zeile)) return false;
-    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
     for (std::size_t paar = 0; paar < 6; ++paar)
         if (zeile[2 * paar] > Hoechste[paar]) return false;
     if (zeile[12] == '\0' || zeile[13] == '\0' || zeile[14] == '\0') return false;
     t.stempel = zeile.substr(0, StempelBreite);
     // The status word and its digit.
     if (!HexWortBei(zeile, StempelBreite, t.status)) return false;
-    char ziffer = zeile[StempelBreite + 4];
-    if (ziffer == '@') ziffer = '0';
-    else if (ziffer == '!') ziffer = '9';
-    else if (!IstZiffer(ziffer)) return false;
-    t.status |= (ziffer & 0xF) << 16;
+    const int ziffer = Statusziffer(zeile[StempelBreite + 4]);
+    if (ziffer < 0) return false;
+    t.status |= ziffer << 16;
     std::size_t p = StempelBreite + 5;
     const std::size_t onr = FeldBei<';'>(zeile, p, OnrGrenze);
     if (onr == std::string_view::npos) return false;
@@ -547,7 +552,6 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     std::array<Bytegrenzen, FormStueckeMax * StueckBreite> b;
     for (std::size_t i = 0; i < n; ++i) b[i] = IstGewoehnlich(zeile[i]) ? GewoehnlichWie(zeile[i]) : Genau(zeile[i]);
     // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
-    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
     for (std::size_t i = 0; i < 12; ++i)
         b[i] = {'0' - 1, static_cast<signed char>((i % 2 == 0 ? Hoechste[i / 2] : '9') + 1), '0'};
     const auto hexwort = [&](std::size_t ab) {
@@ -598,10 +602,7 @@ void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile
     // The form has hex digits at the words: read, from 0 so that no path leaves one unset.
     t.status = 0;
     HexWortBei(zeile, StempelBreite, t.status);
-    char ziffer = zeile[StempelBreite + 4];
-    if (ziffer == '@') ziffer = '0';
-    else if (ziffer == '!') ziffer = '9';
-    t.status |= (ziffer & 0xF) << 16;
+    t.status |= Statusziffer(zeile[StempelBreite + 4]) << 16;
     t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
     t.zeile = zeile;
     for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
