@@ -676,14 +676,15 @@ bool FormgleicheZeilenNehmen(Tagesstand& stand) {
     constexpr std::size_t Grenze = static_cast<std::size_t>(BlockzeileMax) + 1;
     std::size_t ab = 0;
     while (voraus.size() - ab >= Grenze && FormPasst(f, voraus.substr(ab))) {
-        const std::string_view zeile = voraus.substr(ab, f.laenge);
-        VorausNehmen(gIecLeser, f.laenge);
         Eintragsteile teile;
-        NachFormZerlegen(f, zeile, teile);
+        NachFormZerlegen(f, voraus.substr(ab, f.laenge), teile);
         EintragNehmen(teile, stand);
         ab += f.laenge;
     }
-    return ab > 0;
+    // Taken from the block at once: no entry looks at the reader.
+    if (ab == 0) return false;
+    VorausNehmen(gIecLeser, ab, f.laenge);
+    return true;
 }
 
 // ---- every entry line
