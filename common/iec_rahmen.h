@@ -128,13 +128,14 @@ inline std::string_view ZeilenVoraus(Telegrammleser& leser, int max) {
         return {};
     return std::string_view(block.Bytes.get() + block.Pos, block.Ende - block.Pos);
 }
-// Takes the first n bytes of ZeilenVoraus as the line ZeileHolen takes there, with the cursor at
-// its start: n reaches to the first line feed in them and lies within the limit.
-inline void VorausNehmen(Telegrammleser& leser, std::size_t n) {
+// Takes the first n bytes of ZeilenVoraus as the lines that ZeileHolen takes there one by one,
+// with the cursor at the start of the last of them, its last `letzte` bytes: each line reaches
+// to its first line feed and lies within the limit, with the whole limit read in behind its start.
+inline void VorausNehmen(Telegrammleser& leser, std::size_t n, std::size_t letzte) {
     Zeilenblock& block = leser.TelegrammBlock();
-    leser.Zeiger = Lesezeiger(std::string_view(block.Bytes.get() + block.Pos, n));
-    leser.Zeilenpuffer.clear();
     block.Pos += n;
+    leser.Zeiger = Lesezeiger(std::string_view(block.Bytes.get() + block.Pos - letzte, letzte));
+    leser.Zeilenpuffer.clear();
 }
 
 }  // namespace vako

@@ -48,6 +48,16 @@ constexpr std::size_t MeldungBreite = 23;
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
+// The value of an entry's status digit: '@' stands for 0 and '!' for 9; -1 for no status digit.
+int Statusziffer(char c) {
+    if (c == '@') return 0;
+    if (c == '!') return 9;
+    return IstZiffer(c) ? c - '0' : -1;
+}
+
+// The highest first digit of year, month, day, hour, minute and second that ZeitstempelPruefen takes.
+constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
+
 // ---- data-block head ----
 
 // Result of reading one head field.
@@ -135,6 +145,20 @@ constexpr std::size_t StueckBreite = sizeof(Bytes16);
 // A form is kept for entry lines of up to this many sixteen-byte pieces.
 constexpr std::size_t FormStueckeMax = 8;
 
+// The last n lanes of sixteen (n at most 16) set, the others clear: from a table, as one byte
+// spread over a vector costs more steps than a load.
+Bytes16 LetzteSpuren(std::size_t n) {
+    static constexpr std::array<std::array<signed char, StueckBreite>, StueckBreite + 1> Masken = [] {
+        std::array<std::array<signed char, StueckBreite>, StueckBreite + 1> m{};
+        for (std::size_t anzahl = 0; anzahl <= StueckBreite; ++anzahl)
+            for (std::size_t spur = StueckBreite - anzahl; spur < StueckBreite; ++spur) m[anzahl][spur] = -1;
+        return m;
+    }();
+    Bytes16 maske;
+    std::memcpy(&maske, Masken[n].data(), sizeof maske);
+    return maske;
+}
+
 // The form of an entry line that was taken apart: for each byte either the range that an
 // ordinary byte there keeps to, or the one byte that must stand there, and where the parts of
 // the line lie. A line of the same length whose bytes keep to it is taken apart alike: every
@@ -146,8 +170,8 @@ struct Zeilenform {
     std::size_t onrLaenge = 0;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
     std::array<std::size_t, KanalAnzahl> wertLaenge{};
-    // Per piece: an ordinary byte lies above `unter` and below `ueber` and is no ';'; `genau`
-    // is the byte that passes too (one that passes anyway where any ordinary byte may stand).
+    // Per piece: an ordinary byte lies above `unter` and below `ueber` (';' bounds every range
+    // of them); `genau` is the byte that passes too (one in the range where there is one).
     std::array<Bytes16, FormStueckeMax> unter;
     std::array<Bytes16, FormStueckeMax> ueber;
     std::array<Bytes16, FormStueckeMax> genau;
@@ -257,11 +281,9 @@ KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& s
 bool StatuswortLesen(int& status) {
     Lesezeiger& z = gIecLeser.Zeiger;
     if (HexWortLesen(z, &status) != Gelesen) return false;
-    char ziffer = z.Holen();
-    if (ziffer == '@') ziffer = '0';
-    else if (ziffer == '!') ziffer = '9';
-    else if (!(ziffer >= '0' && ziffer <= '9')) return false;
-    status |= (ziffer & 0xF) << 16;
+    const int ziffer = Statusziffer(z.Holen());
+    if (ziffer < 0) return false;
+    status |= ziffer << 16;
     return true;
 }
 
@@ -310,14 +332,13 @@ void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std
         WertAusrichten(k.Wert, wert);
         return;
     }
-    constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    constexpr signed char Nul = StueckBreite;  // a lane of the second vector given to the shuffle
-    constexpr Bytes16 NachVorn = {7, 8, 9, 10, 11, 12, 13, 14, 15, Nul, Nul, Nul, Nul, Nul, Nul, Nul};
     static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
     Bytes16 x;
     std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-    const Bytes16 text = Spur >= static_cast<signed char>(StueckBreite - wert.size());
-    const Bytes16 feld = __builtin_shuffle((x & text) | (' ' & ~text), Bytes16{}, NachVorn);
+    const Bytes16 text = LetzteSpuren(wert.size());
+    // Lane 16 is the first of the second vector, a NUL.
+    const Bytes16 feld = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13, 14,
+                                                 15, 16, 16, 16, 16, 16, 16, 16);
     k.Wert.Schreiben([&feld](char* platz) {
         std::memcpy(platz, &feld, sizeof feld);
         return WertBreite;
@@ -460,18 +481,15 @@ bool EintragZerlegen(std::string_view zeile, Eintragsteile& t, std::array<std::s
     if (zeile.size() < StempelBreite + 5 || gTelegramm.FwDatumFix != 0) return false;
     // Twelve digits whose pairs ZeitstempelPruefen accepts, and no NUL in the zone.
     if (!ZwoelfZiffern(zeile)) return false;
-    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
     for (std::size_t paar = 0; paar < 6; ++paar)
         if (zeile[2 * paar] > Hoechste[paar]) return false;
     if (zeile[12] == '\0' || zeile[13] == '\0' || zeile[14] == '\0') return false;
     t.stempel = zeile.substr(0, StempelBreite);
     // The status word and its digit.
     if (!HexWortBei(zeile, StempelBreite, t.status)) return false;
-    char ziffer = zeile[StempelBreite + 4];
-    if (ziffer == '@') ziffer = '0';
-    else if (ziffer == '!') ziffer = '9';
-    else if (!IstZiffer(ziffer)) return false;
-    t.status |= (ziffer & 0xF) << 16;
+    const int ziffer = Statusziffer(zeile[StempelBreite + 4]);
+    if (ziffer < 0) return false;
+    t.status |= ziffer << 16;
     std::size_t p = StempelBreite + 5;
     const std::size_t onr = FeldBei<';'>(zeile, p, OnrGrenze);
     if (onr == std::string_view::npos) return false;
@@ -494,17 +512,25 @@ constexpr std::size_t StueckAb(std::size_t i, std::size_t n) {
 constexpr std::size_t Stuecke(std::size_t n) { return (n + StueckBreite - 1) / StueckBreite; }
 
 // A byte that no field reader of an entry line stops at or fails on: none of ';' ')' CR LF NUL,
-// and (to keep the test to one range) nothing else below ')' or from 0x7F on.
+// and (to keep the test to two ranges, one on each side of ';') nothing else below ')' or from
+// 0x7F on.
 constexpr signed char GewoehnlichUnter = ')';
 constexpr signed char GewoehnlichUeber = 0x7F;
 constexpr bool IstGewoehnlich(char c) { return c > GewoehnlichUnter && c < GewoehnlichUeber && c != ';'; }
 
 // The range of one byte of the form: above `unter`, below `ueber`; `genau` passes too.
 struct Bytegrenzen {
-    signed char unter = GewoehnlichUnter;
-    signed char ueber = GewoehnlichUeber;
-    signed char genau = '0';
+    signed char unter;
+    signed char ueber;
+    signed char genau;
 };
+
+// An ordinary byte c of the line taken apart: one on the same side of ';' (digits, point and
+// sign below it, letters above).
+constexpr Bytegrenzen GewoehnlichWie(char c) {
+    if (c < ';') return {GewoehnlichUnter, ';', '0'};
+    return {';', GewoehnlichUeber, 'A'};
+}
 
 // A byte that must stand as it is.
 constexpr Bytegrenzen Genau(char c) { return {GewoehnlichUeber, GewoehnlichUeber, static_cast<signed char>(c)}; }
@@ -524,10 +550,8 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     f.laenge = 0;
     if (n < StueckBreite || n > FormStueckeMax * StueckBreite || zeile.back() != '\n') return;
     std::array<Bytegrenzen, FormStueckeMax * StueckBreite> b;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!IstGewoehnlich(zeile[i])) b[i] = Genau(zeile[i]);
+    for (std::size_t i = 0; i < n; ++i) b[i] = IstGewoehnlich(zeile[i]) ? GewoehnlichWie(zeile[i]) : Genau(zeile[i]);
     // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
-    static constexpr char Hoechste[6] = {'9', '1', '3', '2', '5', '5'};
     for (std::size_t i = 0; i < 12; ++i)
         b[i] = {'0' - 1, static_cast<signed char>((i % 2 == 0 ? Hoechste[i / 2] : '9') + 1), '0'};
     const auto hexwort = [&](std::size_t ab) {
@@ -561,7 +585,7 @@ bool FormPasst(const Zeilenform& f, std::string_view text) {
     for (std::size_t s = 0; s < Stuecke(f.laenge); ++s) {
         Bytes16 x;
         std::memcpy(&x, text.data() + StueckAb(s, f.laenge), sizeof x);
-        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]) & (x != ';');
+        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]);
         fehlt |= ~(gewoehnlich | (x == f.genau[s]));
     }
     std::uint64_t haelften[2];
@@ -575,30 +599,18 @@ void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile
     t.stempel = zeile.substr(0, StempelBreite);
     t.kanaele = f.kanaele;
     if (gIecLeser.NurTage) return;
+    // The form has hex digits at the words: read, from 0 so that no path leaves one unset.
+    t.status = 0;
     HexWortBei(zeile, StempelBreite, t.status);
-    char ziffer = zeile[StempelBreite + 4];
-    if (ziffer == '@') ziffer = '0';
-    else if (ziffer == '!') ziffer = '9';
-    t.status |= (ziffer & 0xF) << 16;
+    t.status |= Statusziffer(zeile[StempelBreite + 4]) << 16;
     t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
     t.zeile = zeile;
     for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
+        t.kanalstatus[k] = 0;
         HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
         t.wertAb[k] = f.kanalAb[k] + 4;
         t.wertLaenge[k] = f.wertLaenge[k];
     }
-}
-
-// The next line of the block taken apart when it has the form of the last one: read with the
-// cursor on it as BlockzeileHolen reads it. False, with nothing read, for every other line.
-bool FormgleicheZeile(const Zeilenform& f, Eintragsteile& t) {
-    if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
-        return false;
-    const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
-    if (!FormPasst(f, voraus)) return false;
-    VorausNehmen(gIecLeser, f.laenge);
-    NachFormZerlegen(f, voraus.substr(0, f.laenge), t);
-    return true;
 }
 
 // The value of eight decimal digits in a word, the first digit in its lowest byte: pairs, then
@@ -622,10 +634,9 @@ int OnrLesen(std::string_view zeile, std::string_view onr) {
     const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
     if constexpr (std::endian::native == std::endian::little) {
         if (onr.size() <= StueckBreite && ende >= StueckBreite) {
-            constexpr Bytes16 Spur = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
             Bytes16 x;
             std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-            const Bytes16 ziffern = Spur >= static_cast<signed char>(StueckBreite - onr.size());
+            const Bytes16 ziffern = LetzteSpuren(onr.size());
             x = (x & ziffern) | ('0' & ~ziffern);
             std::uint64_t vorn = 0, hinten = 0;
             std::memcpy(&vorn, &x, sizeof vorn);
@@ -647,11 +658,33 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     if (gIecLeser.NurTage) return Eintrag::Gelesen;
     // An empty Onr field reads as the one blank FeldZeigen shows, which is 0 too.
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, OnrLesen(t.zeile, t.onr), t.stempel, t.status);
-    for (int i = 0; i < t.kanaele; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        KanalwertAusZeile(tag->Zeilen->Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
-    }
+    LastprofilZeile& zeile = *tag->Zeilen;
+    const std::size_t kanaele = t.kanaele > 0 ? static_cast<std::size_t>(t.kanaele) : 0;
+    for (std::size_t k = 0; k < kanaele; ++k)
+        KanalwertAusZeile(zeile.Kanal[k], t.zeile, t.wertAb[k], t.wertLaenge[k], t.kanalstatus[k]);
     return Eintrag::Gelesen;
+}
+
+// The lines of the block that come with the form of the last one taken apart, each read with
+// the cursor on it as BlockzeileHolen reads it and taken as its entry; false when not one came.
+// They lie in the kept telegram, as long as the whole limit of a line lies read in behind them.
+bool FormgleicheZeilenNehmen(Tagesstand& stand) {
+    const Zeilenform& f = stand.form;
+    if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
+        return false;
+    const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
+    constexpr std::size_t Grenze = static_cast<std::size_t>(BlockzeileMax) + 1;
+    std::size_t ab = 0;
+    while (voraus.size() - ab >= Grenze && FormPasst(f, voraus.substr(ab))) {
+        Eintragsteile teile;
+        NachFormZerlegen(f, voraus.substr(ab, f.laenge), teile);
+        EintragNehmen(teile, stand);
+        ab += f.laenge;
+    }
+    // Taken from the block at once: no entry looks at the reader.
+    if (ab == 0) return false;
+    VorausNehmen(gIecLeser, ab, f.laenge);
+    return true;
 }
 
 // ---- every entry line
@@ -828,14 +861,9 @@ void LastprofilLesen() {
             if (DatumszeileNehmen()) return Eintrag::Uebergangen;
             return LastprofilEintragLesen(stand);
         },
-        [](Tagesstand& stand) {
-            // A line of the form of the last one taken apart is neither the closing line nor a
-            // date line: its stamp begins with digits.
-            Eintragsteile teile;
-            if (!FormgleicheZeile(stand.form, teile)) return false;
-            EintragNehmen(teile, stand);
-            return true;
-        });
+        // A line of the form of the last one taken apart is neither the closing line nor a date
+        // line: its stamp begins with digits.
+        FormgleicheZeilenNehmen);
 }
 
 void LogbuchLesen() {
