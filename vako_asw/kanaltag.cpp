@@ -12,6 +12,16 @@
 #include <vector>
 
 #include "datum_asw.h"
+
+// The sanitizer build learns which places of the line nodes' memory are free, so that a node
+// used after its delete is found there as with any other memory; elsewhere this costs nothing.
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
+#define ASAN_UNPOISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
+#endif
 #include "lastprofilauswertung.h"
 #include "zahlformat.h"
 #include "zahltext.h"
@@ -194,10 +204,18 @@ namespace {
 // built anew.
 class Zeilenvorrat {
 public:
+    Zeilenvorrat() = default;
+    Zeilenvorrat(const Zeilenvorrat&) = delete;
+    Zeilenvorrat& operator=(const Zeilenvorrat&) = delete;
+    ~Zeilenvorrat() {
+        for (auto& stueck : stuecke_) ASAN_UNPOISON_MEMORY_REGION(stueck.get(), ProStueck * sizeof(Platz));
+    }
+
     void* Nehmen() {
         ++lebend_;
         if (frei_) {
             Frei* f = frei_;
+            ASAN_UNPOISON_MEMORY_REGION(f, sizeof(Platz));
             frei_ = f->weiter;
             return f;
         }
@@ -206,16 +224,20 @@ public:
                 ++stueck_;
             } else {
                 stuecke_.push_back(std::make_unique_for_overwrite<Platz[]>(ProStueck));
+                ASAN_POISON_MEMORY_REGION(stuecke_.back().get(), ProStueck * sizeof(Platz));
                 stueck_ = stuecke_.size() - 1;
             }
             belegt_ = 0;
         }
-        return &stuecke_[stueck_][belegt_++];
+        Platz* platz = &stuecke_[stueck_][belegt_++];
+        ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+        return platz;
     }
     void Geben(void* knoten) {
         Frei* f = static_cast<Frei*>(knoten);
         f->weiter = frei_;
         frei_ = f;
+        ASAN_POISON_MEMORY_REGION(f, sizeof(Platz));
         if (--lebend_ == 0) Leeren();
     }
 
@@ -233,6 +255,10 @@ private:
     void Leeren() {
         frei_ = nullptr;
         const std::size_t bleiben = Behalten / (ProStueck * sizeof(Platz));
+        for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+            if (i < bleiben) ASAN_POISON_MEMORY_REGION(stuecke_[i].get(), ProStueck * sizeof(Platz));
+            else ASAN_UNPOISON_MEMORY_REGION(stuecke_[i].get(), ProStueck * sizeof(Platz));
+        }
         if (stuecke_.size() > bleiben) stuecke_.resize(bleiben);
         stueck_ = 0;
         belegt_ = stuecke_.empty() ? ProStueck : 0;
