@@ -155,12 +155,6 @@ void UhrzeitSetzen(Raster& raster, int zeile, int stunde, int minute) {
     raster.TextSetzen(zeile, static_cast<int>(Zeitspalte), Uhrzeittext(stunde, minute));
 }
 
-// Characters after the last '.' of a value text.
-int Nachkommastellen(std::string_view wert) {
-    const std::size_t punkt = wert.rfind('.');
-    return punkt == std::string_view::npos ? 0 : static_cast<int>(wert.size() - punkt - 1);
-}
-
 // The Monday of the calendar week of a day with weekday 1..7.
 std::string Wochenbeginn(const KanalTag& tag) {
     std::string datum = tag.Datum;
@@ -311,9 +305,11 @@ struct Lastlauf {
         return x;
     }
 
+    // Called right after the difference of the line's value: its decimals are the ones that
+    // reading counted.
     void WertZelle(const LastprofilZeile& z, int stunde, int minute) {
         const int zeile = ZeilePlatzieren(stunde, minute);
-        stellen = Nachkommastellen(Wert(z).Wert);
+        stellen = differenzen.Stellen();
         Zelle zelle;
         zelle.art = Zelle::Art::Wert;
         zelle.marke = vormerkung;
