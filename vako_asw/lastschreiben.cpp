@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,12 +156,6 @@ void UhrzeitSetzen(Raster& raster, int zeile, int stunde, int minute) {
     raster.TextSetzen(zeile, static_cast<int>(Zeitspalte), Uhrzeittext(stunde, minute));
 }
 
-// Characters after the last '.' of a value text.
-int Nachkommastellen(std::string_view wert) {
-    const std::size_t punkt = wert.rfind('.');
-    return punkt == std::string_view::npos ? 0 : static_cast<int>(wert.size() - punkt - 1);
-}
-
 // The Monday of the calendar week of a day with weekday 1..7.
 std::string Wochenbeginn(const KanalTag& tag) {
     std::string datum = tag.Datum;
@@ -177,6 +172,52 @@ bool GleicherBlock(const KanalTag& alt, const KanalTag& neu) {
     if (alt.WochentagNr < 1 || neu.WochentagNr < 1 || alt.WochentagNr > 7 || neu.WochentagNr > 7) return false;
     return Wochenbeginn(alt) == Wochenbeginn(neu);
 }
+
+// One row of the grid, made in a small area of its own and handed to the text at once: a row
+// is some seventy characters in eight cells, and a cell appended to the text on its own costs
+// more than copying it. A row longer than the area is handed over in parts.
+class Zeilentext {
+public:
+    explicit Zeilentext(std::string& aus) : aus_(aus) {}
+    ~Zeilentext() { Weitergeben(); }
+    Zeilentext(const Zeilentext&) = delete;
+    Zeilentext& operator=(const Zeilentext&) = delete;
+
+    void Anfuegen(std::string_view text) {
+        if (text.size() > platz_.size() - belegt_) {
+            Weitergeben();
+            if (text.size() > platz_.size()) {
+                aus_ += text;
+                return;
+            }
+        }
+        std::memcpy(platz_.data() + belegt_, text.data(), text.size());
+        belegt_ += text.size();
+    }
+    void Anfuegen(char zeichen) { Anfuegen(std::string_view(&zeichen, 1)); }
+
+    // A text of at most 16 characters kept in an area of 16: the whole area is copied, a
+    // constant size with no call, and the characters behind the text are written over next.
+    using Kurztext = std::array<char, 16>;
+    void Kurz(const Kurztext& text, std::size_t laenge) {
+        if (platz_.size() - belegt_ < text.size()) Weitergeben();
+        std::memcpy(platz_.data() + belegt_, text.data(), text.size());
+        belegt_ += laenge;
+    }
+    void Fuellen() {
+        static constexpr Kurztext blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        Kurz(blanks, Fuellzelle.size());
+    }
+
+private:
+    void Weitergeben() {
+        aus_.append(platz_.data(), belegt_);
+        belegt_ = 0;
+    }
+    std::string& aus_;
+    std::array<char, 160> platz_;
+    std::size_t belegt_ = 0;
+};
 
 struct Lastlauf {
     std::string aus;  // the text not yet handed to the file
@@ -311,9 +352,11 @@ struct Lastlauf {
         return x;
     }
 
+    // Called right after the difference of the line's value: its decimals are the ones that
+    // reading counted.
     void WertZelle(const LastprofilZeile& z, int stunde, int minute) {
         const int zeile = ZeilePlatzieren(stunde, minute);
-        stellen = Nachkommastellen(Wert(z).Wert);
+        stellen = differenzen.Stellen();
         Zelle zelle;
         zelle.art = Zelle::Art::Wert;
         zelle.marke = vormerkung;
@@ -408,10 +451,11 @@ struct Lastlauf {
         int stellen = 0;
         std::uint64_t bits = 0;
         std::string text;
+        Zeilentext::Kurztext kurz{};  // the text again, when it is short enough
     };
     std::array<Verbrauchstext, 256> verbrauchstexte;
 
-    const std::string& VerbrauchstextVon(int stellen, double wert) {
+    const Verbrauchstext& VerbrauchstextVon(int stellen, double wert) {
         const auto bits = std::bit_cast<std::uint64_t>(wert);
         const std::size_t platz =
             static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 56 ^ static_cast<unsigned>(stellen)) %
@@ -419,54 +463,63 @@ struct Lastlauf {
         Verbrauchstext& t = verbrauchstexte[platz];
         if (!t.belegt || t.bits != bits || t.stellen != stellen) {
             t.text = VerbrauchText(stellen, wert);
+            if (t.text.size() <= t.kurz.size()) {
+                t.kurz.fill(' ');
+                std::memcpy(t.kurz.data(), t.text.data(), t.text.size());
+            }
             t.bits = bits;
             t.stellen = stellen;
             t.belegt = true;
         }
-        return t.text;
+        return t;
     }
 
     // A cell's text; an empty cell of a day column is written as nine blanks.
-    void ZelleSchreiben(const Zelle& zelle, bool tagesspalte) {
+    void ZelleSchreiben(Zeilentext& zeile, const Zelle& zelle, bool tagesspalte) {
         switch (zelle.art) {
         case Zelle::Art::Leer:
-            if (tagesspalte) aus += Fuellzelle;
+            if (tagesspalte) zeile.Fuellen();
             break;
-        case Zelle::Art::Fuellung: aus += Fuellzelle; break;
+        case Zelle::Art::Fuellung: zeile.Fuellen(); break;
         case Zelle::Art::Wert: {
-            const std::string& text = VerbrauchstextVon(zelle.zahl, zelle.wert);
-            if (zelle.marke) {
+            const Verbrauchstext& t = VerbrauchstextVon(zelle.zahl, zelle.wert);
+            const std::string& text = t.text;
+            if (!zelle.marke && text.size() <= t.kurz.size()) {
+                zeile.Kurz(t.kurz, text.size());
+            } else if (zelle.marke) {
                 // The mark keeps the cell at nine places; a number that fills them keeps every digit.
-                aus += std::string_view(text).substr(!text.empty() && text[0] == ' ' ? 1 : 0);
-                aus += '!';
+                zeile.Anfuegen(std::string_view(text).substr(!text.empty() && text[0] == ' ' ? 1 : 0));
+                zeile.Anfuegen('!');
             } else {
-                aus += text;
+                zeile.Anfuegen(text);
             }
             break;
         }
         case Zelle::Art::Uhrzeit: {
             const int stunde = zelle.zahl / 100;
             const int minute = zelle.zahl % 100;
-            const std::size_t an = aus.size();
-            aus += "00:00";
-            aus[an] = static_cast<char>('0' + stunde / 10);
-            aus[an + 1] = static_cast<char>('0' + stunde % 10);
-            aus[an + 3] = static_cast<char>('0' + minute / 10);
-            aus[an + 4] = static_cast<char>('0' + minute % 10);
+            const Zeilentext::Kurztext zeit{static_cast<char>('0' + stunde / 10), static_cast<char>('0' + stunde % 10),
+                                            ':', static_cast<char>('0' + minute / 10),
+                                            static_cast<char>('0' + minute % 10)};
+            zeile.Kurz(zeit, 5);
             break;
         }
-        case Zelle::Art::Summe: aus += "Summe"; break;
+        case Zelle::Art::Summe: zeile.Anfuegen("Summe"); break;
         case Zelle::Art::Text: {
             const std::string_view text = raster.Text(zelle);
-            aus += text.empty() && tagesspalte ? Fuellzelle : text;
+            if (text.empty() && tagesspalte) zeile.Fuellen();
+            else zeile.Anfuegen(text);
             break;
         }
         }
     }
 
     void Rasterzeile(int r) {
-        ZelleSchreiben(raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
-        for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(raster.Lesen(r, s), true);
+        {
+            Zeilentext zeile(aus);
+            ZelleSchreiben(zeile, raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
+            for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, raster.Lesen(r, s), true);
+        }
         Zeilenende(aus);
         ++zeilen;
     }

@@ -138,6 +138,33 @@ struct Monatslauf {
     }
 };
 
+// A second walk a few lines ahead of the printout's, through the same days and lines,
+// which fetches what the printout reads of the lines it passes: the status word beside the
+// links, and the channels' letters. The walk along the links is bound by their loads.
+struct Vorlauf {
+    const KanalTag* tag = nullptr;
+    const LastprofilZeile* zeile = nullptr;
+    int n = 0;
+
+    void Beginnen(const KanalTag* start, const LastprofilZeile* erste, int kanaele) {
+        tag = start;
+        zeile = erste;
+        n = kanaele;
+        for (int i = 0; i < Abstand && zeile; ++i) Weiter();
+    }
+    void Weiter() {
+        if (zeile) zeile = zeile->Vorheriger();
+        while (!zeile && tag) {
+            tag = tag->Vorheriger();
+            zeile = tag ? tag->Zeilen : nullptr;
+        }
+        if (!zeile) return;
+        __builtin_prefetch(zeile);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) __builtin_prefetch(&zeile->Kanal[i].Suffix);
+    }
+    static constexpr int Abstand = 4;
+};
+
 // The start line: the first line at the local day-change hour of the oldest day that has
 // one, when it is a day-change line; nullptr with the message to set otherwise.
 const LastprofilZeile* Startzeile(KanalTag** starttag, const char** meldung) {
@@ -182,9 +209,12 @@ void AswMonatSchreiben() {
     // Every line once, in time order, from the start line to the newest day's last line.
     const bool tagEndetMitWechsel = gTelegramm.Tageswechsel >= 2;
     const LastprofilZeile* letzte = nullptr;  // the last line walked; the nodes outlive the walk
+    Vorlauf vorlauf;
+    vorlauf.Beginnen(tag, start, lauf.n);
     for (const LastprofilZeile* z = start; tag; tag = tag->Vorheriger(), z = tag ? tag->Zeilen : nullptr) {
         bool gedruckt = false;
         for (; z; z = z->Vorheriger()) {
+            vorlauf.Weiter();
             if (gedruckt) {
                 // Past the day's printed day change only clock and reference marks count.
                 if (z->Art() == 8) lauf.marken.fill(1);

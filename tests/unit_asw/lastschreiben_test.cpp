@@ -247,6 +247,28 @@ TEST_F(Lastdruck, MarkierterWertBehaeltAlleZiffern) {
     EXPECT_EQ(block[2], "Summe1234567.5!" + Blanks(54));
 }
 
+// A week of consumptions of 21 digits: every cell is written whole, also where a row grows
+// far beyond its seven columns of nine.
+TEST_F(Lastdruck, BreiteWerteEinerGanzenWoche) {
+    Liste l;
+    Tag& so = l.NeuerTag(3);
+    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    for (int tag = 4; tag <= 10; ++tag) {
+        Tag& t = l.NeuerTag(tag);
+        l.Neu(t, Stempel(tag, 7), 0x0001, {{(tag - 3) * 1e20, 1}});
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> block = Block();
+    std::string werte;
+    for (int i = 0; i < 7; ++i) werte += "100000000000000000000.0";
+    ASSERT_GE(block.size(), 3u);
+    EXPECT_EQ(block[0], "07:00" + werte);
+    EXPECT_EQ(block[1], Striche);
+    EXPECT_EQ(block[2], "Summe" + werte);
+}
+
 // 96 rows of 15 minutes: 40 on the channel's first page, 48 on an overflow page, 8 with the
 // totals on a third; only the page that ends the block carries the special-events line.
 TEST_F(Lastdruck, FuenfzehnMinutenUeberDreiSeiten) {
