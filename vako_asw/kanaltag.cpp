@@ -234,6 +234,7 @@ public:
         return platz;
     }
     void Geben(void* knoten) {
+        WeiterVorholen(knoten);
         Frei* f = static_cast<Frei*>(knoten);
         f->weiter = frei_;
         frei_ = f;
@@ -250,6 +251,28 @@ private:
     };
     static constexpr std::size_t ProStueck = (std::size_t{1} << 20) / sizeof(Platz);
     static constexpr std::size_t Behalten = std::size_t{32} << 20;
+
+    // A day list is deleted along its links, from the line read last on, and the link of each
+    // node is no longer in the cache: the places a few steps further on, the next to go as the
+    // lines were taken one after the other, are asked for ahead.
+    void WeiterVorholen(const void* knoten) {
+        const auto adresse = reinterpret_cast<std::uintptr_t>(knoten);
+        if (!ImStueck(hinweis_, adresse)) {
+            hinweis_ = 0;
+            while (hinweis_ < stuecke_.size() && !ImStueck(hinweis_, adresse)) ++hinweis_;
+            if (hinweis_ == stuecke_.size()) return;
+        }
+        const std::size_t platz = (adresse - Anfang(hinweis_)) / sizeof(Platz);
+        if (platz >= Vorlauf) __builtin_prefetch(&stuecke_[hinweis_][platz - Vorlauf]);
+    }
+    std::uintptr_t Anfang(std::size_t stueck) const {
+        return reinterpret_cast<std::uintptr_t>(stuecke_[stueck].get());
+    }
+    bool ImStueck(std::size_t stueck, std::uintptr_t adresse) const {
+        return stueck < stuecke_.size() && adresse >= Anfang(stueck) &&
+               adresse < Anfang(stueck) + ProStueck * sizeof(Platz);
+    }
+    static constexpr std::size_t Vorlauf = 16;
 
     // No node lives: all room is free again; pieces beyond Behalten go back.
     void Leeren() {
@@ -268,6 +291,7 @@ private:
     std::size_t stueck_ = 0;   // the piece taken from
     std::size_t belegt_ = ProStueck;  // places of it taken (all: take a new piece)
     Frei* frei_ = nullptr;     // places given back while nodes live
+    std::size_t hinweis_ = 0;  // the piece of the place given back last
     std::size_t lebend_ = 0;
 };
 

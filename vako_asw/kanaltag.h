@@ -24,7 +24,9 @@ template <std::size_t N>
 class Festtext {
 public:
     static_assert(N < 256, "the length is kept in one byte");
-    Festtext() = default;
+    // Only the length is set: the characters behind it are never read, and a node with its
+    // texts is built once for every line read.
+    Festtext() {}
     Festtext& operator=(std::string_view text) {
         // One copy of the counted bytes: a loop over the bytes would read the length back after
         // every byte it stores, as a char may alias it. A text that fills the field, as a time
@@ -59,7 +61,7 @@ public:
     friend bool operator==(const Festtext& a, std::string_view b) { return std::string_view(a) == b; }
 
 private:
-    std::array<char, N> zeichen_{};
+    std::array<char, N> zeichen_;
     unsigned char laenge_ = 0;
 };
 
