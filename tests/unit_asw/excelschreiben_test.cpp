@@ -258,8 +258,9 @@ TEST_F(Excelschreiben, LangeTabelleInStueckenVollstaendig) {
         }
         ASSERT_EQ(felder.size(), 4u + 3u * 4u) << zeile;
         ASSERT_EQ(felder[3], Format("%05d", {erwartet})) << zeile;
-        if (erwartet > 1)
+        if (erwartet > 1) {
             for (int c = 0; c < 4; ++c) EXPECT_EQ(felder[static_cast<std::size_t>(5 + 3 * c)], "      0,1") << zeile;
+        }
         --erwartet;
     }
     EXPECT_EQ(erwartet, 0);

@@ -100,8 +100,9 @@ TEST_F(Logbuchdruck, LangesLogbuchInStuecken) {
     EXPECT_EQ(Reihen(z, 0, z.size()), 6000);
     int seite = 0;
     for (const std::string& zeile : z) {
-        if (const std::size_t s = zeile.find("Seite:"); s != std::string::npos)
+        if (const std::size_t s = zeile.find("Seite:"); s != std::string::npos) {
             EXPECT_EQ(zeile.substr(s), Format("Seite:%2d", {++seite}));
+        }
     }
     EXPECT_EQ(seite, (6000 + 48) / 49);
 }
