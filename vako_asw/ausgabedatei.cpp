@@ -32,6 +32,10 @@ void Zielstuecke::Schreiben(std::string& text) {
     text.clear();
 }
 
+std::size_t Zielstuecke::Vorrat(std::size_t jeMesswert) {
+    return std::min(Ausgabevorrat(jeMesswert), Stueckgroesse + (std::size_t{1} << 16));
+}
+
 bool Zielstuecke::Abschliessen(std::string_view rest) {
     if (!begonnen_) return ZielSchreiben(rest);
     datei_.Schreiben(rest);

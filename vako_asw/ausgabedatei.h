@@ -28,6 +28,8 @@ class Zielstuecke {
 public:
     // The room a writer's text is given: a piece and what one step of the writer adds.
     static constexpr std::size_t Stueckgroesse = std::size_t{1} << 18;
+    // Ausgabevorrat for a text handed over in pieces: never more than a piece and a block.
+    static std::size_t Vorrat(std::size_t jeMesswert);
     // Hands `text` to the file and empties it once it holds a whole piece.
     void Weitergeben(std::string& text) {
         if (text.size() >= Stueckgroesse) Schreiben(text);

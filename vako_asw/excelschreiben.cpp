@@ -210,8 +210,7 @@ void ExcelLastprofilSchreiben() {
     Zielstuecke ziel;
     // A row of date, time, zone and number, and three cells a channel; a long table goes to
     // the file in pieces, and its text needs room for one piece and a day.
-    tabelle.reserve(std::min(Ausgabevorrat(28 + 14 * static_cast<std::size_t>(KanalZahl())),
-                             Zielstuecke::Stueckgroesse + (std::size_t{1} << 16)));
+    tabelle.reserve(Zielstuecke::Vorrat(28 + 14 * static_cast<std::size_t>(KanalZahl())));
     const std::string monatsschluessel = ExcelMessstelleSchreiben(tabelle);
     ExcelMonatSchreiben(tabelle, monatsschluessel);
     ExcelLastKopfSchreiben(tabelle);

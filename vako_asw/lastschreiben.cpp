@@ -609,10 +609,8 @@ void AswLastSchreiben() {
     Lastlauf lauf;
     const int n = std::min(gTelegramm.AnzahlKanaele, KanalAnzahl);
     // A value cell a period and channel, with its share of the time column, the line ends,
-    // the rows that weeks cut at a month's end leave short, and the page parts; never more
-    // than a piece of the file and a block.
-    lauf.aus.reserve(std::min(Ausgabevorrat(16 * static_cast<std::size_t>(std::max(n, 0))),
-                              Zielstuecke::Stueckgroesse + (std::size_t{1} << 16)));
+    // the rows that weeks cut at a month's end leave short, and the page parts.
+    lauf.aus.reserve(Zielstuecke::Vorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
     lauf.zeitenMerken = n > 1;
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     lauf.ziel.Abschliessen(lauf.aus);
