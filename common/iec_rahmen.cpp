@@ -176,6 +176,8 @@ void BehaltendZurueckspulen(Zeilenblock& block) {
     // The first bytes of the file as the block read them before: kept, not read a second time.
     const bool anfangDa = !block.Behalten && block.VomAnfang && block.Bytes && block.Ende > 0;
     const std::size_t anfang = anfangDa ? block.Ende : 0;
+    // A fresh block given its file at the start has nothing to rewind.
+    const bool ungelesen = !block.Behalten && block.VomAnfang && !block.Bytes;
     NichtMehrBehalten(block);
     if (groesse < 0 || static_cast<std::uint64_t>(groesse) >= BehaltenHoechstens) {
         Zurueckspulen(block);
@@ -186,7 +188,7 @@ void BehaltendZurueckspulen(Zeilenblock& block) {
     const std::size_t platz = (static_cast<std::size_t>(groesse) / block.Groesse + 1) * block.Groesse;
     std::unique_ptr<char[]> bytes(new char[platz]);
     if (anfang > 0) std::memcpy(bytes.get(), block.Bytes.get(), anfang);
-    if (anfang == 0) Zurueckspulen(block);
+    if (anfang == 0 && !ungelesen) Zurueckspulen(block);
     block.Bytes = std::move(bytes);
     block.Platz = platz;
     block.Pos = 0;
@@ -200,6 +202,13 @@ void BehaltendZurueckspulen(Zeilenblock& block) {
 }
 
 void LetzterDurchgang(Zeilenblock& block) { block.Notieren = false; }
+
+void VonVornZeigen(Zeilenblock& block) {
+    const bool ganz = block.Behalten && block.AmDateiende;
+    Zurueckspulen(block);
+    // The kept bytes reach to the end the file had: no read at the end of this pass asks for more.
+    if (ganz) block.AmDateiende = true;
+}
 
 bool GanzeDatei(Zeilenblock& block, std::string_view& inhalt) {
     inhalt = {};

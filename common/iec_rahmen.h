@@ -81,6 +81,10 @@ std::size_t StueckZeigen(Zeilenblock& block, std::string& puffer, std::string_vi
 // The line that ZeileLesen(block.Datei, ..., max) would give at this place, shown by `zeile`
 // as StueckZeigen shows a piece; 0 at the end of the file with `zeile` empty.
 int ZeileZeigen(Zeilenblock& block, std::string& puffer, std::string_view& zeile, int max);
+// Zurueckspulen for a reader that takes each byte of its file once: a block that keeps its bytes
+// and has found the end of the file gives them again with no read at the end for more, so that
+// a file grown meanwhile is not read on.
+void VonVornZeigen(Zeilenblock& block);
 
 // The text of a line up to an embedded NUL, as every test of the readers sees it.
 std::string_view BisNul(std::string_view zeile);

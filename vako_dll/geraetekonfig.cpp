@@ -117,8 +117,10 @@ bool EintragLesen(std::string_view eintrag, Eintrag& e) {
 void BloeckeSuchen(std::vector<Eintrag>& eintraege) {
     if (!gIecLeser.Quelldatei || eintraege.empty()) return;
     Zeilenblock& block = TelegrammBlock();
-    // The reader reads the telegram again after the rewind that follows: from what the scan kept.
-    BehaltendZurueckspulen(block);
+    // The reader keeps the telegram from its start on; the scan and the reading after it take
+    // it from there. A telegram too large to keep is read again from the file.
+    if (block.Behalten) VonVornZeigen(block);
+    else BehaltendZurueckspulen(block);
     std::string puffer;
     std::string_view zeile;
     std::size_t offen = eintraege.size();
@@ -155,7 +157,7 @@ void GeraeteKonfigLesen() {
         // In the order of the file, so that the lists fill as the section names them.
         for (const Eintrag& e : eintraege)
             if (e.imTelegramm) ListenErgaenzen(e.code, e.name);
-        if (eintragszeilen && gIecLeser.Quelldatei) Zurueckspulen(TelegrammBlock());
+        if (eintragszeilen && gIecLeser.Quelldatei) VonVornZeigen(TelegrammBlock());
     }
     std::fclose(datei);
 }

@@ -160,6 +160,9 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
     gIecLeser.Quelldatei = quelldatei;
     gIecLeser.Block = Zeilenblock(quelldatei);
     gIecLeser.Block.VomAnfang = true;  // the file comes at its start
+    // Kept from the start: the configuration lookup reads the telegram once more, and its
+    // bytes are then read from the file only once.
+    BehaltendZurueckspulen(gIecLeser.Block);
     TelegrammkopfVorbelegen();
     if (gIecLeser.KennungSuchen(Kennung, DatenzeileMax)) {
         GeraeteKennungLesen();

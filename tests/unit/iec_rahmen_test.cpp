@@ -257,7 +257,7 @@ TEST(BehaltendZurueckspulen, NachStueckenVomDateianfangDieselbenStueckeVonVorn) 
     // at its start.
     for (const StueckFall& f : StueckFaelle) {
         for (std::size_t groesse : Blockgroessen) {
-            for (std::size_t vorher : {std::size_t{1}, std::size_t{2}, std::size_t{99}}) {
+            for (std::size_t vorher : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{99}}) {
                 std::FILE* datei = DateiMit(f.inhalt);
                 vako::Zeilenblock block(datei, groesse);
                 block.VomAnfang = true;
@@ -302,6 +302,35 @@ TEST(BehaltendZurueckspulen, EineGewachseneDateiWirdWeitergelesen) {
         vako::Zurueckspulen(block);
         EXPECT_EQ(RestlicheStuecke(block, 100000), erwartet) << groesse;
         std::fclose(datei);
+    }
+}
+
+TEST(VonVornZeigen, DieBehaltenenStueckeOhneNeuesLesenUndEinGewoehnlicherBlockVonDerDatei) {
+    // Read whole through a block that keeps its bytes, or partly through one that does not:
+    // from the start again the same pieces, the file at its start after the rewind. The kept
+    // block reads nothing for them, so the file stays there.
+    for (const StueckFall& f : StueckFaelle) {
+        for (std::size_t groesse : Blockgroessen) {
+            for (const bool behalten : {true, false}) {
+                const std::string was = std::string(f.name) + " block " + std::to_string(groesse) +
+                                        (behalten ? " behalten" : " gewoehnlich");
+                std::FILE* datei = DateiMit(f.inhalt);
+                vako::Zeilenblock block(datei, groesse);
+                if (behalten) vako::BehaltendZurueckspulen(block);
+                std::string puffer;
+                std::string_view stueck;
+                if (behalten) EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << was;
+                else vako::StueckZeigen(block, puffer, stueck, f.grenze);
+                for (int mal = 0; mal < 2; ++mal) {
+                    vako::VonVornZeigen(block);
+                    EXPECT_EQ(std::ftell(datei), 0) << was;
+                    EXPECT_EQ(RestlicheStuecke(block, f.grenze), f.stuecke) << was << " mal " << mal;
+                    if (behalten) EXPECT_EQ(std::ftell(datei), 0) << was;
+                    else EXPECT_EQ(std::ftell(datei), static_cast<long>(f.inhalt.size())) << was;
+                }
+                std::fclose(datei);
+            }
+        }
     }
 }
 
