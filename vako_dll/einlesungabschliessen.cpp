@@ -4,7 +4,9 @@
 #include "einlesungabschliessen.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -25,8 +27,48 @@ void AktuellenStandDatieren() {
     e.EigeneZeit = 1;
 }
 
-// True when `spaeter` is the calendar day after `tag`.
+// The two digits at i of a date text as a number, -1 when either is no digit.
+int ZweiZiffern(const std::string& s, std::size_t i) {
+    const unsigned zehner = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    const unsigned einer = static_cast<unsigned char>(s[i + 1]) - unsigned{'0'};
+    return zehner <= 9 && einer <= 9 ? static_cast<int>(zehner * 10 + einer) : -1;
+}
+
+// Days of a month of the Gregorian calendar.
+int Monatslaenge(int jahr, int monat) {
+    if (monat != 2) return monat == 4 || monat == 6 || monat == 9 || monat == 11 ? 30 : 31;
+    const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return schaltjahr ? 29 : 28;
+}
+
+// The text of the day before a usual date "JJ-MM-TT" (digits, a day within its month) into
+// `vortag`, as VorigerTag makes it (years below 99 of this century); false for any other.
+bool VortagBilden(const std::string& datum, char (&vortag)[8]) {
+    if (datum.size() != 8 || datum[2] == '\0' || datum[5] == '\0') return false;
+    const int jj = ZweiZiffern(datum, 0), monat = ZweiZiffern(datum, 3), tag = ZweiZiffern(datum, 6);
+    if (jj < 0 || monat < 1 || monat > 12) return false;
+    const int jahr = jj < 99 ? 2000 + jj : 1900 + jj;
+    if (tag < 1 || tag > Monatslaenge(jahr, monat)) return false;
+    int vj = jahr, vm = monat, vt = tag - 1;
+    if (vt == 0) {
+        vm = monat == 1 ? 12 : monat - 1;
+        vj = monat == 1 ? jahr - 1 : jahr;
+        vt = Monatslaenge(vj, vm);
+    }
+    const int felder[] = {vj % 100, vm, vt};
+    for (std::size_t i = 0; i < 3; ++i) {
+        vortag[3 * i] = static_cast<char>('0' + felder[i] / 10);
+        vortag[3 * i + 1] = static_cast<char>('0' + felder[i] % 10);
+        if (i < 2) vortag[3 * i + 2] = '-';
+    }
+    return true;
+}
+
+// True when `spaeter` is the calendar day after `tag`: the usual dates compared with the day
+// before made in place (the move asks this once per day, the days at a month's end included).
 bool IstFolgetag(const LastprofilTag& tag, const LastprofilTag& spaeter) {
+    char vortag[8];
+    if (VortagBilden(spaeter.Datum, vortag)) return tag.Datum == std::string_view(vortag, sizeof vortag);
     return IstVorigerTag(tag.Datum, spaeter.Datum);
 }
 

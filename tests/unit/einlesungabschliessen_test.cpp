@@ -3,6 +3,8 @@
 // of the newest days at the device time.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -272,4 +274,52 @@ TEST_F(Abschliessen, LangeKetteHinterDemVortag) {
     EXPECT_EQ(Tage(), "24-03-02:23");
     EXPECT_EQ(gTelegramm.AnzahlTage, 1);
     EXPECT_EQ(gTelegramm.Bis, "24-03-02");
+}
+
+namespace {
+
+// The text "JJ-MM-TT" of a calendar day; two-digit years stand for 2000-2098, 99 for 1999.
+std::string JjMmTt(std::chrono::year_month_day t) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%02d-%02u-%02u", static_cast<int>(t.year()) % 100, static_cast<unsigned>(t.month()),
+                  static_cast<unsigned>(t.day()));
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Abschliessen, GastagNurMitDemKalendertagDanach) {
+    // Two days in a row of the list join into a gas day exactly when the second is the
+    // calendar day after the first: every day of the years the texts stand for, with the
+    // day after, the day after that, and the day before; then texts of days beyond their
+    // month, which count as the days they run into, and texts of other forms.
+    using namespace std::chrono;
+    std::vector<std::pair<std::string, std::string>> verbunden, getrennt;
+    for (sys_days d = sys_days{1999y / January / 1}; d < sys_days{2098y / December / 31}; d += days{1}) {
+        verbunden.emplace_back(JjMmTt(d), JjMmTt(d + days{1}));
+        getrennt.emplace_back(JjMmTt(d), JjMmTt(d + days{2}));
+        getrennt.emplace_back(JjMmTt(d + days{1}), JjMmTt(d));
+    }
+    // The day before is a text of two year digits: 99 (1999) follows 98 as 00 follows 99.
+    verbunden.emplace_back("98-12-31", "99-01-01");
+    verbunden.emplace_back("99-12-31", "00-01-01");
+    verbunden.emplace_back("99-02-28", "99-03-01");  // 1999 is no leap year
+    for (const char* p : {"24-02-29 24-02-30", "23-02-28 23-02-29", "24-04-30 24-04-31", "24-12-31 24-13-01",
+                          "24-03-14 24x03y15", "24-01-31 24x02y01", "23-12-30 24-00-31", "24-03-14 24-03-15 "})
+        verbunden.emplace_back(std::string(p, 8), std::string(p + 9));
+    for (const char* p : {"24-02-29 24-02-31", "23-12-31 24-00-31", "24-03-14 24-3-15", "24-03-1  24-03-15",
+                          "24-02-28 24-03-01", "23-02-29 23-03-01", "00-02-28 00-03-01", "24-03-14 24-03-1x"})
+        getrennt.emplace_back(std::string(p, 8), std::string(p + 9));
+    for (const bool erwartet : {true, false}) {
+        for (const auto& [erster, zweiter] : erwartet ? verbunden : getrennt) {
+            ZustandZuruecksetzen();
+            SetUp();
+            LastprofilListe = new LastprofilTag(nullptr, zweiter, 24);
+            LastprofilListe = new LastprofilTag(LastprofilListe, erster, 24);
+            gTelegramm.AnzahlTage = 2;
+            TageswechselVerschieben();
+            // A day without the one after it loses the periods of its gas day that lie there.
+            EXPECT_EQ(LastprofilListe->WertAnzahl, erwartet ? 24 : 18) << erster << " " << zweiter;
+        }
+    }
 }
