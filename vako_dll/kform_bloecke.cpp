@@ -298,6 +298,11 @@ struct Werteplatz {
     void WertSetzen(int i, int32_t v) {
         if (werte && i >= 0 && i <= laenge) werte[i] = v;
     }
+    // The slots from j on at 0: those a day whose reading failed has not reached (its
+    // slots are not cleared when it is made, the reading writes each of them).
+    void RestNullen(int j) {
+        if (werte && j >= 1 && j <= laenge) std::fill(werte + j, werte + laenge + 1, 0);
+    }
 };
 
 // Values j, j + 1, ... up to `letzter` (j at least 1) while six digits stand at the cursor,
@@ -359,9 +364,9 @@ static std::size_t OhneZeilenende(int vorab) {
 // Returns the first value not read; 0 at the end of the file.
 static int FolgezeileNehmen(Werteplatz& tag, int j, int vorab) {
     if (KNaechsteZeile(OhneZeilenende(vorab)) == 0) {
-        // No line came, so the general reading never reached them: they keep the 0 of a
-        // new day.
-        if (vorab > 0 && tag.werte) std::fill_n(tag.Ziel(j), vorab, 0);
+        // No line came, so the general reading never reached them: they and the rest hold
+        // the 0 of a new day.
+        tag.RestNullen(j);
         return 0;
     }
     gKLeser.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
@@ -405,7 +410,10 @@ static bool LastprofilWerteLesen(Werteplatz& tag) {
     for (int j = 1; j <= anzahl;) {
         // As UeberZeilenende, with the values at the start of each new line read ahead.
         if (z.Zeichen() == 'K') {
-            if (!z.Rest().starts_with("K23")) return false;
+            if (!z.Rest().starts_with("K23")) {
+                tag.RestNullen(j);
+                return false;
+            }
             j = FolgezeilenLesen(tag, j, anzahl);
             if (j == 0) return false;
             continue;
@@ -418,7 +426,10 @@ static bool LastprofilWerteLesen(Werteplatz& tag) {
             continue;
         }
         // An unusual value: the general reading.
-        if (!Sicht(text, 6)) return false;
+        if (!Sicht(text, 6)) {
+            tag.RestNullen(j);
+            return false;
+        }
         tag.WertSetzen(j, KZahl(text));
         ++j;
     }
@@ -438,7 +449,8 @@ void LastprofilLesenK15() {
         // Without values as many periods as a day's slots would hold.
         Werteplatz platz{nullptr, std::max(t.MpProTag, 0)};
         if (WerteLesen) {
-            LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag);
+            // Every slot is written by the reading below, by a value or, where it fails, by 0.
+            LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag, LastprofilTag::ZuFuellen{});
             platz = {LastprofilListe->Werte.data(), LastprofilListe->Laenge()};
         } else {
             LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag, LastprofilTag::OhneWerte{});
