@@ -172,42 +172,41 @@ static bool AlleGesetzt(Bytes16 maske) {
     return (l[0] & l[1]) == ~uint64_t{0};
 }
 
-// The values of the two halves, each in the low 32-bit lane of its half; `gut` keeps -1 only
-// for bytes that are digits (a byte's distance from '0' moved to the smallest signed byte, so
-// that one comparison tells 0-9). Pairs of digits in 16-bit lanes (10 * the first + the
-// second), then per half the first pair * 625 (at most 61875), the second * 100 and the third,
-// which all fit 16 bits; the first taken 16 times in 32 bits makes * 10000.
-static Ganze4 ZweiWerteVektor(Lang2 haelften, Bytes16& gut) {
+// The digit pairs of the two halves weighted, as 32-bit lanes: per half the first pair * 625
+// (at most 61875) and the second * 100 in the low lane, the third in the high one, which all
+// fit 16 bits. `gut` keeps -1 only for bytes that are digits (a byte's distance from '0'
+// moved to the smallest signed byte, so that one comparison tells 0-9). A pair's two digits
+// stand in a 16-bit lane; the first weighs ten times the second.
+static Ganze4 GewichtetePaare(Lang2 haelften, Bytes16& gut) {
     Vorzeichenlos16 x;
     std::memcpy(&x, &haelften, sizeof x);
     const Vorzeichenlos16 ziffern = x - '0';
     gut &= ZiffernMaske(ziffern);
     Halbe8 h;
     std::memcpy(&h, &ziffern, sizeof h);
-    const Halbe8 paare = (h & 0xFF) * 10 + (h >> 8);
-    const Halbe8 gewichtet = paare * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
+    const Halbe8 gewichtet = (h & 0xFF) * Halbe8{6250, 1000, 10, 0, 6250, 1000, 10, 0} +
+                             (h >> 8) * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
     Ganze4 g;
     std::memcpy(&g, &gewichtet, sizeof g);
-    Lang2 l;
-    std::memcpy(&l, &gewichtet, sizeof l);
-    const Lang2 dritte = l >> 32;
-    Ganze4 d;
-    std::memcpy(&d, &dritte, sizeof d);
-    return ((g & 0xFFFF) << 4) + (g >> 16) + d;
+    return g;
 }
 
 // Four values of six digits from the 24 characters at `p` into `ziel`; false (nothing
 // stored) when one of the characters is no digit. 26 characters must be readable: the last
-// value's half takes two behind them.
+// value's half takes two behind them. The weighted pairs of the four values gathered into
+// two vectors, one lane per value, and joined there: the first pair taken 16 times in 32
+// bits makes * 10000.
 static bool VierWerte(const char* p, int32_t* ziel) {
     Bytes16 gut = ~Bytes16{};
-    const Ganze4 vorn = ZweiWerteVektor(ZweiHaelften(p), gut);
-    const Ganze4 hinten = ZweiWerteVektor(ZweiHaelften(p + 12), gut);
+    const Ganze4 vorn = GewichtetePaare(ZweiHaelften(p), gut);
+    const Ganze4 hinten = GewichtetePaare(ZweiHaelften(p + 12), gut);
     Lang2 schlecht;
     std::memcpy(&schlecht, &gut, sizeof schlecht);
     schlecht = ~schlecht & ZiffernBytes;
     if ((schlecht[0] | schlecht[1]) != 0) return false;
-    const Ganze4 werte = __builtin_shufflevector(vorn, hinten, 0, 2, 4, 6);
+    const Ganze4 vorderePaare = __builtin_shufflevector(vorn, hinten, 0, 2, 4, 6);
+    const Ganze4 drittePaare = __builtin_shufflevector(vorn, hinten, 1, 3, 5, 7);
+    const Ganze4 werte = ((vorderePaare & 0xFFFF) << 4) + (vorderePaare >> 16) + drittePaare;
     std::memcpy(ziel, &werte, sizeof werte);
     return true;
 }
