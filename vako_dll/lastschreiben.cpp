@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "auftrag.h"
@@ -82,7 +85,8 @@ public:
 
     // The texts are written before they are read: only the states start known.
     Zellenvorrat()
-        : stand_(Anzahl, Unbekannt), texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Breite)) {}
+        : stand_(std::make_unique<unsigned char[]>(Anzahl)),
+          texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Breite)) {}
 
     // The kept cell of the count, or null when it has none.
     const char* Zelle(std::uint32_t roh, const Werttexte& werte) {
@@ -90,6 +94,18 @@ public:
         if (stand_[roh] == Unbekannt) Bilden(roh, werte);
         return stand_[roh] == Passt ? texte_.get() + static_cast<std::size_t>(roh) * Breite : nullptr;
     }
+
+    // The states and texts as a row writer holds them while it writes (its own writes could
+    // otherwise be taken to change them): a count below Anzahl whose state is Passt has its
+    // cell at texte + count * Breite; for any other Zelle tells. Making a cell moves neither.
+    struct Blick {
+        const unsigned char* stand;
+        const char* texte;
+        // Without a branch: the state read is that of a count below Anzahl in any case.
+        bool Gemacht(std::uint32_t roh) const { return (roh < Anzahl) & (stand[roh % Anzahl] == Passt); }
+        const char* Text(std::uint32_t roh) const { return texte + static_cast<std::size_t>(roh) * Breite; }
+    };
+    Blick Sicht() const { return {stand_.get(), texte_.get()}; }
 
 private:
     enum : unsigned char { Unbekannt, Passt, Breiter };
@@ -104,23 +120,26 @@ private:
         if (stand_[roh] == Passt) std::memcpy(texte_.get() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
     }
 
-    std::vector<unsigned char> stand_;
+    std::unique_ptr<unsigned char[]> stand_;  // Unbekannt (0) until the cell is made
     std::unique_ptr<char[]> texte_;
 };
 
 // What every block of one printout takes: the value formats and the period end times,
 // made once for all of its pages.
 struct Druckhilfen {
+    static constexpr std::size_t Zeitbreite = 5;  // "hh:mm", the usual time
+
     Druckhilfen() {
         const Telegrammdaten& tg = gTelegramm;
         const int n = std::min(tg.MpProTag, 240);
         if (n <= 0) return;
-        zeiten.reserve(static_cast<std::size_t>(n) * 5);
+        zeiten.reserve(static_cast<std::size_t>(n) * Zeitbreite);
         zeitEnden.reserve(static_cast<std::size_t>(n));
         for (int p = 1; p <= n; ++p) {
             MpZeitAnhaengen(zeiten, p, tg.Tageswechsel, tg.Messperiode);
             zeitEnden.push_back(zeiten.size());
         }
+        if (zeiten.size() == static_cast<std::size_t>(n) * Zeitbreite) alleKurz = n;
     }
     // MpZeitText of period p; valid until the next call.
     std::string_view Zeit(int p) const {
@@ -138,9 +157,35 @@ struct Druckhilfen {
     // other, and where each ends.
     std::string zeiten;
     std::vector<std::size_t> zeitEnden;
+    int alleKurz = 0;  // MpProTag when every one of them has Zeitbreite: period p's is at 5 (p - 1)
     mutable std::string andere;  // the text of a period outside them
     mutable Zellenvorrat zellen;
 };
+
+// The days of a block as its rows read them: the value slots and the periods that show a value.
+struct Spalten {
+    std::array<const int32_t*, TageProBlock> werte{};
+    std::array<std::size_t, TageProBlock> laenge{};  // slots in werte; a period beyond reads 0, as LastprofilTag::Wert
+    std::array<int, TageProBlock> mitWert{};         // WertAnzahl: the periods behind it are blank
+    std::size_t n = 0;
+    // The last period that every day shows with a value in its slots.
+    int voll = 0;
+};
+
+static Spalten SpaltenBilden(const std::vector<const LastprofilTag*>& tage) {
+    Spalten s;
+    s.n = std::min(tage.size(), s.werte.size());
+    s.voll = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const LastprofilTag& t = *tage[i];
+        s.werte[i] = t.Werte.data();
+        s.laenge[i] = t.Werte.size();
+        s.mitWert[i] = t.WertAnzahl;
+        const int letzterSlot = static_cast<int>(std::min<std::size_t>(t.Werte.size(), INT_MAX)) - 1;
+        s.voll = std::min({s.voll, letzterSlot, t.WertAnzahl});
+    }
+    return s;
+}
 
 }  // namespace
 
@@ -150,38 +195,91 @@ static void TextKopieren(Zahlenschreiber& text, std::string_view t) {
     text.Weiter(t.size());
 }
 
-// A day of a block as its rows read it: the value slots and the periods that show a value.
-struct Spalte {
-    const int32_t* werte = nullptr;
-    std::size_t laenge = 0;  // slots in werte; a period beyond reads 0, as LastprofilTag::Wert
-    int mitWert = 0;         // WertAnzahl: the periods behind it are blank
-};
+// The N cells of one row at z when each of them is kept: true. False, with nothing written,
+// when one is not.
+template <std::size_t N, std::size_t... I>
+static bool ZellenLegen(char* z, const std::array<const int32_t*, N>& werte, std::size_t stelle,
+                        Zellenvorrat::Blick blick, std::index_sequence<I...>) {
+    constexpr std::size_t Breite = Zellenvorrat::Breite;
+    const std::array<std::uint32_t, N> roh{static_cast<std::uint32_t>(werte[I][stelle])...};
+    if (!(blick.Gemacht(roh[I]) & ...)) return false;
+    (std::memcpy(z + I * Breite, blick.Text(roh[I]), Breite), ...);
+    return true;
+}
 
-// The row of period p when each of its cells is blank or a kept cell: written in one piece,
+// The rows von..bis of N days, where every day shows a value in its slots and every time
+// has Zeitbreite, written straight into the writer's room as long as each cell is kept.
+// Returns the period of the first row that has a cell not kept (bis + 1 when none), with
+// nothing of that row written.
+template <std::size_t N>
+static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, int von, int bis,
+                               const Druckhilfen& hilfen) {
+    constexpr std::size_t Breite = Zellenvorrat::Breite;
+    constexpr std::size_t Zeitbreite = Druckhilfen::Zeitbreite;
+    constexpr std::size_t Laenge = Zeitbreite + N * Breite + 2;
+    // Held here, as the writes into the room could otherwise be taken to change them.
+    std::array<const int32_t*, N> werte;
+    std::copy_n(spalten.werte.begin(), N, werte.begin());
+    const Zellenvorrat::Blick blick = hilfen.zellen.Sicht();
+    const char* const zeiten = hilfen.zeiten.data();
+    int p = von;
+    while (p <= bis) {
+        const auto stelle = static_cast<std::size_t>(p);
+        char* const z = text.Raum(Laenge);
+        if (!ZellenLegen<N>(z + Zeitbreite, werte, stelle, blick, std::make_index_sequence<N>{})) {
+            // The cells not yet made are made, and the row is tried again; a cell that is
+            // not kept ends the run.
+            for (std::size_t i = 0; i < N; ++i) {
+                const auto roh = static_cast<std::uint32_t>(werte[i][stelle]);
+                if (!blick.Gemacht(roh) && !hilfen.zellen.Zelle(roh, hilfen.werte)) return p;
+            }
+            continue;
+        }
+        std::memcpy(z, zeiten + (stelle - 1) * Zeitbreite, Zeitbreite);
+        z[Laenge - 2] = '\r';
+        z[Laenge - 1] = '\n';
+        text.Weiter(Laenge);
+        ++p;
+    }
+    return bis + 1;
+}
+
+// The same for the days of the block, of any number. Kept out of its caller, so that the
+// rows' loop has the registers to itself.
+[[gnu::noinline]] static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, int von, int bis,
+                                                 const Druckhilfen& hilfen) {
+    switch (spalten.n) {
+    case 1: return ZeilenlaufSchreiben<1>(text, spalten, von, bis, hilfen);
+    case 2: return ZeilenlaufSchreiben<2>(text, spalten, von, bis, hilfen);
+    case 3: return ZeilenlaufSchreiben<3>(text, spalten, von, bis, hilfen);
+    case 4: return ZeilenlaufSchreiben<4>(text, spalten, von, bis, hilfen);
+    case 5: return ZeilenlaufSchreiben<5>(text, spalten, von, bis, hilfen);
+    case 6: return ZeilenlaufSchreiben<6>(text, spalten, von, bis, hilfen);
+    case 7: return ZeilenlaufSchreiben<7>(text, spalten, von, bis, hilfen);
+    default: return von;
+    }
+}
+
+// The row of period p when each of its cells is blank or a kept cell, written in one piece:
 // true. False, with nothing written, for a row that needs a cell made anew.
-static bool ZeileAusVorrat(Zahlenschreiber& text, const Spalte* spalten, std::size_t n, int p, std::string_view zeit,
+static bool ZeileAusVorrat(Zahlenschreiber& text, const Spalten& spalten, int p, std::string_view zeit,
                            const Druckhilfen& hilfen) {
     constexpr std::size_t Breite = Zellenvorrat::Breite;
     std::array<const char*, TageProBlock> zellen{};
-    if (n > zellen.size()) return false;
-    // All cells are looked up before the first byte is written, so that no write in between
-    // makes the compiler fetch the days again.
+    const std::size_t n = spalten.n;
     for (std::size_t i = 0; i < n; ++i) {
-        const Spalte& s = spalten[i];
-        if (p > s.mitWert) {
+        if (p > spalten.mitWert[i]) {
             zellen[i] = LeereZelle.data();
             continue;
         }
         const auto stelle = static_cast<std::size_t>(p);
-        const auto roh = static_cast<uint32_t>(stelle < s.laenge ? s.werte[stelle] : 0);
+        const auto roh = static_cast<uint32_t>(stelle < spalten.laenge[i] ? spalten.werte[i][stelle] : 0);
         zellen[i] = hilfen.zellen.Zelle(roh, hilfen.werte);
         if (!zellen[i]) return false;
     }
     const std::size_t laenge = zeit.size() + n * Breite + 2;
     char* z = text.Raum(laenge);
-    constexpr std::size_t Zeitbreite = 5;  // "hh:mm", the usual time
-    if (zeit.size() == Zeitbreite) std::memcpy(z, zeit.data(), Zeitbreite);
-    else std::memcpy(z, zeit.data(), zeit.size());
+    std::memcpy(z, zeit.data(), zeit.size());
     z += zeit.size();
     for (std::size_t i = 0; i < n; ++i, z += Breite) std::memcpy(z, zellen[i], Breite);
     z[0] = '\r';
@@ -200,25 +298,35 @@ static void PeriodenzeilenBilden(std::string& block, const std::vector<const Las
     // the writer's blanks in steps of about 1 KB as the rows come.
     const std::size_t zeilen = b >= a ? std::min(static_cast<std::size_t>(b - a) + 2, std::size_t{64}) : 0;
     const std::size_t platz = zeilen * (8 + tage.size() * LeereZelle.size());
-    std::array<Spalte, TageProBlock> spalten{};
-    const std::size_t n = std::min(tage.size(), spalten.size());
-    for (std::size_t i = 0; i < n; ++i)
-        spalten[i] = {tage[i]->Werte.data(), tage[i]->Werte.size(), tage[i]->WertAnzahl};
-    const bool vorrat = n == tage.size();
+    const Spalten spalten = SpaltenBilden(tage);
+    const bool vorrat = spalten.n == tage.size();
+    // The rows that every day fills, with the usual times, are written in runs.
+    const int laufBis = vorrat ? std::min(spalten.voll, hilfen.alleKurz) : 0;
     Zahlenschreiber text(block, std::min<std::size_t>(platz, 1000));
-    for (int p = a; p <= b; ++p) {
+    for (int p = a; p <= b;) {
         if (p > a && p == mitternacht) {
             TextKopieren(text, Strich);
             text.Text("\r\n");
         }
-        const std::string_view zeit = hilfen.Zeit(p);
-        if (vorrat && ZeileAusVorrat(text, spalten.data(), n, p, zeit, hilfen)) continue;
-        TextKopieren(text, zeit);
-        for (const LastprofilTag* t : tage) {
-            if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
-            else text.Leer(LeereZelle.size());
+        if (p >= 1 && p <= laufBis) {
+            // A run stops in front of the dashed line.
+            const int bis = std::min({b, laufBis, p < mitternacht ? mitternacht - 1 : b});
+            const int weiter = ZeilenlaufSchreiben(text, spalten, p, bis, hilfen);
+            if (weiter > p) {
+                p = weiter;
+                continue;
+            }
         }
-        text.Text("\r\n");
+        const std::string_view zeit = hilfen.Zeit(p);
+        if (!vorrat || !ZeileAusVorrat(text, spalten, p, zeit, hilfen)) {
+            TextKopieren(text, zeit);
+            for (const LastprofilTag* t : tage) {
+                if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
+                else text.Leer(LeereZelle.size());
+            }
+            text.Text("\r\n");
+        }
+        ++p;
     }
     text.Ende();
 }
