@@ -82,33 +82,34 @@ class Zellenvorrat {
 public:
     static constexpr std::uint32_t Anzahl = 4096;
     static constexpr std::size_t Breite = 9;
+    // Each kept cell stands in a slot of 16 bytes, blanks behind its text: a row writer copies
+    // one in a single move and lets the next cell cover the blanks.
+    static constexpr std::size_t Schritt = 16;
+    enum : unsigned char { Passt, Unbekannt, Breiter };
 
     // The texts are written before they are read: only the states start known.
     Zellenvorrat()
-        : stand_(std::make_unique<unsigned char[]>(Anzahl)),
-          texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Breite)) {}
+        : stand_(Anzahl, Unbekannt), texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Schritt)) {}
 
     // The kept cell of the count, or null when it has none.
     const char* Zelle(std::uint32_t roh, const Werttexte& werte) {
         if (roh >= Anzahl) return nullptr;
         if (stand_[roh] == Unbekannt) Bilden(roh, werte);
-        return stand_[roh] == Passt ? texte_.get() + static_cast<std::size_t>(roh) * Breite : nullptr;
+        return stand_[roh] == Passt ? Slot(roh) : nullptr;
     }
 
-    // The states and texts as a row writer holds them while it writes (its own writes could
+    // The states and slots as a row writer holds them while it writes (its own writes could
     // otherwise be taken to change them): a count below Anzahl whose state is Passt has its
-    // cell at texte + count * Breite; for any other Zelle tells. Making a cell moves neither.
+    // cell in its slot; for any other Zelle tells. Making a cell moves neither.
     struct Blick {
         const unsigned char* stand;
         const char* texte;
-        // Without a branch: the state read is that of a count below Anzahl in any case.
-        bool Gemacht(std::uint32_t roh) const { return (roh < Anzahl) & (stand[roh % Anzahl] == Passt); }
-        const char* Text(std::uint32_t roh) const { return texte + static_cast<std::size_t>(roh) * Breite; }
+        const char* Slot(std::uint32_t roh) const { return texte + static_cast<std::size_t>(roh) * Schritt; }
     };
-    Blick Sicht() const { return {stand_.get(), texte_.get()}; }
+    Blick Sicht() const { return {stand_.data(), texte_.get()}; }
 
 private:
-    enum : unsigned char { Unbekannt, Passt, Breiter };
+    char* Slot(std::uint32_t roh) const { return texte_.get() + static_cast<std::size_t>(roh) * Schritt; }
 
     void Bilden(std::uint32_t roh, const Werttexte& werte) {
         std::string text;
@@ -117,10 +118,12 @@ private:
             werte.Periodenwert9Anhaengen(z, static_cast<int32_t>(roh));
         }
         stand_[roh] = text.size() == Breite ? Passt : Breiter;
-        if (stand_[roh] == Passt) std::memcpy(texte_.get() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
+        if (stand_[roh] != Passt) return;
+        std::memcpy(Slot(roh), text.data(), Breite);
+        std::memset(Slot(roh) + Breite, ' ', Schritt - Breite);
     }
 
-    std::unique_ptr<unsigned char[]> stand_;  // Unbekannt (0) until the cell is made
+    std::vector<unsigned char> stand_;
     std::unique_ptr<char[]> texte_;
 };
 
@@ -196,14 +199,19 @@ static void TextKopieren(Zahlenschreiber& text, std::string_view t) {
 }
 
 // The N cells of one row at z when each of them is kept: true. False, with nothing written,
-// when one is not.
+// when one is not. The states of the N counts are tested at once: Passt is 0.
 template <std::size_t N, std::size_t... I>
 static bool ZellenLegen(char* z, const std::array<const int32_t*, N>& werte, std::size_t stelle,
                         Zellenvorrat::Blick blick, std::index_sequence<I...>) {
     constexpr std::size_t Breite = Zellenvorrat::Breite;
     const std::array<std::uint32_t, N> roh{static_cast<std::uint32_t>(werte[I][stelle])...};
-    if (!(blick.Gemacht(roh[I]) & ...)) return false;
-    (std::memcpy(z + I * Breite, blick.Text(roh[I]), Breite), ...);
+    if ((roh[I] | ...) >= Zellenvorrat::Anzahl) return false;
+    if ((blick.stand[roh[I]] | ...) != Zellenvorrat::Passt) return false;
+    // Slot by slot from the left, each over the blanks behind the one before; the last
+    // takes only its text, so that nothing is written behind the row's cells.
+    ((I + 1 < N ? std::memcpy(z + I * Breite, blick.Slot(roh[I]), Zellenvorrat::Schritt)
+                : std::memcpy(z + I * Breite, blick.Slot(roh[I]), Breite)),
+     ...);
     return true;
 }
 
@@ -230,8 +238,7 @@ static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, in
             // The cells not yet made are made, and the row is tried again; a cell that is
             // not kept ends the run.
             for (std::size_t i = 0; i < N; ++i) {
-                const auto roh = static_cast<std::uint32_t>(werte[i][stelle]);
-                if (!blick.Gemacht(roh) && !hilfen.zellen.Zelle(roh, hilfen.werte)) return p;
+                if (!hilfen.zellen.Zelle(static_cast<std::uint32_t>(werte[i][stelle]), hilfen.werte)) return p;
             }
             continue;
         }
