@@ -163,6 +163,7 @@ struct Druckhilfen {
     int alleKurz = 0;  // MpProTag when every one of them has Zeitbreite: period p's is at 5 (p - 1)
     mutable std::string andere;  // the text of a period outside them
     mutable Zellenvorrat zellen;
+    mutable std::string zeile;  // a row made cell by cell, before it goes to the file
 };
 
 // The days of a block as its rows read them: the value slots and the periods that show a value.
@@ -192,12 +193,6 @@ static Spalten SpaltenBilden(const std::vector<const LastprofilTag*>& tage) {
 
 }  // namespace
 
-// Copies a text into the writer's room.
-static void TextKopieren(Zahlenschreiber& text, std::string_view t) {
-    std::memcpy(text.Raum(t.size()), t.data(), t.size());
-    text.Weiter(t.size());
-}
-
 // The N cells of one row at z when each of them is kept: true. False, with nothing written,
 // when one is not. The states of the N counts are tested at once: Passt is 0.
 template <std::size_t N, std::size_t... I>
@@ -216,16 +211,16 @@ static bool ZellenLegen(char* z, const std::array<const int32_t*, N>& werte, std
 }
 
 // The rows von..bis of N days, where every day shows a value in its slots and every time
-// has Zeitbreite, written straight into the writer's room as long as each cell is kept.
+// has Zeitbreite, written straight into the file's buffer as long as each cell is kept.
 // Returns the period of the first row that has a cell not kept (bis + 1 when none), with
 // nothing of that row written.
 template <std::size_t N>
-static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, int von, int bis,
+static int ZeilenlaufSchreiben(Druckdatei& datei, const Spalten& spalten, int von, int bis,
                                const Druckhilfen& hilfen) {
     constexpr std::size_t Breite = Zellenvorrat::Breite;
     constexpr std::size_t Zeitbreite = Druckhilfen::Zeitbreite;
     constexpr std::size_t Laenge = Zeitbreite + N * Breite + 2;
-    // Held here, as the writes into the room could otherwise be taken to change them.
+    // Held here, as the writes into the buffer could otherwise be taken to change them.
     std::array<const int32_t*, N> werte;
     std::copy_n(spalten.werte.begin(), N, werte.begin());
     const Zellenvorrat::Blick blick = hilfen.zellen.Sicht();
@@ -233,7 +228,8 @@ static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, in
     int p = von;
     while (p <= bis) {
         const auto stelle = static_cast<std::size_t>(p);
-        char* const z = text.Raum(Laenge);
+        char* const z = datei.Raum(Laenge);
+        if (!z) return p;
         if (!ZellenLegen<N>(z + Zeitbreite, werte, stelle, blick, std::make_index_sequence<N>{})) {
             // The cells not yet made are made, and the row is tried again; a cell that is
             // not kept ends the run.
@@ -245,7 +241,7 @@ static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, in
         std::memcpy(z, zeiten + (stelle - 1) * Zeitbreite, Zeitbreite);
         z[Laenge - 2] = '\r';
         z[Laenge - 1] = '\n';
-        text.Weiter(Laenge);
+        datei.Weiter(Laenge);
         ++p;
     }
     return bis + 1;
@@ -253,23 +249,23 @@ static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, in
 
 // The same for the days of the block, of any number. Kept out of its caller, so that the
 // rows' loop has the registers to itself.
-[[gnu::noinline]] static int ZeilenlaufSchreiben(Zahlenschreiber& text, const Spalten& spalten, int von, int bis,
+[[gnu::noinline]] static int ZeilenlaufSchreiben(Druckdatei& datei, const Spalten& spalten, int von, int bis,
                                                  const Druckhilfen& hilfen) {
     switch (spalten.n) {
-    case 1: return ZeilenlaufSchreiben<1>(text, spalten, von, bis, hilfen);
-    case 2: return ZeilenlaufSchreiben<2>(text, spalten, von, bis, hilfen);
-    case 3: return ZeilenlaufSchreiben<3>(text, spalten, von, bis, hilfen);
-    case 4: return ZeilenlaufSchreiben<4>(text, spalten, von, bis, hilfen);
-    case 5: return ZeilenlaufSchreiben<5>(text, spalten, von, bis, hilfen);
-    case 6: return ZeilenlaufSchreiben<6>(text, spalten, von, bis, hilfen);
-    case 7: return ZeilenlaufSchreiben<7>(text, spalten, von, bis, hilfen);
+    case 1: return ZeilenlaufSchreiben<1>(datei, spalten, von, bis, hilfen);
+    case 2: return ZeilenlaufSchreiben<2>(datei, spalten, von, bis, hilfen);
+    case 3: return ZeilenlaufSchreiben<3>(datei, spalten, von, bis, hilfen);
+    case 4: return ZeilenlaufSchreiben<4>(datei, spalten, von, bis, hilfen);
+    case 5: return ZeilenlaufSchreiben<5>(datei, spalten, von, bis, hilfen);
+    case 6: return ZeilenlaufSchreiben<6>(datei, spalten, von, bis, hilfen);
+    case 7: return ZeilenlaufSchreiben<7>(datei, spalten, von, bis, hilfen);
     default: return von;
     }
 }
 
 // The row of period p when each of its cells is blank or a kept cell, written in one piece:
 // true. False, with nothing written, for a row that needs a cell made anew.
-static bool ZeileAusVorrat(Zahlenschreiber& text, const Spalten& spalten, int p, std::string_view zeit,
+static bool ZeileAusVorrat(Druckdatei& datei, const Spalten& spalten, int p, std::string_view zeit,
                            const Druckhilfen& hilfen) {
     constexpr std::size_t Breite = Zellenvorrat::Breite;
     std::array<const char*, TageProBlock> zellen{};
@@ -285,57 +281,59 @@ static bool ZeileAusVorrat(Zahlenschreiber& text, const Spalten& spalten, int p,
         if (!zellen[i]) return false;
     }
     const std::size_t laenge = zeit.size() + n * Breite + 2;
-    char* z = text.Raum(laenge);
+    char* z = datei.Raum(laenge);
+    if (!z) return false;
     std::memcpy(z, zeit.data(), zeit.size());
     z += zeit.size();
     for (std::size_t i = 0; i < n; ++i, z += Breite) std::memcpy(z, zellen[i], Breite);
     z[0] = '\r';
     z[1] = '\n';
-    text.Weiter(laenge);
+    datei.Weiter(laenge);
     return true;
 }
 
+// The row of period p made cell by cell, for a cell of its own: a wider value moves the
+// rest of the row right.
+static void ZeileBilden(Druckdatei& datei, const std::vector<const LastprofilTag*>& tage, int p,
+                        std::string_view zeit, const Druckhilfen& hilfen) {
+    std::string& zeile = hilfen.zeile;
+    zeile.clear();
+    {
+        Zahlenschreiber text(zeile, 8 + tage.size() * LeereZelle.size());
+        text.Text(zeit);
+        for (const LastprofilTag* t : tage) {
+            if (p <= t->WertAnzahl) hilfen.werte.Periodenwert9Anhaengen(text, t->Wert(p));
+            else text.Leer(LeereZelle.size());
+        }
+        text.Text("\r\n");
+    }
+    datei.Text(zeile);
+}
+
 // The rows of the periods a..b, with the dashed line in front of the first period after
-// midnight, onto the end of `block`.
-static void PeriodenzeilenBilden(std::string& block, const std::vector<const LastprofilTag*>& tage, int a, int b,
-                                 int mitternacht, const Druckhilfen& hilfen) {
+// midnight, into the file.
+static void PeriodenzeilenSchreiben(Druckdatei& datei, const std::vector<const LastprofilTag*>& tage, int a, int b,
+                                    int mitternacht, const Druckhilfen& hilfen) {
     static const std::string Strich(Seitenbreite, '-');
-    const Werttexte& werte = hilfen.werte;
-    // Room for all rows at once (a page holds at most 50 and the midnight line), filled with
-    // the writer's blanks in steps of about 1 KB as the rows come.
-    const std::size_t zeilen = b >= a ? std::min(static_cast<std::size_t>(b - a) + 2, std::size_t{64}) : 0;
-    const std::size_t platz = zeilen * (8 + tage.size() * LeereZelle.size());
     const Spalten spalten = SpaltenBilden(tage);
     const bool vorrat = spalten.n == tage.size();
     // The rows that every day fills, with the usual times, are written in runs.
     const int laufBis = vorrat ? std::min(spalten.voll, hilfen.alleKurz) : 0;
-    Zahlenschreiber text(block, std::min<std::size_t>(platz, 1000));
     for (int p = a; p <= b;) {
-        if (p > a && p == mitternacht) {
-            TextKopieren(text, Strich);
-            text.Text("\r\n");
-        }
+        if (p > a && p == mitternacht) datei.Zeile(Strich);
         if (p >= 1 && p <= laufBis) {
             // A run stops in front of the dashed line.
             const int bis = std::min({b, laufBis, p < mitternacht ? mitternacht - 1 : b});
-            const int weiter = ZeilenlaufSchreiben(text, spalten, p, bis, hilfen);
+            const int weiter = ZeilenlaufSchreiben(datei, spalten, p, bis, hilfen);
             if (weiter > p) {
                 p = weiter;
                 continue;
             }
         }
         const std::string_view zeit = hilfen.Zeit(p);
-        if (!vorrat || !ZeileAusVorrat(text, spalten, p, zeit, hilfen)) {
-            TextKopieren(text, zeit);
-            for (const LastprofilTag* t : tage) {
-                if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
-                else text.Leer(LeereZelle.size());
-            }
-            text.Text("\r\n");
-        }
+        if (!vorrat || !ZeileAusVorrat(datei, spalten, p, zeit, hilfen)) ZeileBilden(datei, tage, p, zeit, hilfen);
         ++p;
     }
-    text.Ende();
 }
 
 // A day short of values shows its sum in brackets: '(' takes the blank in front of
@@ -363,8 +361,8 @@ static void BlockSchreiben(const Tagesblock& block, Druckdatei& datei, int a, in
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
     datei.Zeile(block.kopf);
     // The rows go straight into the file's buffer; nothing while the file is not open.
-    if (std::string* puffer = datei.Puffer()) {
-        PeriodenzeilenBilden(*puffer, block.tage, a, b, mitternacht, hilfen);
+    if (datei.Offen()) {
+        PeriodenzeilenSchreiben(datei, block.tage, a, b, mitternacht, hilfen);
         datei.Puffern();
     }
     if (b < n) return;

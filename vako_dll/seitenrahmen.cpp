@@ -4,6 +4,7 @@
 #include "seitenrahmen.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -24,14 +25,13 @@ Druckdatei::~Druckdatei() { Schliessen(); }
 bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
     if (!datei_.Oeffnen(pfad)) return false;
-    // With room behind the limit for the block of rows that crosses it.
-    puffer_.reserve(Puffergroesse + (std::size_t{64} << 10));
+    if (!puffer_) puffer_ = std::make_unique_for_overwrite<char[]>(Kapazitaet);
     return true;
 }
 
 void Druckdatei::Leeren() {
-    datei_.Schreiben(puffer_);
-    puffer_.clear();
+    datei_.Schreiben(std::string_view(puffer_.get(), laenge_));
+    laenge_ = 0;
 }
 
 bool Druckdatei::Schliessen() {
@@ -41,15 +41,33 @@ bool Druckdatei::Schliessen() {
 }
 
 void Druckdatei::Text(std::string_view text) {
-    if (!datei_.Offen()) return;
-    puffer_.append(text);
-    if (puffer_.size() >= Puffergroesse) Leeren();
+    if (!datei_.Offen() || text.empty()) return;
+    if (Kapazitaet - laenge_ < text.size()) {
+        Leeren();
+        // A text larger than the whole buffer goes to the file as it is.
+        if (text.size() > Kapazitaet) {
+            datei_.Schreiben(text);
+            return;
+        }
+    }
+    std::memcpy(puffer_.get() + laenge_, text.data(), text.size());
+    laenge_ += text.size();
+    if (laenge_ >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeile(std::string_view text) {
     if (!datei_.Offen()) return;
-    puffer_.append(text).append("\r\n");
-    if (puffer_.size() >= Puffergroesse) Leeren();
+    if (Kapazitaet - laenge_ < text.size() + 2) {
+        Text(text);
+        Text("\r\n");
+        return;
+    }
+    char* z = puffer_.get() + laenge_;
+    if (!text.empty()) std::memcpy(z, text.data(), text.size());
+    z[text.size()] = '\r';
+    z[text.size() + 1] = '\n';
+    laenge_ += text.size() + 2;
+    if (laenge_ >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeilenenden(int anzahl) {
