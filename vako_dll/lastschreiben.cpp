@@ -56,6 +56,9 @@ struct Tagesblock {
 // the next block of the month begins.
 static Tagesblock TagesblockBilden(const LastprofilTag*& tag, int anzahl) {
     Tagesblock block{{}, " Zeit"};
+    const auto tage = static_cast<std::size_t>(std::clamp(anzahl, 0, TageProBlock));
+    block.tage.reserve(tage);
+    block.kopf.reserve(block.kopf.size() + tage * 10);
     for (int n = 0; tag && n < anzahl; ++n, tag = tag->Folgetag) {
         block.tage.push_back(tag);
         const std::string_view datum = tag->Datum;
@@ -336,21 +339,23 @@ static void PeriodenzeilenSchreiben(Druckdatei& datei, const std::vector<const L
     }
 }
 
-// A day short of values shows its sum in brackets: '(' takes the blank in front of
-// the number, or stands in front of a cell that the number fills; ')' follows the cell.
-static std::string Summenzelle(const LastprofilTag& t, const Werttexte& werte) {
-    std::string zelle = werte.Tagessumme9(t.Tagessumme);
-    if (t.WertAnzahl >= gTelegramm.MpProTag) return zelle;
-    std::size_t zahl = zelle.find_first_not_of(' ');
-    if (zahl == std::string::npos) zahl = zelle.size();
-    if (zahl > 0) zelle[zahl - 1] = '(';
-    else zelle.insert(0, 1, '(');
-    return zelle + ")";
+// The day's sum in its cell onto the end of the line. A day short of values shows it in
+// brackets: '(' takes the blank in front of the number, or stands in front of a cell that
+// the number fills; ')' follows the cell.
+static void SummenzelleAnhaengen(std::string& zeile, const LastprofilTag& t, const Werttexte& werte) {
+    const std::size_t anfang = zeile.size();
+    werte.Tagessumme9Anhaengen(zeile, t.Tagessumme);
+    if (t.WertAnzahl >= gTelegramm.MpProTag) return;
+    std::size_t zahl = zeile.find_first_not_of(' ', anfang);
+    if (zahl == std::string::npos) zahl = zeile.size();
+    if (zahl > anfang) zeile[zahl - 1] = '(';
+    else zeile.insert(anfang, 1, '(');
+    zeile += ')';
 }
 
 static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage, const Werttexte& werte) {
     std::string zeile = "Summe";
-    for (const LastprofilTag* t : tage) zeile += Summenzelle(*t, werte);
+    for (const LastprofilTag* t : tage) SummenzelleAnhaengen(zeile, *t, werte);
     return zeile;
 }
 

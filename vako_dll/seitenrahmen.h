@@ -99,6 +99,7 @@ public:
     Werttexte();
     std::string Wert9(double wert) const;
     std::string Tagessumme9(int32_t tagessumme) const;
+    void Tagessumme9Anhaengen(std::string& zeile, int32_t tagessumme) const;
     // Inline: the load-profile printout appends every period value through it.
     void Periodenwert9Anhaengen(Zahlenschreiber& zeile, int32_t rohwert) const {
         zeile.DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));  // raw counts are unsigned
@@ -131,10 +132,12 @@ public:
 private:
     std::string titel_;
     std::string festeZeilen_;
-    // The title line of the month last written, and that month's date.
+    std::string ueberschrift_;           // centred, with the empty line below
+    std::string ueberschriftVorNummer_;  // the heading and blanks up to the page number
+    // The title line of the month last written and the fixed lines, and that month's date.
     mutable bool titelGemacht_ = false;
     mutable std::string titelDatum_;
-    mutable std::string titelzeile_;
+    mutable std::string titelUndFest_;
 };
 // Page footer "Seite:%2d" at column 60, unless the header carries the number.
 void SeitenFussSchreiben(int seite);
