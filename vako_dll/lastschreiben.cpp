@@ -213,6 +213,16 @@ static bool ZellenLegen(char* z, const std::array<const int32_t*, N>& werte, std
     return true;
 }
 
+// Makes the cells of row p's counts not yet made; false when one of them is not kept.
+// Apart from the rows' loop, which has no need of its addresses.
+[[gnu::noinline]] static bool ZellenMachen(const int32_t* const* werte, std::size_t n, std::size_t stelle,
+                                           const Druckhilfen& hilfen) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!hilfen.zellen.Zelle(static_cast<std::uint32_t>(werte[i][stelle]), hilfen.werte)) return false;
+    }
+    return true;
+}
+
 // The rows von..bis of N days, where every day shows a value in its slots and every time
 // has Zeitbreite, written straight into the file's buffer as long as each cell is kept.
 // Returns the period of the first row that has a cell not kept (bis + 1 when none), with
@@ -223,6 +233,8 @@ static int ZeilenlaufSchreiben(Druckdatei& datei, const Spalten& spalten, int vo
     constexpr std::size_t Breite = Zellenvorrat::Breite;
     constexpr std::size_t Zeitbreite = Druckhilfen::Zeitbreite;
     constexpr std::size_t Laenge = Zeitbreite + N * Breite + 2;
+    // The room of up to so many rows is asked for at once.
+    constexpr int Stueck = 64;
     // Held here, as the writes into the buffer could otherwise be taken to change them.
     std::array<const int32_t*, N> werte;
     std::copy_n(spalten.werte.begin(), N, werte.begin());
@@ -230,22 +242,23 @@ static int ZeilenlaufSchreiben(Druckdatei& datei, const Spalten& spalten, int vo
     const char* const zeiten = hilfen.zeiten.data();
     int p = von;
     while (p <= bis) {
-        const auto stelle = static_cast<std::size_t>(p);
-        char* const z = datei.Raum(Laenge);
-        if (!z) return p;
-        if (!ZellenLegen<N>(z + Zeitbreite, werte, stelle, blick, std::make_index_sequence<N>{})) {
-            // The cells not yet made are made, and the row is tried again; a cell that is
-            // not kept ends the run.
-            for (std::size_t i = 0; i < N; ++i) {
-                if (!hilfen.zellen.Zelle(static_cast<std::uint32_t>(werte[i][stelle]), hilfen.werte)) return p;
-            }
-            continue;
+        const int zeilen = std::min(bis - p + 1, Stueck);
+        char* const anfang = datei.Raum(static_cast<std::size_t>(zeilen) * Laenge);
+        if (!anfang) return p;
+        char* z = anfang;
+        for (const int ende = p + zeilen; p < ende; ++p, z += Laenge) {
+            const auto stelle = static_cast<std::size_t>(p);
+            if (!ZellenLegen<N>(z + Zeitbreite, werte, stelle, blick, std::make_index_sequence<N>{})) break;
+            std::memcpy(z, zeiten + (stelle - 1) * Zeitbreite, Zeitbreite);
+            z[Laenge - 2] = '\r';
+            z[Laenge - 1] = '\n';
         }
-        std::memcpy(z, zeiten + (stelle - 1) * Zeitbreite, Zeitbreite);
-        z[Laenge - 2] = '\r';
-        z[Laenge - 1] = '\n';
-        datei.Weiter(Laenge);
-        ++p;
+        datei.Weiter(static_cast<std::size_t>(z - anfang));
+        // A row with a cell not yet made: its cells are made and it is tried again; a cell
+        // that is not kept ends the run.
+        if (z != anfang + static_cast<std::ptrdiff_t>(zeilen) * static_cast<std::ptrdiff_t>(Laenge) &&
+            !ZellenMachen(werte.data(), N, static_cast<std::size_t>(p), hilfen))
+            return p;
     }
     return bis + 1;
 }

@@ -41,8 +41,8 @@ public:
     // 68 '-' and CR LF.
     void Strichlinie();
     // Room for n bytes behind those gathered (n at most Vorrat), for a writer that lays out a
-    // run of text itself and takes the n with Weiter(n) before any other write; they are not
-    // blanks. Null while the file is not open (then nothing is written, as with Text).
+    // run of text itself and takes what it wrote of them with Weiter before any other write;
+    // they are not blanks. Null while the file is not open (then nothing is written, as with Text).
     static constexpr std::size_t Vorrat = std::size_t{64} << 10;
     char* Raum(std::size_t n) {
         if (!datei_.Offen() || n > Vorrat) return nullptr;
