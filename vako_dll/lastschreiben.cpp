@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "auftrag.h"
@@ -53,6 +56,9 @@ struct Tagesblock {
 // the next block of the month begins.
 static Tagesblock TagesblockBilden(const LastprofilTag*& tag, int anzahl) {
     Tagesblock block{{}, " Zeit"};
+    const auto tage = static_cast<std::size_t>(std::clamp(anzahl, 0, TageProBlock));
+    block.tage.reserve(tage);
+    block.kopf.reserve(block.kopf.size() + tage * 10);
     for (int n = 0; tag && n < anzahl; ++n, tag = tag->Folgetag) {
         block.tage.push_back(tag);
         const std::string_view datum = tag->Datum;
@@ -79,20 +85,34 @@ class Zellenvorrat {
 public:
     static constexpr std::uint32_t Anzahl = 4096;
     static constexpr std::size_t Breite = 9;
+    // Each kept cell stands in a slot of 16 bytes, blanks behind its text: a row writer copies
+    // one in a single move and lets the next cell cover the blanks.
+    static constexpr std::size_t Schritt = 16;
+    enum : unsigned char { Passt, Unbekannt, Breiter };
 
     // The texts are written before they are read: only the states start known.
     Zellenvorrat()
-        : stand_(Anzahl, Unbekannt), texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Breite)) {}
+        : stand_(Anzahl, Unbekannt), texte_(std::make_unique_for_overwrite<char[]>(std::size_t{Anzahl} * Schritt)) {}
 
     // The kept cell of the count, or null when it has none.
     const char* Zelle(std::uint32_t roh, const Werttexte& werte) {
         if (roh >= Anzahl) return nullptr;
         if (stand_[roh] == Unbekannt) Bilden(roh, werte);
-        return stand_[roh] == Passt ? texte_.get() + static_cast<std::size_t>(roh) * Breite : nullptr;
+        return stand_[roh] == Passt ? Slot(roh) : nullptr;
     }
 
+    // The states and slots as a row writer holds them while it writes (its own writes could
+    // otherwise be taken to change them): a count below Anzahl whose state is Passt has its
+    // cell in its slot; for any other Zelle tells. Making a cell moves neither.
+    struct Blick {
+        const unsigned char* stand;
+        const char* texte;
+        const char* Slot(std::uint32_t roh) const { return texte + static_cast<std::size_t>(roh) * Schritt; }
+    };
+    Blick Sicht() const { return {stand_.data(), texte_.get()}; }
+
 private:
-    enum : unsigned char { Unbekannt, Passt, Breiter };
+    char* Slot(std::uint32_t roh) const { return texte_.get() + static_cast<std::size_t>(roh) * Schritt; }
 
     void Bilden(std::uint32_t roh, const Werttexte& werte) {
         std::string text;
@@ -101,7 +121,9 @@ private:
             werte.Periodenwert9Anhaengen(z, static_cast<int32_t>(roh));
         }
         stand_[roh] = text.size() == Breite ? Passt : Breiter;
-        if (stand_[roh] == Passt) std::memcpy(texte_.get() + static_cast<std::size_t>(roh) * Breite, text.data(), Breite);
+        if (stand_[roh] != Passt) return;
+        std::memcpy(Slot(roh), text.data(), Breite);
+        std::memset(Slot(roh) + Breite, ' ', Schritt - Breite);
     }
 
     std::vector<unsigned char> stand_;
@@ -111,16 +133,19 @@ private:
 // What every block of one printout takes: the value formats and the period end times,
 // made once for all of its pages.
 struct Druckhilfen {
+    static constexpr std::size_t Zeitbreite = 5;  // "hh:mm", the usual time
+
     Druckhilfen() {
         const Telegrammdaten& tg = gTelegramm;
         const int n = std::min(tg.MpProTag, 240);
         if (n <= 0) return;
-        zeiten.reserve(static_cast<std::size_t>(n) * 5);
+        zeiten.reserve(static_cast<std::size_t>(n) * Zeitbreite);
         zeitEnden.reserve(static_cast<std::size_t>(n));
         for (int p = 1; p <= n; ++p) {
             MpZeitAnhaengen(zeiten, p, tg.Tageswechsel, tg.Messperiode);
             zeitEnden.push_back(zeiten.size());
         }
+        if (zeiten.size() == static_cast<std::size_t>(n) * Zeitbreite) alleKurz = n;
     }
     // MpZeitText of period p; valid until the next call.
     std::string_view Zeit(int p) const {
@@ -138,106 +163,212 @@ struct Druckhilfen {
     // other, and where each ends.
     std::string zeiten;
     std::vector<std::size_t> zeitEnden;
+    int alleKurz = 0;  // MpProTag when every one of them has Zeitbreite: period p's is at 5 (p - 1)
     mutable std::string andere;  // the text of a period outside them
     mutable Zellenvorrat zellen;
+    mutable std::string zeile;  // a row made cell by cell, before it goes to the file
 };
+
+// The days of a block as its rows read them: the value slots and the periods that show a value.
+struct Spalten {
+    std::array<const int32_t*, TageProBlock> werte{};
+    std::array<std::size_t, TageProBlock> laenge{};  // slots in werte; a period beyond reads 0, as LastprofilTag::Wert
+    std::array<int, TageProBlock> mitWert{};         // WertAnzahl: the periods behind it are blank
+    std::size_t n = 0;
+    // The last period that every day shows with a value in its slots.
+    int voll = 0;
+};
+
+static Spalten SpaltenBilden(const std::vector<const LastprofilTag*>& tage) {
+    Spalten s;
+    s.n = std::min(tage.size(), s.werte.size());
+    s.voll = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const LastprofilTag& t = *tage[i];
+        s.werte[i] = t.Werte.data();
+        s.laenge[i] = t.Werte.size();
+        s.mitWert[i] = t.WertAnzahl;
+        const int letzterSlot = static_cast<int>(std::min<std::size_t>(t.Werte.size(), INT_MAX)) - 1;
+        s.voll = std::min({s.voll, letzterSlot, t.WertAnzahl});
+    }
+    return s;
+}
 
 }  // namespace
 
-// Copies a text into the writer's room.
-static void TextKopieren(Zahlenschreiber& text, std::string_view t) {
-    std::memcpy(text.Raum(t.size()), t.data(), t.size());
-    text.Weiter(t.size());
+// The N cells of one row at z when each of them is kept: true. False, with nothing written,
+// when one is not. The states of the N counts are tested at once: Passt is 0.
+template <std::size_t N, std::size_t... I>
+static bool ZellenLegen(char* z, const std::array<const int32_t*, N>& werte, std::size_t stelle,
+                        Zellenvorrat::Blick blick, std::index_sequence<I...>) {
+    constexpr std::size_t Breite = Zellenvorrat::Breite;
+    const std::array<std::uint32_t, N> roh{static_cast<std::uint32_t>(werte[I][stelle])...};
+    if ((roh[I] | ...) >= Zellenvorrat::Anzahl) return false;
+    if ((blick.stand[roh[I]] | ...) != Zellenvorrat::Passt) return false;
+    // Slot by slot from the left, each over the blanks behind the one before; the last
+    // takes only its text, so that nothing is written behind the row's cells.
+    ((I + 1 < N ? std::memcpy(z + I * Breite, blick.Slot(roh[I]), Zellenvorrat::Schritt)
+                : std::memcpy(z + I * Breite, blick.Slot(roh[I]), Breite)),
+     ...);
+    return true;
 }
 
-// A day of a block as its rows read it: the value slots and the periods that show a value.
-struct Spalte {
-    const int32_t* werte = nullptr;
-    std::size_t laenge = 0;  // slots in werte; a period beyond reads 0, as LastprofilTag::Wert
-    int mitWert = 0;         // WertAnzahl: the periods behind it are blank
-};
+// Makes the cells of row p's counts not yet made; false when one of them is not kept.
+// Apart from the rows' loop, which has no need of its addresses.
+[[gnu::noinline]] static bool ZellenMachen(const int32_t* const* werte, std::size_t n, std::size_t stelle,
+                                           const Druckhilfen& hilfen) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!hilfen.zellen.Zelle(static_cast<std::uint32_t>(werte[i][stelle]), hilfen.werte)) return false;
+    }
+    return true;
+}
 
-// The row of period p when each of its cells is blank or a kept cell: written in one piece,
+// The rows von..bis of N days, where every day shows a value in its slots and every time
+// has Zeitbreite, written straight into the file's buffer as long as each cell is kept.
+// Returns the period of the first row that has a cell not kept (bis + 1 when none), with
+// nothing of that row written.
+template <std::size_t N>
+static int ZeilenlaufSchreiben(Druckdatei& datei, const Spalten& spalten, int von, int bis,
+                               const Druckhilfen& hilfen) {
+    constexpr std::size_t Breite = Zellenvorrat::Breite;
+    constexpr std::size_t Zeitbreite = Druckhilfen::Zeitbreite;
+    constexpr std::size_t Laenge = Zeitbreite + N * Breite + 2;
+    // The room of up to so many rows is asked for at once.
+    constexpr int Stueck = 64;
+    // Held here, as the writes into the buffer could otherwise be taken to change them.
+    std::array<const int32_t*, N> werte;
+    std::copy_n(spalten.werte.begin(), N, werte.begin());
+    const Zellenvorrat::Blick blick = hilfen.zellen.Sicht();
+    const char* const zeiten = hilfen.zeiten.data();
+    int p = von;
+    while (p <= bis) {
+        const int zeilen = std::min(bis - p + 1, Stueck);
+        char* const anfang = datei.Raum(static_cast<std::size_t>(zeilen) * Laenge);
+        if (!anfang) return p;
+        char* z = anfang;
+        for (const int ende = p + zeilen; p < ende; ++p, z += Laenge) {
+            const auto stelle = static_cast<std::size_t>(p);
+            if (!ZellenLegen<N>(z + Zeitbreite, werte, stelle, blick, std::make_index_sequence<N>{})) break;
+            std::memcpy(z, zeiten + (stelle - 1) * Zeitbreite, Zeitbreite);
+            z[Laenge - 2] = '\r';
+            z[Laenge - 1] = '\n';
+        }
+        datei.Weiter(static_cast<std::size_t>(z - anfang));
+        // A row with a cell not yet made: its cells are made and it is tried again; a cell
+        // that is not kept ends the run.
+        if (z != anfang + static_cast<std::ptrdiff_t>(zeilen) * static_cast<std::ptrdiff_t>(Laenge) &&
+            !ZellenMachen(werte.data(), N, static_cast<std::size_t>(p), hilfen))
+            return p;
+    }
+    return bis + 1;
+}
+
+// The same for the days of the block, of any number. Kept out of its caller, so that the
+// rows' loop has the registers to itself.
+[[gnu::noinline]] static int ZeilenlaufSchreiben(Druckdatei& datei, const Spalten& spalten, int von, int bis,
+                                                 const Druckhilfen& hilfen) {
+    switch (spalten.n) {
+    case 1: return ZeilenlaufSchreiben<1>(datei, spalten, von, bis, hilfen);
+    case 2: return ZeilenlaufSchreiben<2>(datei, spalten, von, bis, hilfen);
+    case 3: return ZeilenlaufSchreiben<3>(datei, spalten, von, bis, hilfen);
+    case 4: return ZeilenlaufSchreiben<4>(datei, spalten, von, bis, hilfen);
+    case 5: return ZeilenlaufSchreiben<5>(datei, spalten, von, bis, hilfen);
+    case 6: return ZeilenlaufSchreiben<6>(datei, spalten, von, bis, hilfen);
+    case 7: return ZeilenlaufSchreiben<7>(datei, spalten, von, bis, hilfen);
+    default: return von;
+    }
+}
+
+// The row of period p when each of its cells is blank or a kept cell, written in one piece:
 // true. False, with nothing written, for a row that needs a cell made anew.
-static bool ZeileAusVorrat(Zahlenschreiber& text, const Spalte* spalten, std::size_t n, int p, std::string_view zeit,
+static bool ZeileAusVorrat(Druckdatei& datei, const Spalten& spalten, int p, std::string_view zeit,
                            const Druckhilfen& hilfen) {
     constexpr std::size_t Breite = Zellenvorrat::Breite;
     std::array<const char*, TageProBlock> zellen{};
-    if (n > zellen.size()) return false;
-    // All cells are looked up before the first byte is written, so that no write in between
-    // makes the compiler fetch the days again.
+    const std::size_t n = spalten.n;
     for (std::size_t i = 0; i < n; ++i) {
-        const Spalte& s = spalten[i];
-        if (p > s.mitWert) {
+        if (p > spalten.mitWert[i]) {
             zellen[i] = LeereZelle.data();
             continue;
         }
         const auto stelle = static_cast<std::size_t>(p);
-        const auto roh = static_cast<uint32_t>(stelle < s.laenge ? s.werte[stelle] : 0);
+        const auto roh = static_cast<uint32_t>(stelle < spalten.laenge[i] ? spalten.werte[i][stelle] : 0);
         zellen[i] = hilfen.zellen.Zelle(roh, hilfen.werte);
         if (!zellen[i]) return false;
     }
     const std::size_t laenge = zeit.size() + n * Breite + 2;
-    char* z = text.Raum(laenge);
-    constexpr std::size_t Zeitbreite = 5;  // "hh:mm", the usual time
-    if (zeit.size() == Zeitbreite) std::memcpy(z, zeit.data(), Zeitbreite);
-    else std::memcpy(z, zeit.data(), zeit.size());
+    char* z = datei.Raum(laenge);
+    if (!z) return false;
+    std::memcpy(z, zeit.data(), zeit.size());
     z += zeit.size();
     for (std::size_t i = 0; i < n; ++i, z += Breite) std::memcpy(z, zellen[i], Breite);
     z[0] = '\r';
     z[1] = '\n';
-    text.Weiter(laenge);
+    datei.Weiter(laenge);
     return true;
 }
 
-// The rows of the periods a..b, with the dashed line in front of the first period after
-// midnight, onto the end of `block`.
-static void PeriodenzeilenBilden(std::string& block, const std::vector<const LastprofilTag*>& tage, int a, int b,
-                                 int mitternacht, const Druckhilfen& hilfen) {
-    static const std::string Strich(Seitenbreite, '-');
-    const Werttexte& werte = hilfen.werte;
-    // Room for all rows at once (a page holds at most 50 and the midnight line), filled with
-    // the writer's blanks in steps of about 1 KB as the rows come.
-    const std::size_t zeilen = b >= a ? std::min(static_cast<std::size_t>(b - a) + 2, std::size_t{64}) : 0;
-    const std::size_t platz = zeilen * (8 + tage.size() * LeereZelle.size());
-    std::array<Spalte, TageProBlock> spalten{};
-    const std::size_t n = std::min(tage.size(), spalten.size());
-    for (std::size_t i = 0; i < n; ++i)
-        spalten[i] = {tage[i]->Werte.data(), tage[i]->Werte.size(), tage[i]->WertAnzahl};
-    const bool vorrat = n == tage.size();
-    Zahlenschreiber text(block, std::min<std::size_t>(platz, 1000));
-    for (int p = a; p <= b; ++p) {
-        if (p > a && p == mitternacht) {
-            TextKopieren(text, Strich);
-            text.Text("\r\n");
-        }
-        const std::string_view zeit = hilfen.Zeit(p);
-        if (vorrat && ZeileAusVorrat(text, spalten.data(), n, p, zeit, hilfen)) continue;
-        TextKopieren(text, zeit);
+// The row of period p made cell by cell, for a cell of its own: a wider value moves the
+// rest of the row right.
+static void ZeileBilden(Druckdatei& datei, const std::vector<const LastprofilTag*>& tage, int p,
+                        std::string_view zeit, const Druckhilfen& hilfen) {
+    std::string& zeile = hilfen.zeile;
+    zeile.clear();
+    {
+        Zahlenschreiber text(zeile, 8 + tage.size() * LeereZelle.size());
+        text.Text(zeit);
         for (const LastprofilTag* t : tage) {
-            if (p <= t->WertAnzahl) werte.Periodenwert9Anhaengen(text, t->Wert(p));
+            if (p <= t->WertAnzahl) hilfen.werte.Periodenwert9Anhaengen(text, t->Wert(p));
             else text.Leer(LeereZelle.size());
         }
         text.Text("\r\n");
     }
-    text.Ende();
+    datei.Text(zeile);
 }
 
-// A day short of values shows its sum in brackets: '(' takes the blank in front of
-// the number, or stands in front of a cell that the number fills; ')' follows the cell.
-static std::string Summenzelle(const LastprofilTag& t, const Werttexte& werte) {
-    std::string zelle = werte.Tagessumme9(t.Tagessumme);
-    if (t.WertAnzahl >= gTelegramm.MpProTag) return zelle;
-    std::size_t zahl = zelle.find_first_not_of(' ');
-    if (zahl == std::string::npos) zahl = zelle.size();
-    if (zahl > 0) zelle[zahl - 1] = '(';
-    else zelle.insert(0, 1, '(');
-    return zelle + ")";
+// The rows of the periods a..b, with the dashed line in front of the first period after
+// midnight, into the file.
+static void PeriodenzeilenSchreiben(Druckdatei& datei, const std::vector<const LastprofilTag*>& tage, int a, int b,
+                                    int mitternacht, const Druckhilfen& hilfen) {
+    static const std::string Strich(Seitenbreite, '-');
+    const Spalten spalten = SpaltenBilden(tage);
+    const bool vorrat = spalten.n == tage.size();
+    // The rows that every day fills, with the usual times, are written in runs.
+    const int laufBis = vorrat ? std::min(spalten.voll, hilfen.alleKurz) : 0;
+    for (int p = a; p <= b;) {
+        if (p > a && p == mitternacht) datei.Zeile(Strich);
+        if (p >= 1 && p <= laufBis) {
+            // A run stops in front of the dashed line.
+            const int bis = std::min({b, laufBis, p < mitternacht ? mitternacht - 1 : b});
+            const int weiter = ZeilenlaufSchreiben(datei, spalten, p, bis, hilfen);
+            if (weiter > p) {
+                p = weiter;
+                continue;
+            }
+        }
+        const std::string_view zeit = hilfen.Zeit(p);
+        if (!vorrat || !ZeileAusVorrat(datei, spalten, p, zeit, hilfen)) ZeileBilden(datei, tage, p, zeit, hilfen);
+        ++p;
+    }
+}
+
+// The day's sum in its cell onto the end of the line. A day short of values shows it in
+// brackets: '(' takes the blank in front of the number, or stands in front of a cell that
+// the number fills; ')' follows the cell.
+static void SummenzelleAnhaengen(std::string& zeile, const LastprofilTag& t, const Werttexte& werte) {
+    const std::size_t anfang = zeile.size();
+    werte.Tagessumme9Anhaengen(zeile, t.Tagessumme);
+    if (t.WertAnzahl >= gTelegramm.MpProTag) return;
+    std::size_t zahl = zeile.find_first_not_of(' ', anfang);
+    if (zahl == std::string::npos) zahl = zeile.size();
+    if (zahl > anfang) zeile[zahl - 1] = '(';
+    else zeile.insert(anfang, 1, '(');
+    zeile += ')';
 }
 
 static std::string Summenzeile(const std::vector<const LastprofilTag*>& tage, const Werttexte& werte) {
     std::string zeile = "Summe";
-    for (const LastprofilTag* t : tage) zeile += Summenzelle(*t, werte);
+    for (const LastprofilTag* t : tage) SummenzelleAnhaengen(zeile, *t, werte);
     return zeile;
 }
 
@@ -248,8 +379,8 @@ static void BlockSchreiben(const Tagesblock& block, Druckdatei& datei, int a, in
     const int mitternacht = n + 1 - StundenZuMp(gTelegramm.Tageswechsel, gTelegramm.Messperiode);
     datei.Zeile(block.kopf);
     // The rows go straight into the file's buffer; nothing while the file is not open.
-    if (std::string* puffer = datei.Puffer()) {
-        PeriodenzeilenBilden(*puffer, block.tage, a, b, mitternacht, hilfen);
+    if (datei.Offen()) {
+        PeriodenzeilenSchreiben(datei, block.tage, a, b, mitternacht, hilfen);
         datei.Puffern();
     }
     if (b < n) return;

@@ -4,6 +4,7 @@
 #include "seitenrahmen.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -24,14 +25,13 @@ Druckdatei::~Druckdatei() { Schliessen(); }
 bool Druckdatei::Oeffnen(const std::string& pfad) {
     Schliessen();
     if (!datei_.Oeffnen(pfad)) return false;
-    // With room behind the limit for the block of rows that crosses it.
-    puffer_.reserve(Puffergroesse + (std::size_t{64} << 10));
+    if (!puffer_) puffer_ = std::make_unique_for_overwrite<char[]>(Kapazitaet);
     return true;
 }
 
 void Druckdatei::Leeren() {
-    datei_.Schreiben(puffer_);
-    puffer_.clear();
+    datei_.Schreiben(std::string_view(puffer_.get(), laenge_));
+    laenge_ = 0;
 }
 
 bool Druckdatei::Schliessen() {
@@ -41,15 +41,33 @@ bool Druckdatei::Schliessen() {
 }
 
 void Druckdatei::Text(std::string_view text) {
-    if (!datei_.Offen()) return;
-    puffer_.append(text);
-    if (puffer_.size() >= Puffergroesse) Leeren();
+    if (!datei_.Offen() || text.empty()) return;
+    if (Kapazitaet - laenge_ < text.size()) {
+        Leeren();
+        // A text larger than the whole buffer goes to the file as it is.
+        if (text.size() > Kapazitaet) {
+            datei_.Schreiben(text);
+            return;
+        }
+    }
+    std::memcpy(puffer_.get() + laenge_, text.data(), text.size());
+    laenge_ += text.size();
+    if (laenge_ >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeile(std::string_view text) {
     if (!datei_.Offen()) return;
-    puffer_.append(text).append("\r\n");
-    if (puffer_.size() >= Puffergroesse) Leeren();
+    if (Kapazitaet - laenge_ < text.size() + 2) {
+        Text(text);
+        Text("\r\n");
+        return;
+    }
+    char* z = puffer_.get() + laenge_;
+    if (!text.empty()) std::memcpy(z, text.data(), text.size());
+    z[text.size()] = '\r';
+    z[text.size() + 1] = '\n';
+    laenge_ += text.size() + 2;
+    if (laenge_ >= Puffergroesse) Leeren();
 }
 
 void Druckdatei::Zeilenenden(int anzahl) {
@@ -107,15 +125,11 @@ Werttexte::Werttexte()
 
 std::string Werttexte::Wert9(double wert) const { return DeutschText(format9_, wert); }
 std::string Werttexte::Tagessumme9(int32_t tagessumme) const { return Wert9(tagessumme * faktor_); }
+void Werttexte::Tagessumme9Anhaengen(std::string& zeile, int32_t tagessumme) const {
+    format9_.DeutschAnhaengen(zeile, tagessumme * faktor_);
+}
 
 static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }
-
-// The same blanks written to the output file, without a text of their own.
-static void BlanksSchreiben(int anzahl) {
-    static const std::string Vorrat(64, ' ');
-    for (; anzahl > 0; anzahl -= static_cast<int>(Vorrat.size()))
-        Ausgabedatei.Text(std::string_view(Vorrat).substr(0, static_cast<std::size_t>(anzahl)));
-}
 
 // ---- page header and footer ----
 
@@ -131,18 +145,19 @@ static std::string SeitenText(int seite) {
 
 static bool SeiteNummerImKopf() { return gTelegramm.MpProTag == 24 && gTelegramm.Tageswechsel != 0; }
 
-static void UeberschriftSchreiben(int seite) {
-    std::string_view text = TextFeld(gAuftrag.Ueberschrift, sizeof gAuftrag.Ueberschrift);
-    int laenge = gAuftrag.LenUeberschrift < 0 ? 0 : gAuftrag.LenUeberschrift;
-    if (seite != 0 && SeiteNummerImKopf()) {
-        Ausgabedatei.Text(text);
-        BlanksSchreiben(60 - laenge);
-        Ausgabedatei.Zeile(SeitenText(seite));
-    } else {
-        BlanksSchreiben((68 - laenge) / 2);
-        Ausgabedatei.Zeile(text);
-    }
-    Ausgabedatei.Zeile();
+// The heading as it stands on a page that does not carry its number: centred, and the empty
+// line below it.
+static std::string UeberschriftMitte() {
+    const std::string_view text = TextFeld(gAuftrag.Ueberschrift, sizeof gAuftrag.Ueberschrift);
+    const int laenge = gAuftrag.LenUeberschrift < 0 ? 0 : gAuftrag.LenUeberschrift;
+    return Blanks((68 - laenge) / 2).append(text).append("\r\n\r\n");
+}
+
+// The heading in front of the page number at column 60.
+static std::string UeberschriftVorNummer() {
+    const std::string_view text = TextFeld(gAuftrag.Ueberschrift, sizeof gAuftrag.Ueberschrift);
+    const int laenge = gAuftrag.LenUeberschrift < 0 ? 0 : gAuftrag.LenUeberschrift;
+    return std::string(text).append(Blanks(60 - laenge));
 }
 
 // The month's date in the title line ("" for a month outside the records).
@@ -189,28 +204,38 @@ static std::string FesteKopfzeilen() {
     return kopf;
 }
 
-Seitenkopf::Seitenkopf(std::string_view titel) : titel_(titel), festeZeilen_(FesteKopfzeilen()) {}
+Seitenkopf::Seitenkopf(std::string_view titel)
+    : titel_(titel), festeZeilen_(FesteKopfzeilen()), ueberschrift_(UeberschriftMitte()),
+      ueberschriftVorNummer_(UeberschriftVorNummer()) {}
 
 void Seitenkopf::Schreiben(int monat, int seite) const {
     if ((monat != 0 && gTelegramm.Geraeteklasse != 2) || seite > 1) Ausgabedatei.Seitenvorschub();
-    UeberschriftSchreiben(seite);
-    // A month has many pages in the load-profile printout: its title line is made once.
+    if (seite != 0 && SeiteNummerImKopf()) {
+        Ausgabedatei.Text(ueberschriftVorNummer_);
+        Ausgabedatei.Zeile(SeitenText(seite));
+        Ausgabedatei.Zeile();
+    } else {
+        Ausgabedatei.Text(ueberschrift_);
+    }
+    // A month has many pages in the load-profile printout: its title line and the fixed
+    // lines below it are made once, as one text.
     const std::string_view datum = TitelDatum(monat);
     if (!titelGemacht_ || datum != titelDatum_) {
         titelDatum_ = datum;
-        titelzeile_ = Titelzeile(titel_, datum);
+        titelUndFest_ = Titelzeile(titel_, datum);
+        titelUndFest_.append("\r\n").append(festeZeilen_);
         titelGemacht_ = true;
     }
-    Ausgabedatei.Zeile(titelzeile_);
-    Ausgabedatei.Text(festeZeilen_);
+    Ausgabedatei.Text(titelUndFest_);
 }
 
 void SeitenKopfSchreiben(std::string_view titel, int monat, int seite) { Seitenkopf(titel).Schreiben(monat, seite); }
 
 void SeitenFussSchreiben(int seite) {
     if (seite == 0 || SeiteNummerImKopf()) return;
-    Ausgabedatei.Zeile();
-    BlanksSchreiben(60);
+    // The empty line and the blanks up to column 60, as one piece.
+    static const std::string Vorlauf = "\r\n" + std::string(60, ' ');
+    Ausgabedatei.Text(Vorlauf);
     Ausgabedatei.Zeile(SeitenText(seite));
 }
 

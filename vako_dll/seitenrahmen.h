@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,23 +40,35 @@ public:
     void Seitenvorschub();
     // 68 '-' and CR LF.
     void Strichlinie();
-    // The gathering buffer itself, for a writer that appends a long run of text to it directly;
-    // null while the file is not open (then nothing is written, as with Text). Puffern() after.
-    std::string* Puffer() { return datei_.Offen() ? &puffer_ : nullptr; }
+    // Room for n bytes behind those gathered (n at most Vorrat), for a writer that lays out a
+    // run of text itself and takes what it wrote of them with Weiter before any other write;
+    // they are not blanks. Null while the file is not open (then nothing is written, as with Text).
+    static constexpr std::size_t Vorrat = std::size_t{64} << 10;
+    char* Raum(std::size_t n) {
+        if (!datei_.Offen() || n > Vorrat) return nullptr;
+        if (Kapazitaet - laenge_ < n) Leeren();
+        return puffer_.get() + laenge_;
+    }
+    void Weiter(std::size_t n) { laenge_ += n; }
     // Sends the buffer to the file once it has gathered enough.
     void Puffern() {
-        if (puffer_.size() >= Puffergroesse) Leeren();
+        if (laenge_ >= Puffergroesse) Leeren();
     }
 
 private:
     // Bytes gathered before they go to the file: each write of a new file costs the system
     // much beside its bytes, so a year's printout goes in one or two of them.
     static constexpr std::size_t Puffergroesse = std::size_t{1} << 20;
+    // With room behind the limit for the block of rows that crosses it.
+    static constexpr std::size_t Kapazitaet = Puffergroesse + Vorrat;
     // Sends what has gathered in puffer_ to the file.
     void Leeren();
 
     Zieldatei datei_;
-    std::string puffer_;  // a printout comes in many short pieces: they go out in large ones
+    // A printout comes in many short pieces: they go out in large ones. Made when a file is
+    // first opened, and kept for the next: it holds nothing of a closed file.
+    std::unique_ptr<char[]> puffer_;
+    std::size_t laenge_ = 0;  // bytes gathered in puffer_
 };
 
 // The one output file of the printouts; each printout opens and closes it.
@@ -86,6 +99,7 @@ public:
     Werttexte();
     std::string Wert9(double wert) const;
     std::string Tagessumme9(int32_t tagessumme) const;
+    void Tagessumme9Anhaengen(std::string& zeile, int32_t tagessumme) const;
     // Inline: the load-profile printout appends every period value through it.
     void Periodenwert9Anhaengen(Zahlenschreiber& zeile, int32_t rohwert) const {
         zeile.DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));  // raw counts are unsigned
@@ -118,10 +132,12 @@ public:
 private:
     std::string titel_;
     std::string festeZeilen_;
-    // The title line of the month last written, and that month's date.
+    std::string ueberschrift_;           // centred, with the empty line below
+    std::string ueberschriftVorNummer_;  // the heading and blanks up to the page number
+    // The title line of the month last written and the fixed lines, and that month's date.
     mutable bool titelGemacht_ = false;
     mutable std::string titelDatum_;
-    mutable std::string titelzeile_;
+    mutable std::string titelUndFest_;
 };
 // Page footer "Seite:%2d" at column 60, unless the header carries the number.
 void SeitenFussSchreiben(int seite);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,46 @@ TEST_F(Lastprofilausdruck, ZuBreiteWerteSchiebenDieZeile) {
     EXPECT_EQ(zeilen[10], "02:00" "  100.000" "49900.000");
     EXPECT_EQ(zeilen[11], "03:00" "  100.000" "         ");
     EXPECT_EQ(zeilen[34], "Summe" "6555800000" "(99900.000)");
+}
+
+// Counts from the kept cells' limit on, in the middle of a block's rows: a count of 4096
+// or more that fits its cell, one wider than the cell, the largest kept one, and the same
+// in a block of two days. Each such row is whole, and the rows around it are as usual.
+TEST_F(Lastprofilausdruck, GrosseZaehlerMittenImBlock) {
+    Periode(24, 60, "60 Min", 0, 1.0, 0);
+    Liste({"15-06-01", 9, [](int k, int p) {
+               if (k == 4 && p == 5) return 4096;
+               if (k == 6 && p == 5) return 1234567890;
+               if (k == 7 && p == 9) return 4095;
+               if (k == 2 && p == 24) return 123456789;
+               if (k == 9 && p == 12) return 70000;
+               return k + p;
+           }});
+    const std::vector<std::string> zeilen = ZeilenVon(Drucken());
+    // The n-th row (from 1) that begins with the time.
+    auto zeile = [&zeilen](const std::string& zeit, int n) {
+        for (const std::string& z : zeilen)
+            if (z.compare(0, zeit.size(), zeit) == 0 && --n == 0) return z;
+        return std::string("(keine)");
+    };
+    auto zellen = [](std::initializer_list<const char*> texte) {
+        std::string z;
+        for (const char* t : texte) z += t;
+        return z;
+    };
+    const char* b = "        ";  // eight blanks: a cell of one digit is b + digit
+    EXPECT_EQ(zeile("04:00", 1), "04:00" + zellen({b, "5", b, "6", b, "7", b, "8", b, "9", "       10", "       11"}));
+    EXPECT_EQ(zeile("05:00", 1),
+              "05:00" + zellen({b, "6", b, "7", b, "8", "    4.096", "       10", "1234567890", "       12"}));
+    EXPECT_EQ(zeile("06:00", 1), "06:00" + zellen({b, "7", b, "8", b, "9", "       10", "       11", "       12",
+                                                   "       13"}));
+    EXPECT_EQ(zeile("09:00", 1), "09:00" + zellen({"       10", "       11", "       12", "       13", "       14",
+                                                   "       15", "    4.095"}));
+    EXPECT_EQ(zeile("24:00", 1), "24:00" + zellen({"       25", "123456789", "       27", "       28", "       29",
+                                                   "       30", "       31"}));
+    EXPECT_EQ(zeile("11:00", 2), "11:00" + zellen({"       19", "       20"}));
+    EXPECT_EQ(zeile("12:00", 2), "12:00" + zellen({"       20", "   70.000"}));
+    EXPECT_EQ(zeile("13:00", 2), "13:00" + zellen({"       21", "       22"}));
 }
 
 // A day change of 24 hours: the day runs from midnight; no dashed line inside it.
