@@ -765,6 +765,7 @@ void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t*
     const bool zellen = EinZeichen && schritt <= sizeof(std::uint64_t);
     const std::uint64_t zellenGrenze = zellen ? ZellenBereit<F, Stellen>(breite, punkt, vor[0], passt) : 0;
     const std::size_t zellenRaum = zellen ? sizeof(std::uint64_t) : 0;
+    const std::uint64_t* zellText = zellen_.text.data();
     std::size_t i = 0;
     while (i < anzahl) {
         const std::size_t bis = i + std::min(anzahl - i, stueck);
@@ -772,9 +773,12 @@ void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t*
         std::uint64_t q = 0;
         for (; i < bis; ++i) {
             q = static_cast<std::uint32_t>(roh[i]) * mal;
-            if (q < zellenGrenze) {
-                if (!zellen_.gemacht[q]) ZelleMachen<F, Stellen>(q);
-                std::memcpy(z, &zellen_.text[q], sizeof(std::uint64_t));
+            if (q < zellenGrenze) [[likely]] {
+                // A cell not made yet is the word 0: every made one holds a digit.
+                std::uint64_t zelle = zellText[q];
+                if (zelle == 0) [[unlikely]]
+                    zelle = ZelleMachen<F, Stellen>(q);
+                std::memcpy(z, &zelle, sizeof zelle);
                 z += schritt;
                 continue;
             }
@@ -806,7 +810,7 @@ std::uint64_t Zahlenschreiber::ZellenBereit(std::size_t breite, bool punkt, char
         c.punkt = punkt;
         c.vor = vor;
         c.passt = passt;
-        c.gemacht.fill(false);
+        c.text.fill(0);
     }
     // Only counts whose integer part fits the width have a cell: q / 10^Stellen < passt.
     if (passt >= Zellen::Anzahl) return Zellen::Anzahl;
@@ -816,7 +820,7 @@ std::uint64_t Zahlenschreiber::ZellenBereit(std::size_t breite, bool punkt, char
 // The cell of q as the run writes it: the separator, the value right-aligned in the width
 // behind it, blanks up to the word's end.
 template <Zahlenschreiber::Form F, int Stellen>
-void Zahlenschreiber::ZelleMachen(std::uint64_t q) {
+std::uint64_t Zahlenschreiber::ZelleMachen(std::uint64_t q) {
     Zellen& c = zellen_;
     char zelle[sizeof(std::uint64_t)];
     std::memset(zelle, ' ', sizeof zelle);
@@ -824,7 +828,7 @@ void Zahlenschreiber::ZelleMachen(std::uint64_t q) {
     const std::uint64_t ganz = q / zahl_kurz::Zehner<Stellen>;
     Passend<F, Stellen>(zelle + 1 + c.breite, ganz, q - ganz * zahl_kurz::Zehner<Stellen>, c.punkt);
     std::memcpy(&c.text[q], zelle, sizeof zelle);
-    c.gemacht[q] = true;
+    return c.text[q];
 }
 
 // In the German form ZahlDeutsch's thousands point takes the last leading blank.
