@@ -719,6 +719,33 @@ static char* Kopiert(char* z, std::string_view text) {
 static constexpr int ReiheBreite = 64;
 static constexpr std::size_t ReiheRaum = 1000;
 
+// Copies the cells of the counts roh[i], roh[i + 1], ... to z, one each `schritt`, as long as
+// each count has a cell made (q below `grenze`, its word not 0: every made one holds a digit).
+// Returns the first i without, or `bis`. Two counts a step: the loop costs less than the copy.
+static std::size_t ZellenKopieren(char*& z, const std::int32_t* roh, std::size_t i, std::size_t bis,
+                                  std::uint64_t mal, std::uint64_t grenze, const std::uint64_t* zellen,
+                                  std::size_t schritt) {
+    char* ziel = z;
+    for (; i + 2 <= bis; i += 2) {
+        const std::uint64_t a = static_cast<std::uint32_t>(roh[i]) * mal;
+        const std::uint64_t b = static_cast<std::uint32_t>(roh[i + 1]) * mal;
+        if ((a >= grenze) | (b >= grenze)) break;
+        const std::uint64_t zelleA = zellen[a], zelleB = zellen[b];
+        if ((zelleA == 0) | (zelleB == 0)) break;
+        std::memcpy(ziel, &zelleA, sizeof zelleA);
+        std::memcpy(ziel + schritt, &zelleB, sizeof zelleB);
+        ziel += 2 * schritt;
+    }
+    for (; i < bis; ++i) {
+        const std::uint64_t q = static_cast<std::uint32_t>(roh[i]) * mal;
+        if (q >= grenze || zellen[q] == 0) break;
+        std::memcpy(ziel, &zellen[q], sizeof zellen[q]);
+        ziel += schritt;
+    }
+    z = ziel;
+    return i;
+}
+
 template <Zahlenschreiber::Form F>
 void Zahlenschreiber::Reihe(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
                             std::string_view vor, std::string_view nach) {
@@ -772,12 +799,13 @@ void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t*
         char* z = Platz((bis - i) * schritt + zellenRaum);
         std::uint64_t q = 0;
         for (; i < bis; ++i) {
+            if (zellen) {
+                i = ZellenKopieren(z, roh, i, bis, mal, zellenGrenze, zellText, schritt);
+                if (i == bis) break;
+            }
             q = static_cast<std::uint32_t>(roh[i]) * mal;
-            if (q < zellenGrenze) [[likely]] {
-                // A cell not made yet is the word 0: every made one holds a digit.
-                std::uint64_t zelle = zellText[q];
-                if (zelle == 0) [[unlikely]]
-                    zelle = ZelleMachen<F, Stellen>(q);
+            if (q < zellenGrenze) {  // a cell not made yet
+                const std::uint64_t zelle = ZelleMachen<F, Stellen>(q);
                 std::memcpy(z, &zelle, sizeof zelle);
                 z += schritt;
                 continue;
