@@ -50,21 +50,25 @@ static Felder FelderLesen(std::string_view s) {
     return {GanzzahlLesen(Teil(s, 0, 2)), GanzzahlLesen(Teil(s, 3, 5)), GanzzahlLesen(Teil(s, 6, s.size()))};
 }
 
-// The characters of `s` at the given positions; '.' and '-' in `muster` stand for themselves.
-// A position behind the end of `s` is left out. Written into a text of the pattern's
-// length, cut to what was written: the readers convert every day's date through here.
-static std::string Umstellen(std::string_view s, std::string_view muster) {
-    std::string aus(muster);
-    std::size_t n = 0;
+// The characters of `s` at the given positions written at z; '.' and '-' in `muster` stand
+// for themselves. A position behind the end of `s` is left out. Returns the end of what was
+// written: at most the pattern's length. The readers convert every day's date through here.
+static char* UmstellenNach(char* z, std::string_view s, std::string_view muster) {
     for (char c : muster) {
         if (c < '0' || c > '9') {
-            aus[n++] = c;
+            *z++ = c;
             continue;
         }
         const std::size_t i = static_cast<std::size_t>(c - '0');
-        if (i < s.size()) aus[n++] = s[i];
+        if (i < s.size()) *z++ = s[i];
     }
-    aus.resize(n);
+    return z;
+}
+
+// The same as a text of its own.
+static std::string Umstellen(std::string_view s, std::string_view muster) {
+    std::string aus(muster);
+    aus.resize(static_cast<std::size_t>(UmstellenNach(aus.data(), s, muster) - aus.data()));
     return aus;
 }
 
@@ -106,11 +110,18 @@ static Kalendertag TagAusTagen(long long tage) {
 
 std::string DatumKurz(std::string_view datum) { return Umstellen(Text(datum), "67.34.01"); }
 
+char* DatumLangSchreiben(char* z, std::string_view datum) {
+    const std::string_view d = Text(datum);
+    z = UmstellenNach(z, d, "67.34.");
+    const bool neunzehn = !d.empty() && d[0] == '9';
+    *z++ = neunzehn ? '1' : '2';
+    *z++ = neunzehn ? '9' : '0';
+    return UmstellenNach(z, d, "01");
+}
+
 std::string DatumLang(std::string_view datum) {
-    std::string_view d = Text(datum);
-    std::string aus = Umstellen(d, "67.34.");
-    aus += !d.empty() && d[0] == '9' ? "19" : "20";
-    return aus + Umstellen(d, "01");
+    char text[DatumLangRaum];
+    return std::string(text, DatumLangSchreiben(text, datum));
 }
 
 std::string MonatsName(std::string_view datum) {

@@ -16,6 +16,10 @@ namespace vako {
 std::string DatumKurz(std::string_view datum);
 // DD.MM.YYYY, century by the first year character ('9' gives 19, else 20).
 std::string DatumLang(std::string_view datum);
+// The same text written at z, which has room for DatumLangRaum characters; returns its end.
+// For a writer that puts a date in front of every row.
+inline constexpr std::size_t DatumLangRaum = 10;
+char* DatumLangSchreiben(char* z, std::string_view datum);
 // "März 2024"; years below 99 are 20YY, 99 is 1999; a month outside 1..12 gives "?".
 std::string MonatsName(std::string_view datum);
 // AA-BB-CC to CC-BB-AA.

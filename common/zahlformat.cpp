@@ -719,6 +719,33 @@ static char* Kopiert(char* z, std::string_view text) {
 static constexpr int ReiheBreite = 64;
 static constexpr std::size_t ReiheRaum = 1000;
 
+// Copies the cells of the counts roh[i], roh[i + 1], ... to z, one each `schritt`, as long as
+// each count has a cell made (q below `grenze`, its word not 0: every made one holds a digit).
+// Returns the first i without, or `bis`. Two counts a step: the loop costs less than the copy.
+static std::size_t ZellenKopieren(char*& z, const std::int32_t* roh, std::size_t i, std::size_t bis,
+                                  std::uint64_t mal, std::uint64_t grenze, const std::uint64_t* zellen,
+                                  std::size_t schritt) {
+    char* ziel = z;
+    for (; i + 2 <= bis; i += 2) {
+        const std::uint64_t a = static_cast<std::uint32_t>(roh[i]) * mal;
+        const std::uint64_t b = static_cast<std::uint32_t>(roh[i + 1]) * mal;
+        if ((a >= grenze) | (b >= grenze)) break;
+        const std::uint64_t zelleA = zellen[a], zelleB = zellen[b];
+        if ((zelleA == 0) | (zelleB == 0)) break;
+        std::memcpy(ziel, &zelleA, sizeof zelleA);
+        std::memcpy(ziel + schritt, &zelleB, sizeof zelleB);
+        ziel += 2 * schritt;
+    }
+    for (; i < bis; ++i) {
+        const std::uint64_t q = static_cast<std::uint32_t>(roh[i]) * mal;
+        if (q >= grenze || zellen[q] == 0) break;
+        std::memcpy(ziel, &zellen[q], sizeof zellen[q]);
+        ziel += schritt;
+    }
+    z = ziel;
+    return i;
+}
+
 template <Zahlenschreiber::Form F>
 void Zahlenschreiber::Reihe(const Rohwertformat& format, const std::int32_t* roh, std::size_t anzahl,
                             std::string_view vor, std::string_view nach) {
@@ -765,16 +792,21 @@ void Zahlenschreiber::ReiheKurz(const Rohwertformat& format, const std::int32_t*
     const bool zellen = EinZeichen && schritt <= sizeof(std::uint64_t);
     const std::uint64_t zellenGrenze = zellen ? ZellenBereit<F, Stellen>(breite, punkt, vor[0], passt) : 0;
     const std::size_t zellenRaum = zellen ? sizeof(std::uint64_t) : 0;
+    const std::uint64_t* zellText = zellen_.text.data();
     std::size_t i = 0;
     while (i < anzahl) {
         const std::size_t bis = i + std::min(anzahl - i, stueck);
         char* z = Platz((bis - i) * schritt + zellenRaum);
         std::uint64_t q = 0;
         for (; i < bis; ++i) {
+            if (zellen) {
+                i = ZellenKopieren(z, roh, i, bis, mal, zellenGrenze, zellText, schritt);
+                if (i == bis) break;
+            }
             q = static_cast<std::uint32_t>(roh[i]) * mal;
-            if (q < zellenGrenze) {
-                if (!zellen_.gemacht[q]) ZelleMachen<F, Stellen>(q);
-                std::memcpy(z, &zellen_.text[q], sizeof(std::uint64_t));
+            if (q < zellenGrenze) {  // a cell not made yet
+                const std::uint64_t zelle = ZelleMachen<F, Stellen>(q);
+                std::memcpy(z, &zelle, sizeof zelle);
                 z += schritt;
                 continue;
             }
@@ -806,7 +838,7 @@ std::uint64_t Zahlenschreiber::ZellenBereit(std::size_t breite, bool punkt, char
         c.punkt = punkt;
         c.vor = vor;
         c.passt = passt;
-        c.gemacht.fill(false);
+        c.text.fill(0);
     }
     // Only counts whose integer part fits the width have a cell: q / 10^Stellen < passt.
     if (passt >= Zellen::Anzahl) return Zellen::Anzahl;
@@ -816,7 +848,7 @@ std::uint64_t Zahlenschreiber::ZellenBereit(std::size_t breite, bool punkt, char
 // The cell of q as the run writes it: the separator, the value right-aligned in the width
 // behind it, blanks up to the word's end.
 template <Zahlenschreiber::Form F, int Stellen>
-void Zahlenschreiber::ZelleMachen(std::uint64_t q) {
+std::uint64_t Zahlenschreiber::ZelleMachen(std::uint64_t q) {
     Zellen& c = zellen_;
     char zelle[sizeof(std::uint64_t)];
     std::memset(zelle, ' ', sizeof zelle);
@@ -824,7 +856,7 @@ void Zahlenschreiber::ZelleMachen(std::uint64_t q) {
     const std::uint64_t ganz = q / zahl_kurz::Zehner<Stellen>;
     Passend<F, Stellen>(zelle + 1 + c.breite, ganz, q - ganz * zahl_kurz::Zehner<Stellen>, c.punkt);
     std::memcpy(&c.text[q], zelle, sizeof zelle);
-    c.gemacht[q] = true;
+    return c.text[q];
 }
 
 // In the German form ZahlDeutsch's thousands point takes the last leading blank.

@@ -394,15 +394,15 @@ private:
         bool punkt = false;
         char vor = '\0';
         std::uint64_t passt = 0;
-        std::array<std::uint64_t, Anzahl> text;  // read only where gemacht says so
-        std::array<bool, Anzahl> gemacht;
+        std::array<std::uint64_t, Anzahl> text;  // 0: not made; cleared when the kind is set
     };
     // Makes the cells ready for a run of this kind: kept when the last run was of the same
     // kind, else all marked as not made. Returns the q below which the cells serve.
     template <Form F, int Stellen>
     std::uint64_t ZellenBereit(std::size_t breite, bool punkt, char vor, std::uint64_t passt);
+    // Makes the cell of q and returns its word.
     template <Form F, int Stellen>
-    void ZelleMachen(std::uint64_t q);
+    std::uint64_t ZelleMachen(std::uint64_t q);
     Zellen zellen_;
 
     // The text written ends at frei_; the spare room behind it runs to grenze_, the end

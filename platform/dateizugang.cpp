@@ -170,7 +170,13 @@ std::FILE* DateiOeffnen(std::string_view pfad, const char* modus) {
     // the open without O_NONBLOCK are what F_GETFL would give with it cleared.
     gut = gut && fcntl(fd, F_SETFL, flags) == 0;
     std::FILE* datei = gut ? fdopen(fd, modus) : nullptr;
-    if (!datei) close(fd);
+    if (!datei) {
+        close(fd);
+        return nullptr;
+    }
+    // Every reader and writer here takes the file in large blocks of its own; a stream buffer
+    // would only cost a size query and memory of its own at the first read or write.
+    std::setvbuf(datei, nullptr, _IONBF, 0);
     return datei;
 }
 

@@ -13,7 +13,8 @@ namespace vako::plattform {
 // on failure. On Linux the path is the UTF-8 form of the Windows-1252 path; on Windows it
 // goes to the system as it is. A mode that reads ('r' or '+') opens regular files only: a
 // folder, FIFO or device gives null, as a missing file does. No open ever waits for a
-// FIFO's other end.
+// FIFO's other end. On Linux the stream comes back unbuffered, as the writers set theirs:
+// every reader of these libraries takes the file in large blocks of its own.
 std::FILE* DateiOeffnen(std::string_view pfad, const char* modus);
 
 // True when the open file is a regular file (not a device, FIFO or the like).

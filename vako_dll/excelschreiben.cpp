@@ -80,7 +80,8 @@ void ExcelZeitenSchreiben(std::string& tabelle) {
 // The row of one day with the table's value format (Wertformat5 and Faktor).
 static void TagZeileSchreiben(Zahlenschreiber& zeile, const LastprofilTag& tag, const Rohwertformat& format) {
     if (tag.WertAnzahl < 2) return;
-    zeile.Text(DatumLang(tag.Datum));
+    char datum[DatumLangRaum];
+    zeile.Text(std::string_view(datum, static_cast<std::size_t>(DatumLangSchreiben(datum, tag.Datum) - datum)));
     // A cell per period: the day's values as far as it has them, blanks behind.
     const int mpProTag = gTelegramm.MpProTag;
     const int mitWert = std::min({mpProTag, tag.WertAnzahl, tag.Laenge()});
