@@ -175,6 +175,13 @@ struct Zeilenform {
     std::array<Bytes16, FormStueckeMax> unter;
     std::array<Bytes16, FormStueckeMax> ueber;
     std::array<Bytes16, FormStueckeMax> genau;
+    // Per channel the same for every line of the form, as the last byte of a reading is a digit
+    // there or stands as it is: its suffix, and where the reading without it ends. A reading
+    // that is padded in one vector step (imStueck) has its lanes in `wertSpuren`.
+    std::array<int32_t, KanalAnzahl> suffix{};
+    std::array<std::size_t, KanalAnzahl> wertEnde{};
+    std::array<bool, KanalAnzahl> imStueck{};
+    std::array<Bytes16, KanalAnzahl> wertSpuren;
 };
 
 // What a block remembers of the entry before: its gas day, and for the load profile the
@@ -323,26 +330,36 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
 // the field's width that has sixteen bytes of its line up to its end is padded with blanks in
 // one vector step: the bytes before it in the line are taken along, blanked and moved to the
 // field's start, NULs behind them, as the new field holds them there.
+// Whether a reading (without its suffix) that ends at `ende` of its line is padded in one vector step.
+constexpr bool WertImStueck(std::size_t laenge, std::size_t ende) {
+    return laenge <= WertBreite && ende >= StueckBreite && StueckBreite <= Wertfeld::Raum;
+}
+
+// The reading whose lanes `text` marks in the sixteen bytes of its line up to `ende`, padded
+// into its field.
+[[gnu::always_inline]] inline void WertAusStueck(Wertfeld& feld, const char* ende, Bytes16 text) {
+    static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
+    Bytes16 x;
+    std::memcpy(&x, ende - StueckBreite, sizeof x);
+    // Lane 16 is the first of the second vector, a NUL.
+    const Bytes16 gefuellt = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13,
+                                                     14, 15, 16, 16, 16, 16, 16, 16, 16);
+    feld.Schreiben([&gefuellt](char* platz) {
+        std::memcpy(platz, &gefuellt, sizeof gefuellt);
+        return WertBreite;
+    });
+}
+
 void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
     std::string_view wert = zeile.substr(ab, n);
     k.Suffix = SuffixAbtrennen(wert);
     k.Status = status;
     const std::size_t ende = ab + wert.size();
-    if (wert.size() > WertBreite || ende < StueckBreite || StueckBreite > k.Wert.Raum) {
+    if (!WertImStueck(wert.size(), ende)) {
         WertAusrichten(k.Wert, wert);
         return;
     }
-    static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
-    Bytes16 x;
-    std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-    const Bytes16 text = LetzteSpuren(wert.size());
-    // Lane 16 is the first of the second vector, a NUL.
-    const Bytes16 feld = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                 15, 16, 16, 16, 16, 16, 16, 16);
-    k.Wert.Schreiben([&feld](char* platz) {
-        std::memcpy(platz, &feld, sizeof feld);
-        return WertBreite;
-    });
+    WertAusStueck(k.Wert, zeile.data() + ende, LetzteSpuren(wert.size()));
 }
 
 // Status and value of every channel into the new line (none for a job of days only); false
@@ -542,6 +559,24 @@ constexpr Bytegrenzen HexWie(char c) {
     return {'a' - 1, 'f' + 1, 'a'};
 }
 
+// A decimal digit, as the twelve of the stamp are.
+constexpr Bytegrenzen Ziffernbereich = {'0' - 1, '9' + 1, '0'};
+
+// The reading zeile[ab, ab + n) of channel k in the form: its last byte kept to a digit, or to
+// itself, so that every line of the form has its suffix and its length without it.
+void LesungNehmen(Zeilenform& f, std::size_t k, std::string_view zeile, std::size_t ab, std::size_t n,
+                   std::array<Bytegrenzen, FormStueckeMax * StueckBreite>& b) {
+    std::string_view wert = zeile.substr(ab, n);
+    if (!wert.empty()) {
+        const std::size_t letztes = ab + wert.size() - 1;
+        b[letztes] = IstZiffer(zeile[letztes]) ? Ziffernbereich : Genau(zeile[letztes]);
+    }
+    f.suffix[k] = SuffixAbtrennen(wert);
+    f.wertEnde[k] = ab + wert.size();
+    f.imStueck[k] = WertImStueck(wert.size(), f.wertEnde[k]);
+    if (f.imStueck[k]) f.wertSpuren[k] = LetzteSpuren(wert.size());
+}
+
 // The form of a line that EintragZerlegen took apart into t and kanalAb; none for a line that
 // does not end with its line feed or is longer than the pieces kept.
 void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
@@ -560,8 +595,11 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     hexwort(StempelBreite);
     // The status digit: a decimal digit, or the '@' or '!' it was.
     const char ziffer = zeile[StempelBreite + 4];
-    b[StempelBreite + 4] = IstZiffer(ziffer) ? Bytegrenzen{'0' - 1, '9' + 1, '0'} : Genau(ziffer);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) hexwort(kanalAb[k]);
+    b[StempelBreite + 4] = IstZiffer(ziffer) ? Ziffernbereich : Genau(ziffer);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) {
+        hexwort(kanalAb[k]);
+        LesungNehmen(f, k, zeile, kanalAb[k] + 4, t.wertLaenge[k], b);
+    }
     for (std::size_t s = 0; s < Stuecke(n); ++s) {
         const std::size_t ab = StueckAb(s, n);
         for (std::size_t j = 0; j < StueckBreite; ++j) {
@@ -591,26 +629,6 @@ bool FormPasst(const Zeilenform& f, std::string_view text) {
     std::uint64_t haelften[2];
     std::memcpy(haelften, &fehlt, sizeof haelften);
     return (haelften[0] | haelften[1]) == 0;
-}
-
-// The parts of a line of the form, as EintragZerlegen takes them apart; the status words and
-// the readings only for a job that keeps the lines.
-void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile& t) {
-    t.stempel = zeile.substr(0, StempelBreite);
-    t.kanaele = f.kanaele;
-    if (gIecLeser.NurTage) return;
-    // The form has hex digits at the words: read, from 0 so that no path leaves one unset.
-    t.status = 0;
-    HexWortBei(zeile, StempelBreite, t.status);
-    t.status |= Statusziffer(zeile[StempelBreite + 4]) << 16;
-    t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
-    t.zeile = zeile;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
-        t.kanalstatus[k] = 0;
-        HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
-        t.wertAb[k] = f.kanalAb[k] + 4;
-        t.wertLaenge[k] = f.wertLaenge[k];
-    }
 }
 
 // The value of eight decimal digits in a word, the first digit in its lowest byte: pairs, then
@@ -665,6 +683,36 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     return Eintrag::Gelesen;
 }
 
+// The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
+// in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
+// words and the readings only for a job that keeps the lines.
+[[gnu::always_inline]] inline void FormzeileNehmen(const Zeilenform& f, std::string_view zeile, Tagesstand& stand,
+                                                   bool nurTage) {
+    const std::string_view stempel = zeile.substr(0, StempelBreite);
+    KanalTag* tag = TagDesProfileintrags(stempel, stand);
+    if (!tag || nurTage) return;
+    // The form has hex digits at the words: read from 0, so that no path leaves one unset.
+    int32_t status = 0;
+    HexWortBei(zeile, StempelBreite, status);
+    status |= Statusziffer(zeile[StempelBreite + 4]) << 16;
+    const int onr = OnrLesen(zeile, zeile.substr(StempelBreite + 5, f.onrLaenge));
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, stempel, status);
+    LastprofilZeile& neu = *tag->Zeilen;
+    const std::size_t kanaele = f.kanaele > 0 ? static_cast<std::size_t>(f.kanaele) : 0;
+    for (std::size_t k = 0; k < kanaele; ++k) {
+        int32_t kanalstatus = 0;
+        HexWortBei(zeile, f.kanalAb[k], kanalstatus);
+        KanalWert& kanal = neu.Kanal[k];
+        if (!f.imStueck[k]) {
+            KanalwertAusZeile(kanal, zeile, f.kanalAb[k] + 4, f.wertLaenge[k], kanalstatus);
+            continue;
+        }
+        kanal.Suffix = f.suffix[k];
+        kanal.Status = kanalstatus;
+        WertAusStueck(kanal.Wert, zeile.data() + f.wertEnde[k], f.wertSpuren[k]);
+    }
+}
+
 // The lines of the block that come with the form of the last one taken apart, each read with
 // the cursor on it as BlockzeileHolen reads it and taken as its entry; false when not one came.
 // They lie in the kept telegram, as long as the whole limit of a line lies read in behind them.
@@ -675,10 +723,9 @@ bool FormgleicheZeilenNehmen(Tagesstand& stand) {
     const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
     constexpr std::size_t Grenze = static_cast<std::size_t>(BlockzeileMax) + 1;
     std::size_t ab = 0;
+    const bool nurTage = gIecLeser.NurTage;
     while (voraus.size() - ab >= Grenze && FormPasst(f, voraus.substr(ab))) {
-        Eintragsteile teile;
-        NachFormZerlegen(f, voraus.substr(ab, f.laenge), teile);
-        EintragNehmen(teile, stand);
+        FormzeileNehmen(f, voraus.substr(ab, f.laenge), stand, nurTage);
         ab += f.laenge;
     }
     // Taken from the block at once: no entry looks at the reader.
