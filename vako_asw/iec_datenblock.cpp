@@ -141,6 +141,7 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
 // Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
 // one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
 using Bytes16 = signed char __attribute__((vector_size(16)));
+using Ubytes16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t StueckBreite = sizeof(Bytes16);
 // A form is kept for entry lines of up to this many sixteen-byte pieces.
 constexpr std::size_t FormStueckeMax = 8;
@@ -170,11 +171,16 @@ struct Zeilenform {
     std::size_t onrLaenge = 0;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
     std::array<std::size_t, KanalAnzahl> wertLaenge{};
-    // Per piece: an ordinary byte lies above `unter` and below `ueber` (';' bounds every range
-    // of them); `genau` is the byte that passes too (one in the range where there is one).
-    std::array<Bytes16, FormStueckeMax> unter;
-    std::array<Bytes16, FormStueckeMax> ueber;
-    std::array<Bytes16, FormStueckeMax> genau;
+    // Per piece: where it begins, and the range of each byte, from `tief` up to `tief` +
+    // `spanne` (';' bounds every range of ordinary bytes; one byte that must stand is a range of one).
+    std::size_t stuecke = 0;
+    std::array<std::size_t, FormStueckeMax> stueckAb{};
+    std::array<Ubytes16, FormStueckeMax> tief;
+    std::array<Ubytes16, FormStueckeMax> spanne;
+    // The Onr, when all its digits are decimal ones in every line of the form: its lanes in the
+    // sixteen bytes of the line up to its end (onrZiffern).
+    bool onrZiffern = false;
+    Bytes16 onrSpuren;
     // Per channel the same for every line of the form, as the last byte of a reading is a digit
     // there or stands as it is: its suffix, and where the reading without it ends. A reading
     // that is padded in one vector step (imStueck) has its lanes in `wertSpuren`.
@@ -535,32 +541,35 @@ constexpr signed char GewoehnlichUnter = ')';
 constexpr signed char GewoehnlichUeber = 0x7F;
 constexpr bool IstGewoehnlich(char c) { return c > GewoehnlichUnter && c < GewoehnlichUeber && c != ';'; }
 
-// The range of one byte of the form: above `unter`, below `ueber`; `genau` passes too.
+// The range of one byte of the form, both ends included.
 struct Bytegrenzen {
-    signed char unter;
-    signed char ueber;
-    signed char genau;
+    unsigned char tief;
+    unsigned char hoch;
 };
+
+constexpr Bytegrenzen Bereich(char tief, char hoch) {
+    return {static_cast<unsigned char>(tief), static_cast<unsigned char>(hoch)};
+}
 
 // An ordinary byte c of the line taken apart: one on the same side of ';' (digits, point and
 // sign below it, letters above).
 constexpr Bytegrenzen GewoehnlichWie(char c) {
-    if (c < ';') return {GewoehnlichUnter, ';', '0'};
-    return {';', GewoehnlichUeber, 'A'};
+    if (c < ';') return Bereich(GewoehnlichUnter + 1, ';' - 1);
+    return Bereich(';' + 1, GewoehnlichUeber - 1);
 }
 
 // A byte that must stand as it is.
-constexpr Bytegrenzen Genau(char c) { return {GewoehnlichUeber, GewoehnlichUeber, static_cast<signed char>(c)}; }
+constexpr Bytegrenzen Genau(char c) { return Bereich(c, c); }
 
 // The hex digit c of the line taken apart: one of its own kind (decimal, upper or lower case).
 constexpr Bytegrenzen HexWie(char c) {
-    if (c >= '0' && c <= '9') return {'0' - 1, '9' + 1, '0'};
-    if (c >= 'A' && c <= 'F') return {'A' - 1, 'F' + 1, 'A'};
-    return {'a' - 1, 'f' + 1, 'a'};
+    if (c >= '0' && c <= '9') return Bereich('0', '9');
+    if (c >= 'A' && c <= 'F') return Bereich('A', 'F');
+    return Bereich('a', 'f');
 }
 
 // A decimal digit, as the twelve of the stamp are.
-constexpr Bytegrenzen Ziffernbereich = {'0' - 1, '9' + 1, '0'};
+constexpr Bytegrenzen Ziffernbereich = Bereich('0', '9');
 
 // The reading zeile[ab, ab + n) of channel k in the form: its last byte kept to a digit, or to
 // itself, so that every line of the form has its suffix and its length without it.
@@ -577,6 +586,16 @@ void LesungNehmen(Zeilenform& f, std::size_t k, std::string_view zeile, std::siz
     if (f.imStueck[k]) f.wertSpuren[k] = LetzteSpuren(wert.size());
 }
 
+// The Onr zeile[20, 20 + onr.size()) in the form: one of decimal digits alone, that OnrLesen
+// reads as two words, kept to digits, so that every line of the form has such an Onr.
+void OnrNehmen(Zeilenform& f, std::string_view onr, std::array<Bytegrenzen, FormStueckeMax * StueckBreite>& b) {
+    constexpr std::size_t ab = StempelBreite + 5;
+    f.onrZiffern = onr.size() <= StueckBreite && std::all_of(onr.begin(), onr.end(), IstZiffer);
+    if (!f.onrZiffern) return;
+    for (std::size_t i = ab; i < ab + onr.size(); ++i) b[i] = Ziffernbereich;
+    f.onrSpuren = LetzteSpuren(onr.size());
+}
+
 // The form of a line that EintragZerlegen took apart into t and kanalAb; none for a line that
 // does not end with its line feed or is longer than the pieces kept.
 void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
@@ -588,7 +607,7 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     for (std::size_t i = 0; i < n; ++i) b[i] = IstGewoehnlich(zeile[i]) ? GewoehnlichWie(zeile[i]) : Genau(zeile[i]);
     // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
     for (std::size_t i = 0; i < 12; ++i)
-        b[i] = {'0' - 1, static_cast<signed char>((i % 2 == 0 ? Hoechste[i / 2] : '9') + 1), '0'};
+        b[i] = Bereich('0', i % 2 == 0 ? Hoechste[i / 2] : '9');
     const auto hexwort = [&](std::size_t ab) {
         for (std::size_t i = ab; i < ab + 4; ++i) b[i] = HexWie(zeile[i]);
     };
@@ -600,12 +619,14 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
         hexwort(kanalAb[k]);
         LesungNehmen(f, k, zeile, kanalAb[k] + 4, t.wertLaenge[k], b);
     }
-    for (std::size_t s = 0; s < Stuecke(n); ++s) {
+    OnrNehmen(f, t.onr, b);
+    f.stuecke = Stuecke(n);
+    for (std::size_t s = 0; s < f.stuecke; ++s) {
         const std::size_t ab = StueckAb(s, n);
+        f.stueckAb[s] = ab;
         for (std::size_t j = 0; j < StueckBreite; ++j) {
-            f.unter[s][j] = b[ab + j].unter;
-            f.ueber[s][j] = b[ab + j].ueber;
-            f.genau[s][j] = b[ab + j].genau;
+            f.tief[s][j] = b[ab + j].tief;
+            f.spanne[s][j] = static_cast<unsigned char>(b[ab + j].hoch - b[ab + j].tief);
         }
     }
     f.kanaele = t.kanaele;
@@ -620,11 +641,11 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
 bool FormPasst(const Zeilenform& f, std::string_view text) {
     if (f.laenge == 0 || text.size() < f.laenge) return false;
     Bytes16 fehlt{};
-    for (std::size_t s = 0; s < Stuecke(f.laenge); ++s) {
-        Bytes16 x;
-        std::memcpy(&x, text.data() + StueckAb(s, f.laenge), sizeof x);
-        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]);
-        fehlt |= ~(gewoehnlich | (x == f.genau[s]));
+    for (std::size_t s = 0; s < f.stuecke; ++s) {
+        Ubytes16 x;
+        std::memcpy(&x, text.data() + f.stueckAb[s], sizeof x);
+        // A byte below its range wraps round to above the span.
+        fehlt |= (x - f.tief[s]) > f.spanne[s];
     }
     std::uint64_t haelften[2];
     std::memcpy(haelften, &fehlt, sizeof haelften);
@@ -648,25 +669,64 @@ bool AchtZiffernWort(std::uint64_t w) {
 // GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
 // digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
 // bytes before it in the line taken as leading zeros; its value is saturated as there.
+// The sixteen bytes of a line up to `ende`, the lanes `ziffern` kept and the others '0', as two
+// words of eight; `vorn` holds the first eight.
+struct Zifferworte {
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;
+};
+[[gnu::always_inline]] inline Zifferworte OnrWorte(const char* ende, Bytes16 ziffern) {
+    Bytes16 x;
+    std::memcpy(&x, ende - StueckBreite, sizeof x);
+    x = (x & ziffern) | ('0' & ~ziffern);
+    Zifferworte w;
+    std::memcpy(&w.vorn, &x, sizeof w.vorn);
+    std::memcpy(&w.hinten, reinterpret_cast<const char*>(&x) + sizeof w.vorn, sizeof w.hinten);
+    return w;
+}
+
+// The number of two words of eight decimal digits, saturated as GanzzahlLesen saturates.
+[[gnu::always_inline]] inline int OnrWert(Zifferworte w) {
+    const std::uint64_t wert = std::uint64_t{AchtZiffern(w.vorn)} * 100000000 + AchtZiffern(w.hinten);
+    constexpr std::uint64_t Groesste = 2147483647;
+    return static_cast<int>(wert < Groesste ? wert : Groesste);
+}
+
 int OnrLesen(std::string_view zeile, std::string_view onr) {
     const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
     if constexpr (std::endian::native == std::endian::little) {
         if (onr.size() <= StueckBreite && ende >= StueckBreite) {
-            Bytes16 x;
-            std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-            const Bytes16 ziffern = LetzteSpuren(onr.size());
-            x = (x & ziffern) | ('0' & ~ziffern);
-            std::uint64_t vorn = 0, hinten = 0;
-            std::memcpy(&vorn, &x, sizeof vorn);
-            std::memcpy(&hinten, reinterpret_cast<const char*>(&x) + sizeof vorn, sizeof hinten);
-            if (AchtZiffernWort(vorn) && AchtZiffernWort(hinten)) {
-                const std::uint64_t wert = std::uint64_t{AchtZiffern(vorn)} * 100000000 + AchtZiffern(hinten);
-                constexpr std::uint64_t Groesste = 2147483647;
-                return static_cast<int>(wert < Groesste ? wert : Groesste);
-            }
+            const Zifferworte w = OnrWorte(zeile.data() + ende, LetzteSpuren(onr.size()));
+            if (AchtZiffernWort(w.vorn) && AchtZiffernWort(w.hinten)) return OnrWert(w);
         }
     }
     return GanzzahlLesen(onr);
+}
+
+// OnrLesen of the Onr of a line of the form.
+[[gnu::always_inline]] inline int FormOnrLesen(const Zeilenform& f, std::string_view zeile) {
+    constexpr std::size_t ab = StempelBreite + 5;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Digits alone, with the stamp before them: two words of digits.
+        if (f.onrZiffern) return OnrWert(OnrWorte(zeile.data() + ab + f.onrLaenge, f.onrSpuren));
+    }
+    return OnrLesen(zeile, zeile.substr(ab, f.onrLaenge));
+}
+
+// HexWortLesen of four hex digits at p, as a line of the form has them: each digit's value from
+// its low four bits, with 9 added for a letter (the 0x40 bit), all four put together at once.
+[[gnu::always_inline]] inline int32_t FormHexWort(std::string_view zeile, std::size_t p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, zeile.data() + p, sizeof w);
+        const std::uint32_t ziffern = (w & 0x0F0F0F0FU) + ((w >> 6) & 0x01010101U) * 9;
+        // The first digit lies in the lowest byte: pairs into bytes 0 and 2, then the two bytes.
+        const std::uint32_t paare = ((ziffern << 4) | (ziffern >> 8)) & 0x00FF00FFU;
+        return static_cast<int32_t>((paare & 0xFFU) << 8 | paare >> 16);
+    }
+    int32_t wert = 0;
+    HexWortBei(zeile, p, wert);
+    return wert;
 }
 
 // The entry of a line taken apart, with the effects of the general way.
@@ -691,17 +751,14 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     const std::string_view stempel = zeile.substr(0, StempelBreite);
     KanalTag* tag = TagDesProfileintrags(stempel, stand);
     if (!tag || nurTage) return;
-    // The form has hex digits at the words: read from 0, so that no path leaves one unset.
-    int32_t status = 0;
-    HexWortBei(zeile, StempelBreite, status);
-    status |= Statusziffer(zeile[StempelBreite + 4]) << 16;
-    const int onr = OnrLesen(zeile, zeile.substr(StempelBreite + 5, f.onrLaenge));
+    // The form has hex digits at the words.
+    const int32_t status = FormHexWort(zeile, StempelBreite) | Statusziffer(zeile[StempelBreite + 4]) << 16;
+    const int onr = FormOnrLesen(f, zeile);
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, stempel, status);
     LastprofilZeile& neu = *tag->Zeilen;
     const std::size_t kanaele = f.kanaele > 0 ? static_cast<std::size_t>(f.kanaele) : 0;
     for (std::size_t k = 0; k < kanaele; ++k) {
-        int32_t kanalstatus = 0;
-        HexWortBei(zeile, f.kanalAb[k], kanalstatus);
+        const int32_t kanalstatus = FormHexWort(zeile, f.kanalAb[k]);
         KanalWert& kanal = neu.Kanal[k];
         if (!f.imStueck[k]) {
             KanalwertAusZeile(kanal, zeile, f.kanalAb[k] + 4, f.wertLaenge[k], kanalstatus);
