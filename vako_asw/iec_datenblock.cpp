@@ -171,12 +171,14 @@ struct Zeilenform {
     std::size_t onrLaenge = 0;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
     std::array<std::size_t, KanalAnzahl> wertLaenge{};
-    // Per piece: where it begins, and the range of each byte, from `tief` up to `tief` +
-    // `spanne` (';' bounds every range of ordinary bytes; one byte that must stand is a range of one).
+    // Per piece: where it begins, and the range of each byte (';' bounds every range of ordinary
+    // bytes; one byte that must stand is a range of one), its lowest byte and its span with the
+    // high bit flipped: the distance of a byte from the lowest, flipped as well, is then no greater
+    // than the span as signed bytes for a byte in the range alone.
     std::size_t stuecke = 0;
     std::array<std::size_t, FormStueckeMax> stueckAb{};
-    std::array<Ubytes16, FormStueckeMax> tief;
-    std::array<Ubytes16, FormStueckeMax> spanne;
+    std::array<Ubytes16, FormStueckeMax> tiefGekippt;
+    std::array<Bytes16, FormStueckeMax> spanneGekippt;
     // The Onr, when all its digits are decimal ones in every line of the form: its lanes in the
     // sixteen bytes of the line up to its end (onrZiffern).
     bool onrZiffern = false;
@@ -625,8 +627,8 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
         const std::size_t ab = StueckAb(s, n);
         f.stueckAb[s] = ab;
         for (std::size_t j = 0; j < StueckBreite; ++j) {
-            f.tief[s][j] = b[ab + j].tief;
-            f.spanne[s][j] = static_cast<unsigned char>(b[ab + j].hoch - b[ab + j].tief);
+            f.tiefGekippt[s][j] = static_cast<unsigned char>(b[ab + j].tief ^ 0x80);
+            f.spanneGekippt[s][j] = static_cast<signed char>((b[ab + j].hoch - b[ab + j].tief) ^ 0x80);
         }
     }
     f.kanaele = t.kanaele;
@@ -644,8 +646,9 @@ bool FormPasst(const Zeilenform& f, std::string_view text) {
     for (std::size_t s = 0; s < f.stuecke; ++s) {
         Ubytes16 x;
         std::memcpy(&x, text.data() + f.stueckAb[s], sizeof x);
-        // A byte below its range wraps round to above the span.
-        fehlt |= (x - f.tief[s]) > f.spanne[s];
+        // x - tief ^ 0x80 is x - (tief ^ 0x80); a byte below its range wraps round to above the span.
+        const Ubytes16 abstand = x - f.tiefGekippt[s];
+        fehlt |= std::bit_cast<Bytes16>(abstand) > f.spanneGekippt[s];
     }
     std::uint64_t haelften[2];
     std::memcpy(haelften, &fehlt, sizeof haelften);
