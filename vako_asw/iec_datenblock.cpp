@@ -138,6 +138,20 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
     return s;
 }
 
+// SchluesselVon of the stamp at the start of a line of at least sixteen bytes: the zone's
+// three bytes taken with the one behind them as one word, that byte masked off.
+[[gnu::always_inline]] inline Stundenschluessel SchluesselDerZeile(const char* zeile) {
+    if constexpr (std::endian::native != std::endian::little) return SchluesselVon(std::string_view(zeile, 16));
+    Stundenschluessel s;
+    std::memcpy(&s.datumStunde, zeile, sizeof s.datumStunde);
+    std::uint32_t minuten = 0, nullen = 0, zone = 0;
+    std::memcpy(&minuten, zeile + 8, 4);
+    std::memcpy(&nullen, "0000", 4);
+    std::memcpy(&zone, zeile + 12, 4);
+    s.zoneUndVollstunde = (zone & 0x00FFFFFFU) | std::uint32_t{minuten == nullen} << 24;
+    return s;
+}
+
 // Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
 // one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
 using Bytes16 = signed char __attribute__((vector_size(16)));
@@ -286,10 +300,14 @@ KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& s
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
 // so do the stamps that the two tests above find in the day of the one before.
-[[gnu::always_inline]] inline KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    const Stundenschluessel schluessel = SchluesselVon(stempel);
+[[gnu::always_inline]] inline KanalTag* TagZumSchluessel(std::string_view stempel, const Stundenschluessel& schluessel,
+                                                      Tagesstand& stand) {
     if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
     return TagDerNeuenStunde(stempel, schluessel, stand);
+}
+
+[[gnu::always_inline]] inline KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
+    return TagZumSchluessel(stempel, SchluesselVon(stempel), stand);
 }
 
 // The status word of an entry: four hex digits and the status digit in bits 16-19.
@@ -638,14 +656,13 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     f.laenge = n;
 }
 
-// True when the first f.laenge bytes of `text` keep to the form. The verdict of all pieces is
-// taken at the end.
-bool FormPasst(const Zeilenform& f, std::string_view text) {
-    if (f.laenge == 0 || text.size() < f.laenge) return false;
+// True when the first f.laenge bytes from `text` on, all of them read in, keep to the form.
+// The verdict of all pieces is taken at the end.
+bool FormPasst(const Zeilenform& f, const char* text) {
     Bytes16 fehlt{};
     for (std::size_t s = 0; s < f.stuecke; ++s) {
         Ubytes16 x;
-        std::memcpy(&x, text.data() + f.stueckAb[s], sizeof x);
+        std::memcpy(&x, text + f.stueckAb[s], sizeof x);
         // x - tief ^ 0x80 is x - (tief ^ 0x80); a byte below its range wraps round to above the span.
         const Ubytes16 abstand = x - f.tiefGekippt[s];
         fehlt |= std::bit_cast<Bytes16>(abstand) > f.spanneGekippt[s];
@@ -751,8 +768,9 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
 // words and the readings only for a job that keeps the lines.
 [[gnu::always_inline]] inline void FormzeileNehmen(const Zeilenform& f, std::string_view zeile, Tagesstand& stand,
                                                    bool nurTage) {
-    const std::string_view stempel = zeile.substr(0, StempelBreite);
-    KanalTag* tag = TagDesProfileintrags(stempel, stand);
+    // A form is at least sixteen bytes long.
+    const std::string_view stempel(zeile.data(), StempelBreite);
+    KanalTag* tag = TagZumSchluessel(stempel, SchluesselDerZeile(zeile.data()), stand);
     if (!tag || nurTage) return;
     // The form has hex digits at the words.
     const int32_t status = FormHexWort(zeile, StempelBreite) | Statusziffer(zeile[StempelBreite + 4]) << 16;
@@ -782,10 +800,14 @@ bool FormgleicheZeilenNehmen(Tagesstand& stand) {
         return false;
     const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
     constexpr std::size_t Grenze = static_cast<std::size_t>(BlockzeileMax) + 1;
+    if (voraus.size() < Grenze) return false;
+    // A line may begin up to here; the form is never longer than the limit.
+    static_assert(FormStueckeMax * StueckBreite <= Grenze);
+    const std::size_t letzterAnfang = voraus.size() - Grenze;
     std::size_t ab = 0;
     const bool nurTage = gIecLeser.NurTage;
-    while (voraus.size() - ab >= Grenze && FormPasst(f, voraus.substr(ab))) {
-        FormzeileNehmen(f, voraus.substr(ab, f.laenge), stand, nurTage);
+    while (ab <= letzterAnfang && FormPasst(f, voraus.data() + ab)) {
+        FormzeileNehmen(f, std::string_view(voraus.data() + ab, f.laenge), stand, nurTage);
         ab += f.laenge;
     }
     // Taken from the block at once: no entry looks at the reader.
