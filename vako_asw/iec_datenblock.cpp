@@ -197,6 +197,8 @@ struct Zeilenform {
     // sixteen bytes of the line up to its end (onrZiffern).
     bool onrZiffern = false;
     Bytes16 onrSpuren;
+    // Of one of at most eight digits, also the bytes of the word ending with it that it holds.
+    std::uint64_t onrWortMaske = 0;
     // Per channel the same for every line of the form, as the last byte of a reading is a digit
     // there or stands as it is: its suffix, and where the reading without it ends. A reading
     // that is padded in one vector step (imStueck) has its lanes in `wertSpuren`.
@@ -614,6 +616,8 @@ void OnrNehmen(Zeilenform& f, std::string_view onr, std::array<Bytegrenzen, Form
     if (!f.onrZiffern) return;
     for (std::size_t i = ab; i < ab + onr.size(); ++i) b[i] = Ziffernbereich;
     f.onrSpuren = LetzteSpuren(onr.size());
+    constexpr std::size_t WortBytes = sizeof(std::uint64_t);
+    f.onrWortMaske = onr.empty() || onr.size() > WortBytes ? 0 : ~std::uint64_t{0} << 8 * (WortBytes - onr.size());
 }
 
 // The form of a line that EintragZerlegen took apart into t and kanalAb; none for a line that
@@ -728,6 +732,13 @@ int OnrLesen(std::string_view zeile, std::string_view onr) {
     constexpr std::size_t ab = StempelBreite + 5;
     if constexpr (std::endian::native == std::endian::little) {
         // Digits alone, with the stamp before them: two words of digits.
+        if (f.onrWortMaske != 0) {
+            // At most eight digits: one word, whose value always fits.
+            std::uint64_t w = 0;
+            std::memcpy(&w, zeile.data() + ab + f.onrLaenge - sizeof w, sizeof w);
+            constexpr std::uint64_t Nullen = 0x3030303030303030ULL;
+            return static_cast<int>(AchtZiffern((w & f.onrWortMaske) | (Nullen & ~f.onrWortMaske)));
+        }
         if (f.onrZiffern) return OnrWert(OnrWorte(zeile.data() + ab + f.onrLaenge, f.onrSpuren));
     }
     return OnrLesen(zeile, zeile.substr(ab, f.onrLaenge));
@@ -766,20 +777,40 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
 // The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
 // in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
 // words and the readings only for a job that keeps the lines.
+// The hex words of the line before in a run of one form, the line's status word first and then the
+// channels': their four bytes (0 before the first line, as no hex digit is) and their values. A
+// word is mostly the same as in the line before, and then its value too.
+struct VorigeWoerter {
+    std::array<std::uint32_t, 1 + KanalAnzahl> bytes{};
+    std::array<int32_t, 1 + KanalAnzahl> werte{};
+};
+
+// FormHexWort at p, or the value of word i of the line before when it has the same bytes.
+[[gnu::always_inline]] inline int32_t HexWortWieZuvor(std::string_view zeile, std::size_t p, VorigeWoerter& vorige,
+                                                      std::size_t i) {
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, zeile.data() + p, sizeof bytes);
+    if (bytes != vorige.bytes[i]) {
+        vorige.bytes[i] = bytes;
+        vorige.werte[i] = FormHexWort(zeile, p);
+    }
+    return vorige.werte[i];
+}
+
 [[gnu::always_inline]] inline void FormzeileNehmen(const Zeilenform& f, std::string_view zeile, Tagesstand& stand,
-                                                   bool nurTage) {
+                                                   bool nurTage, VorigeWoerter& vorige) {
     // A form is at least sixteen bytes long.
     const std::string_view stempel(zeile.data(), StempelBreite);
     KanalTag* tag = TagZumSchluessel(stempel, SchluesselDerZeile(zeile.data()), stand);
     if (!tag || nurTage) return;
     // The form has hex digits at the words.
-    const int32_t status = FormHexWort(zeile, StempelBreite) | Statusziffer(zeile[StempelBreite + 4]) << 16;
+    const int32_t status = HexWortWieZuvor(zeile, StempelBreite, vorige, 0) | Statusziffer(zeile[StempelBreite + 4]) << 16;
     const int onr = FormOnrLesen(f, zeile);
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, stempel, status);
     LastprofilZeile& neu = *tag->Zeilen;
     const std::size_t kanaele = f.kanaele > 0 ? static_cast<std::size_t>(f.kanaele) : 0;
     for (std::size_t k = 0; k < kanaele; ++k) {
-        const int32_t kanalstatus = FormHexWort(zeile, f.kanalAb[k]);
+        const int32_t kanalstatus = HexWortWieZuvor(zeile, f.kanalAb[k], vorige, 1 + k);
         KanalWert& kanal = neu.Kanal[k];
         if (!f.imStueck[k]) {
             KanalwertAusZeile(kanal, zeile, f.kanalAb[k] + 4, f.wertLaenge[k], kanalstatus);
@@ -806,8 +837,9 @@ bool FormgleicheZeilenNehmen(Tagesstand& stand) {
     const std::size_t letzterAnfang = voraus.size() - Grenze;
     std::size_t ab = 0;
     const bool nurTage = gIecLeser.NurTage;
+    VorigeWoerter vorige;
     while (ab <= letzterAnfang && FormPasst(f, voraus.data() + ab)) {
-        FormzeileNehmen(f, std::string_view(voraus.data() + ab, f.laenge), stand, nurTage);
+        FormzeileNehmen(f, std::string_view(voraus.data() + ab, f.laenge), stand, nurTage, vorige);
         ab += f.laenge;
     }
     // Taken from the block at once: no entry looks at the reader.
