@@ -532,6 +532,36 @@ TEST(LastprofilLesen, HexwoerterEinesLaufs) {
     }
 }
 
+// A run whose Onr fields have n digits in every line, from one to sixteen, with leading zeros or
+// not: each read as its number, saturated at the largest int.
+TEST(LastprofilLesen, OnrEinesLaufs) {
+    for (const std::size_t n : {1u, 2u, 7u, 8u, 9u, 10u, 15u, 16u}) {
+        for (const char erste : {'0', '9'}) {
+            std::vector<std::string> lauf;
+            std::vector<long long> erwartet;
+            for (int i = 0; i < 60; ++i) {
+                // n digits: the first one given, then the line's number padded with zeros.
+                std::string onr = std::to_string(1000000 + 37 * i);
+                onr = n == 1 ? std::string(1, static_cast<char>('0' + i % 10))
+                             : erste + std::string(n > 8 ? n - 8 : 0, '0') + onr.substr(onr.size() - std::min<std::size_t>(n - 1, 7));
+                const long long wert = std::stoll(onr);
+                erwartet.push_back(std::min(wert, 2147483647LL));
+                lauf.push_back(Laufzeile(i).substr(0, 15) + "00010" + onr + ";0001" + std::to_string(100 + i) +
+                               ".5;0002" + std::to_string(500 + i) + ".5)");
+            }
+            LaufzeilenLesen(lauf, false);
+            EXPECT_EQ(Fehlertext(), "") << n;
+            const auto zeilen = AlleZeilen();
+            ASSERT_EQ(zeilen.size(), 60u) << n;
+            // The newest line first: line i of the run is the i-th.
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                EXPECT_EQ(zeilen[i]->Onr, erwartet[i]) << n << " " << erste << " " << i;
+                EXPECT_EQ(zeilen[i]->Kanal[0].Wert, "    " + std::to_string(100 + i) + ".5") << n;
+            }
+        }
+    }
+}
+
 // ---- gas days of a run in steps of six minutes
 
 // A calendar date and its day steps, for the expected gas days.
