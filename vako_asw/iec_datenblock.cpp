@@ -230,10 +230,43 @@ bool GleicherText(std::string_view a, std::string_view b) {
     return x == y;
 }
 
+// The zone hours of a stamp of the usual form, fifteen characters with a sign and two digits
+// behind the twelve of date and time, clamped to -12..+12 as the stamp readers clamp them; false
+// for every other stamp.
+bool UeblicheZone(std::string_view stempel, int& zone) {
+    if (stempel.size() != StempelBreite) return false;
+    const char vorzeichen = stempel[12];
+    if ((vorzeichen != '+' && vorzeichen != '-') || !IstZiffer(stempel[13]) || !IstZiffer(stempel[14])) return false;
+    const int stunden = (stempel[13] - '0') * 10 + (stempel[14] - '0');
+    zone = std::min(stunden, 12) * (vorzeichen == '-' ? -1 : 1);
+    return true;
+}
+
+// The gas day of a stamp of twelve digits and the usual zone whose local time lies on its own UTC
+// date and after the first moment of the day-change hour: that date, YY-MM-DD, as ZeitstempelDatum
+// gives it when it takes no day step. False for every other stamp.
+bool GastagOhneTagesschritt(std::string_view stempel, int tageswechsel, std::array<char, DatumBreite>& datum) {
+    int zone = 0;
+    if (!ZwoelfZiffern(stempel) || !UeblicheZone(stempel, zone)) return false;
+    const int lokal = (stempel[6] - '0') * 10 + (stempel[7] - '0') + zone;
+    const bool vollstunde = stempel.substr(8, 4) == "0000";
+    if (lokal < 0 || lokal > 23 || lokal < tageswechsel || (lokal == tageswechsel && vollstunde)) return false;
+    datum = {stempel[0], stempel[1], '-', stempel[2], stempel[3], '-', stempel[4], stempel[5]};
+    return true;
+}
+
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
-    const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
+    std::array<char, DatumBreite> ohneSchritt;
+    std::string allgemein;
+    std::string_view tag;
+    if (GastagOhneTagesschritt(stempel, gTelegramm.Tageswechsel, ohneSchritt)) {
+        tag = std::string_view(ohneSchritt.data(), ohneSchritt.size());
+    } else {
+        allgemein = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
+        tag = allgemein;
+    }
     // Most entries share the day of the one before: equal texts are the same date.
     if (!GleicherText(tag, stand.letzterTag) && DatumVergleichen(tag, stand.letzterTag) != 0) {
         KanalTagListe = new KanalTag(KanalTagListe, tag);
@@ -277,13 +310,11 @@ bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schlue
                        const Stundenschluessel& vorher) {
     if (schluessel.datumStunde != vorher.datumStunde || (vorher.zoneUndVollstunde & Vollstundenbit) != 0 ||
         schluessel.zoneUndVollstunde != (vorher.zoneUndVollstunde | Vollstundenbit) ||
-        stempel.size() != StempelBreite || !ZwoelfZiffern(stempel))
+        !ZwoelfZiffern(stempel))
         return false;
-    const char vorzeichen = stempel[12];
-    if ((vorzeichen != '+' && vorzeichen != '-') || !IstZiffer(stempel[13]) || !IstZiffer(stempel[14])) return false;
-    // The zone hours clamped to -12..+12, then the hour moved into the day by one day step.
-    const int stunden = (stempel[13] - '0') * 10 + (stempel[14] - '0');
-    const int zone = std::min(stunden, 12) * (vorzeichen == '-' ? -1 : 1);
+    int zone = 0;
+    if (!UeblicheZone(stempel, zone)) return false;
+    // The hour moved into the day by one day step.
     const int lokal = (stempel[6] - '0') * 10 + (stempel[7] - '0') + zone;
     return (lokal >= 24 ? lokal - 24 : lokal < 0 ? lokal + 24 : lokal) != gTelegramm.Tageswechsel;
 }
@@ -893,7 +924,16 @@ bool DatumszeileNehmen() {
 }
 
 // The number that a logbook line holds in [ab, ab + n), as atoi reads it.
-int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) { return GanzzahlLesen(kopf.substr(ab, n)); }
+int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) {
+    const std::string_view feld = kopf.substr(ab, n);
+    // The usual field of a few digits alone: their value at once.
+    constexpr std::size_t ZiffernMax = 9;
+    if (feld.empty() || feld.size() > ZiffernMax || !std::all_of(feld.begin(), feld.end(), IstZiffer))
+        return GanzzahlLesen(feld);
+    int wert = 0;
+    for (const char c : feld) wert = wert * 10 + (c - '0');
+    return wert;
+}
 
 // The message text of a logbook entry: up to CR, ')', ';' or the line end, at most 23.
 // Shown where it stands in the line, the cursor behind it.
