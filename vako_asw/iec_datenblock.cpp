@@ -320,9 +320,13 @@ bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schlue
 }
 
 // TagDesProfileintrags of a stamp whose key is not that of the entry before.
+// Of the two tests only the first can hold for a stamp that is no full hour, only the second for one that is.
 KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& schluessel, Tagesstand& stand) {
-    const bool gleicherTag = stand.schluesselGesetzt && (InDerNaechstenVollstunde(stempel, schluessel, stand.stundenschluessel) ||
-                                                         InDerselbenStunde(stempel, schluessel, stand.stundenschluessel));
+    const Stundenschluessel& vorher = stand.stundenschluessel;
+    const bool vollstunde = (schluessel.zoneUndVollstunde & Vollstundenbit) != 0;
+    const bool gleicherTag =
+        stand.schluesselGesetzt && (vollstunde ? InDerselbenStunde(stempel, schluessel, vorher)
+                                               : InDerNaechstenVollstunde(stempel, schluessel, vorher));
     KanalTag* tag = gleicherTag ? KanalTagListe : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
@@ -835,7 +839,8 @@ struct VorigeWoerter {
     KanalTag* tag = TagZumSchluessel(stempel, SchluesselDerZeile(zeile.data()), stand);
     if (!tag || nurTage) return;
     // The form has hex digits at the words.
-    const int32_t status = HexWortWieZuvor(zeile, StempelBreite, vorige, 0) | Statusziffer(zeile[StempelBreite + 4]) << 16;
+    const int32_t status =
+        HexWortWieZuvor(zeile, StempelBreite, vorige, 0) | Statusziffer(zeile[StempelBreite + 4]) << 16;
     const int onr = FormOnrLesen(f, zeile);
     tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, stempel, status);
     LastprofilZeile& neu = *tag->Zeilen;

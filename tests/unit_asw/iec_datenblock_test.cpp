@@ -541,9 +541,10 @@ TEST(LastprofilLesen, OnrEinesLaufs) {
             std::vector<long long> erwartet;
             for (int i = 0; i < 60; ++i) {
                 // n digits: the first one given, then the line's number padded with zeros.
-                std::string onr = std::to_string(1000000 + 37 * i);
-                onr = n == 1 ? std::string(1, static_cast<char>('0' + i % 10))
-                             : erste + std::string(n > 8 ? n - 8 : 0, '0') + onr.substr(onr.size() - std::min<std::size_t>(n - 1, 7));
+                const std::string zahl = std::to_string(1000000 + 37 * i);
+                const std::string hinten = zahl.substr(zahl.size() - std::min<std::size_t>(n - 1, 7));
+                const std::string onr = n == 1 ? std::string(1, static_cast<char>('0' + i % 10))
+                                               : erste + std::string(n > 8 ? n - 8 : 0, '0') + hinten;
                 const long long wert = std::stoll(onr);
                 erwartet.push_back(std::min(wert, 2147483647LL));
                 lauf.push_back(Laufzeile(i).substr(0, 15) + "00010" + onr + ";0001" + std::to_string(100 + i) +
