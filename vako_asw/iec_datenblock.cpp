@@ -138,9 +138,24 @@ Stundenschluessel SchluesselVon(std::string_view stempel) {
     return s;
 }
 
+// SchluesselVon of the stamp at the start of a line of at least sixteen bytes: the zone's
+// three bytes taken with the one behind them as one word, that byte masked off.
+[[gnu::always_inline]] inline Stundenschluessel SchluesselDerZeile(const char* zeile) {
+    if constexpr (std::endian::native != std::endian::little) return SchluesselVon(std::string_view(zeile, 16));
+    Stundenschluessel s;
+    std::memcpy(&s.datumStunde, zeile, sizeof s.datumStunde);
+    std::uint32_t minuten = 0, nullen = 0, zone = 0;
+    std::memcpy(&minuten, zeile + 8, 4);
+    std::memcpy(&nullen, "0000", 4);
+    std::memcpy(&zone, zeile + 12, 4);
+    s.zoneUndVollstunde = (zone & 0x00FFFFFFU) | std::uint32_t{minuten == nullen} << 24;
+    return s;
+}
+
 // Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
 // one, plain bytes elsewhere); comparisons give -1 or 0 per byte.
 using Bytes16 = signed char __attribute__((vector_size(16)));
+using Ubytes16 = unsigned char __attribute__((vector_size(16)));
 constexpr std::size_t StueckBreite = sizeof(Bytes16);
 // A form is kept for entry lines of up to this many sixteen-byte pieces.
 constexpr std::size_t FormStueckeMax = 8;
@@ -170,11 +185,27 @@ struct Zeilenform {
     std::size_t onrLaenge = 0;
     std::array<std::size_t, KanalAnzahl> kanalAb{};
     std::array<std::size_t, KanalAnzahl> wertLaenge{};
-    // Per piece: an ordinary byte lies above `unter` and below `ueber` (';' bounds every range
-    // of them); `genau` is the byte that passes too (one in the range where there is one).
-    std::array<Bytes16, FormStueckeMax> unter;
-    std::array<Bytes16, FormStueckeMax> ueber;
-    std::array<Bytes16, FormStueckeMax> genau;
+    // Per piece: where it begins, and the range of each byte (';' bounds every range of ordinary
+    // bytes; one byte that must stand is a range of one), its lowest byte and its span with the
+    // high bit flipped: the distance of a byte from the lowest, flipped as well, is then no greater
+    // than the span as signed bytes for a byte in the range alone.
+    std::size_t stuecke = 0;
+    std::array<std::size_t, FormStueckeMax> stueckAb{};
+    std::array<Ubytes16, FormStueckeMax> tiefGekippt;
+    std::array<Bytes16, FormStueckeMax> spanneGekippt;
+    // The Onr, when all its digits are decimal ones in every line of the form: its lanes in the
+    // sixteen bytes of the line up to its end (onrZiffern).
+    bool onrZiffern = false;
+    Bytes16 onrSpuren;
+    // Of one of at most eight digits, also the bytes of the word ending with it that it holds.
+    std::uint64_t onrWortMaske = 0;
+    // Per channel the same for every line of the form, as the last byte of a reading is a digit
+    // there or stands as it is: its suffix, and where the reading without it ends. A reading
+    // that is padded in one vector step (imStueck) has its lanes in `wertSpuren`.
+    std::array<int32_t, KanalAnzahl> suffix{};
+    std::array<std::size_t, KanalAnzahl> wertEnde{};
+    std::array<bool, KanalAnzahl> imStueck{};
+    std::array<Bytes16, KanalAnzahl> wertSpuren;
 };
 
 // What a block remembers of the entry before: its gas day, and for the load profile the
@@ -199,10 +230,43 @@ bool GleicherText(std::string_view a, std::string_view b) {
     return x == y;
 }
 
+// The zone hours of a stamp of the usual form, fifteen characters with a sign and two digits
+// behind the twelve of date and time, clamped to -12..+12 as the stamp readers clamp them; false
+// for every other stamp.
+bool UeblicheZone(std::string_view stempel, int& zone) {
+    if (stempel.size() != StempelBreite) return false;
+    const char vorzeichen = stempel[12];
+    if ((vorzeichen != '+' && vorzeichen != '-') || !IstZiffer(stempel[13]) || !IstZiffer(stempel[14])) return false;
+    const int stunden = (stempel[13] - '0') * 10 + (stempel[14] - '0');
+    zone = std::min(stunden, 12) * (vorzeichen == '-' ? -1 : 1);
+    return true;
+}
+
+// The gas day of a stamp of twelve digits and the usual zone whose local time lies on its own UTC
+// date and after the first moment of the day-change hour: that date, YY-MM-DD, as ZeitstempelDatum
+// gives it when it takes no day step. False for every other stamp.
+bool GastagOhneTagesschritt(std::string_view stempel, int tageswechsel, std::array<char, DatumBreite>& datum) {
+    int zone = 0;
+    if (!ZwoelfZiffern(stempel) || !UeblicheZone(stempel, zone)) return false;
+    const int lokal = (stempel[6] - '0') * 10 + (stempel[7] - '0') + zone;
+    const bool vollstunde = stempel.substr(8, 4) == "0000";
+    if (lokal < 0 || lokal > 23 || lokal < tageswechsel || (lokal == tageswechsel && vollstunde)) return false;
+    datum = {stempel[0], stempel[1], '-', stempel[2], stempel[3], '-', stempel[4], stempel[5]};
+    return true;
+}
+
 // Gas day and day node of an entry, the same for both blocks. The day node that the entry
 // joins; null when its gas day is 00-00-00 before any day node exists, as nothing could hold it.
 KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
-    const std::string tag = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
+    std::array<char, DatumBreite> ohneSchritt;
+    std::string allgemein;
+    std::string_view tag;
+    if (GastagOhneTagesschritt(stempel, gTelegramm.Tageswechsel, ohneSchritt)) {
+        tag = std::string_view(ohneSchritt.data(), ohneSchritt.size());
+    } else {
+        allgemein = ZeitstempelDatum(stempel, gTelegramm.Tageswechsel);
+        tag = allgemein;
+    }
     // Most entries share the day of the one before: equal texts are the same date.
     if (!GleicherText(tag, stand.letzterTag) && DatumVergleichen(tag, stand.letzterTag) != 0) {
         KanalTagListe = new KanalTag(KanalTagListe, tag);
@@ -246,21 +310,23 @@ bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schlue
                        const Stundenschluessel& vorher) {
     if (schluessel.datumStunde != vorher.datumStunde || (vorher.zoneUndVollstunde & Vollstundenbit) != 0 ||
         schluessel.zoneUndVollstunde != (vorher.zoneUndVollstunde | Vollstundenbit) ||
-        stempel.size() != StempelBreite || !ZwoelfZiffern(stempel))
+        !ZwoelfZiffern(stempel))
         return false;
-    const char vorzeichen = stempel[12];
-    if ((vorzeichen != '+' && vorzeichen != '-') || !IstZiffer(stempel[13]) || !IstZiffer(stempel[14])) return false;
-    // The zone hours clamped to -12..+12, then the hour moved into the day by one day step.
-    const int stunden = (stempel[13] - '0') * 10 + (stempel[14] - '0');
-    const int zone = std::min(stunden, 12) * (vorzeichen == '-' ? -1 : 1);
+    int zone = 0;
+    if (!UeblicheZone(stempel, zone)) return false;
+    // The hour moved into the day by one day step.
     const int lokal = (stempel[6] - '0') * 10 + (stempel[7] - '0') + zone;
     return (lokal >= 24 ? lokal - 24 : lokal < 0 ? lokal + 24 : lokal) != gTelegramm.Tageswechsel;
 }
 
 // TagDesProfileintrags of a stamp whose key is not that of the entry before.
+// Of the two tests only the first can hold for a stamp that is no full hour, only the second for one that is.
 KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& schluessel, Tagesstand& stand) {
-    const bool gleicherTag = stand.schluesselGesetzt && (InDerNaechstenVollstunde(stempel, schluessel, stand.stundenschluessel) ||
-                                                         InDerselbenStunde(stempel, schluessel, stand.stundenschluessel));
+    const Stundenschluessel& vorher = stand.stundenschluessel;
+    const bool vollstunde = (schluessel.zoneUndVollstunde & Vollstundenbit) != 0;
+    const bool gleicherTag =
+        stand.schluesselGesetzt && (vollstunde ? InDerselbenStunde(stempel, schluessel, vorher)
+                                               : InDerNaechstenVollstunde(stempel, schluessel, vorher));
     KanalTag* tag = gleicherTag ? KanalTagListe : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
@@ -271,10 +337,14 @@ KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& s
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
 // so do the stamps that the two tests above find in the day of the one before.
-[[gnu::always_inline]] inline KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
-    const Stundenschluessel schluessel = SchluesselVon(stempel);
+[[gnu::always_inline]] inline KanalTag* TagZumSchluessel(std::string_view stempel, const Stundenschluessel& schluessel,
+                                                      Tagesstand& stand) {
     if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
     return TagDerNeuenStunde(stempel, schluessel, stand);
+}
+
+[[gnu::always_inline]] inline KanalTag* TagDesProfileintrags(std::string_view stempel, Tagesstand& stand) {
+    return TagZumSchluessel(stempel, SchluesselVon(stempel), stand);
 }
 
 // The status word of an entry: four hex digits and the status digit in bits 16-19.
@@ -323,26 +393,36 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
 // the field's width that has sixteen bytes of its line up to its end is padded with blanks in
 // one vector step: the bytes before it in the line are taken along, blanked and moved to the
 // field's start, NULs behind them, as the new field holds them there.
+// Whether a reading (without its suffix) that ends at `ende` of its line is padded in one vector step.
+constexpr bool WertImStueck(std::size_t laenge, std::size_t ende) {
+    return laenge <= WertBreite && ende >= StueckBreite && StueckBreite <= Wertfeld::Raum;
+}
+
+// The reading whose lanes `text` marks in the sixteen bytes of its line up to `ende`, padded
+// into its field.
+[[gnu::always_inline]] inline void WertAusStueck(Wertfeld& feld, const char* ende, Bytes16 text) {
+    static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
+    Bytes16 x;
+    std::memcpy(&x, ende - StueckBreite, sizeof x);
+    // Lane 16 is the first of the second vector, a NUL.
+    const Bytes16 gefuellt = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13,
+                                                     14, 15, 16, 16, 16, 16, 16, 16, 16);
+    feld.Schreiben([&gefuellt](char* platz) {
+        std::memcpy(platz, &gefuellt, sizeof gefuellt);
+        return WertBreite;
+    });
+}
+
 void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
     std::string_view wert = zeile.substr(ab, n);
     k.Suffix = SuffixAbtrennen(wert);
     k.Status = status;
     const std::size_t ende = ab + wert.size();
-    if (wert.size() > WertBreite || ende < StueckBreite || StueckBreite > k.Wert.Raum) {
+    if (!WertImStueck(wert.size(), ende)) {
         WertAusrichten(k.Wert, wert);
         return;
     }
-    static_assert(StueckBreite - WertBreite == 7, "the shuffle moves the last nine lanes to the front");
-    Bytes16 x;
-    std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-    const Bytes16 text = LetzteSpuren(wert.size());
-    // Lane 16 is the first of the second vector, a NUL.
-    const Bytes16 feld = __builtin_shufflevector((x & text) | (' ' & ~text), Bytes16{}, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                 15, 16, 16, 16, 16, 16, 16, 16);
-    k.Wert.Schreiben([&feld](char* platz) {
-        std::memcpy(platz, &feld, sizeof feld);
-        return WertBreite;
-    });
+    WertAusStueck(k.Wert, zeile.data() + ende, LetzteSpuren(wert.size()));
 }
 
 // Status and value of every channel into the new line (none for a job of days only); false
@@ -518,28 +598,61 @@ constexpr signed char GewoehnlichUnter = ')';
 constexpr signed char GewoehnlichUeber = 0x7F;
 constexpr bool IstGewoehnlich(char c) { return c > GewoehnlichUnter && c < GewoehnlichUeber && c != ';'; }
 
-// The range of one byte of the form: above `unter`, below `ueber`; `genau` passes too.
+// The range of one byte of the form, both ends included.
 struct Bytegrenzen {
-    signed char unter;
-    signed char ueber;
-    signed char genau;
+    unsigned char tief;
+    unsigned char hoch;
 };
+
+constexpr Bytegrenzen Bereich(char tief, char hoch) {
+    return {static_cast<unsigned char>(tief), static_cast<unsigned char>(hoch)};
+}
 
 // An ordinary byte c of the line taken apart: one on the same side of ';' (digits, point and
 // sign below it, letters above).
 constexpr Bytegrenzen GewoehnlichWie(char c) {
-    if (c < ';') return {GewoehnlichUnter, ';', '0'};
-    return {';', GewoehnlichUeber, 'A'};
+    if (c < ';') return Bereich(GewoehnlichUnter + 1, ';' - 1);
+    return Bereich(';' + 1, GewoehnlichUeber - 1);
 }
 
 // A byte that must stand as it is.
-constexpr Bytegrenzen Genau(char c) { return {GewoehnlichUeber, GewoehnlichUeber, static_cast<signed char>(c)}; }
+constexpr Bytegrenzen Genau(char c) { return Bereich(c, c); }
 
 // The hex digit c of the line taken apart: one of its own kind (decimal, upper or lower case).
 constexpr Bytegrenzen HexWie(char c) {
-    if (c >= '0' && c <= '9') return {'0' - 1, '9' + 1, '0'};
-    if (c >= 'A' && c <= 'F') return {'A' - 1, 'F' + 1, 'A'};
-    return {'a' - 1, 'f' + 1, 'a'};
+    if (c >= '0' && c <= '9') return Bereich('0', '9');
+    if (c >= 'A' && c <= 'F') return Bereich('A', 'F');
+    return Bereich('a', 'f');
+}
+
+// A decimal digit, as the twelve of the stamp are.
+constexpr Bytegrenzen Ziffernbereich = Bereich('0', '9');
+
+// The reading zeile[ab, ab + n) of channel k in the form: its last byte kept to a digit, or to
+// itself, so that every line of the form has its suffix and its length without it.
+void LesungNehmen(Zeilenform& f, std::size_t k, std::string_view zeile, std::size_t ab, std::size_t n,
+                   std::array<Bytegrenzen, FormStueckeMax * StueckBreite>& b) {
+    std::string_view wert = zeile.substr(ab, n);
+    if (!wert.empty()) {
+        const std::size_t letztes = ab + wert.size() - 1;
+        b[letztes] = IstZiffer(zeile[letztes]) ? Ziffernbereich : Genau(zeile[letztes]);
+    }
+    f.suffix[k] = SuffixAbtrennen(wert);
+    f.wertEnde[k] = ab + wert.size();
+    f.imStueck[k] = WertImStueck(wert.size(), f.wertEnde[k]);
+    if (f.imStueck[k]) f.wertSpuren[k] = LetzteSpuren(wert.size());
+}
+
+// The Onr zeile[20, 20 + onr.size()) in the form: one of decimal digits alone, that OnrLesen
+// reads as two words, kept to digits, so that every line of the form has such an Onr.
+void OnrNehmen(Zeilenform& f, std::string_view onr, std::array<Bytegrenzen, FormStueckeMax * StueckBreite>& b) {
+    constexpr std::size_t ab = StempelBreite + 5;
+    f.onrZiffern = onr.size() <= StueckBreite && std::all_of(onr.begin(), onr.end(), IstZiffer);
+    if (!f.onrZiffern) return;
+    for (std::size_t i = ab; i < ab + onr.size(); ++i) b[i] = Ziffernbereich;
+    f.onrSpuren = LetzteSpuren(onr.size());
+    constexpr std::size_t WortBytes = sizeof(std::uint64_t);
+    f.onrWortMaske = onr.empty() || onr.size() > WortBytes ? 0 : ~std::uint64_t{0} << 8 * (WortBytes - onr.size());
 }
 
 // The form of a line that EintragZerlegen took apart into t and kanalAb; none for a line that
@@ -553,21 +666,26 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     for (std::size_t i = 0; i < n; ++i) b[i] = IstGewoehnlich(zeile[i]) ? GewoehnlichWie(zeile[i]) : Genau(zeile[i]);
     // The twelve digits of the stamp, each pair within the highest first digit ZeitstempelPruefen takes.
     for (std::size_t i = 0; i < 12; ++i)
-        b[i] = {'0' - 1, static_cast<signed char>((i % 2 == 0 ? Hoechste[i / 2] : '9') + 1), '0'};
+        b[i] = Bereich('0', i % 2 == 0 ? Hoechste[i / 2] : '9');
     const auto hexwort = [&](std::size_t ab) {
         for (std::size_t i = ab; i < ab + 4; ++i) b[i] = HexWie(zeile[i]);
     };
     hexwort(StempelBreite);
     // The status digit: a decimal digit, or the '@' or '!' it was.
     const char ziffer = zeile[StempelBreite + 4];
-    b[StempelBreite + 4] = IstZiffer(ziffer) ? Bytegrenzen{'0' - 1, '9' + 1, '0'} : Genau(ziffer);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) hexwort(kanalAb[k]);
-    for (std::size_t s = 0; s < Stuecke(n); ++s) {
+    b[StempelBreite + 4] = IstZiffer(ziffer) ? Ziffernbereich : Genau(ziffer);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(t.kanaele); ++k) {
+        hexwort(kanalAb[k]);
+        LesungNehmen(f, k, zeile, kanalAb[k] + 4, t.wertLaenge[k], b);
+    }
+    OnrNehmen(f, t.onr, b);
+    f.stuecke = Stuecke(n);
+    for (std::size_t s = 0; s < f.stuecke; ++s) {
         const std::size_t ab = StueckAb(s, n);
+        f.stueckAb[s] = ab;
         for (std::size_t j = 0; j < StueckBreite; ++j) {
-            f.unter[s][j] = b[ab + j].unter;
-            f.ueber[s][j] = b[ab + j].ueber;
-            f.genau[s][j] = b[ab + j].genau;
+            f.tiefGekippt[s][j] = static_cast<unsigned char>(b[ab + j].tief ^ 0x80);
+            f.spanneGekippt[s][j] = static_cast<signed char>((b[ab + j].hoch - b[ab + j].tief) ^ 0x80);
         }
     }
     f.kanaele = t.kanaele;
@@ -577,40 +695,20 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     f.laenge = n;
 }
 
-// True when the first f.laenge bytes of `text` keep to the form. The verdict of all pieces is
-// taken at the end.
-bool FormPasst(const Zeilenform& f, std::string_view text) {
-    if (f.laenge == 0 || text.size() < f.laenge) return false;
+// True when the first f.laenge bytes from `text` on, all of them read in, keep to the form.
+// The verdict of all pieces is taken at the end.
+bool FormPasst(const Zeilenform& f, const char* text) {
     Bytes16 fehlt{};
-    for (std::size_t s = 0; s < Stuecke(f.laenge); ++s) {
-        Bytes16 x;
-        std::memcpy(&x, text.data() + StueckAb(s, f.laenge), sizeof x);
-        const Bytes16 gewoehnlich = (x > f.unter[s]) & (x < f.ueber[s]);
-        fehlt |= ~(gewoehnlich | (x == f.genau[s]));
+    for (std::size_t s = 0; s < f.stuecke; ++s) {
+        Ubytes16 x;
+        std::memcpy(&x, text + f.stueckAb[s], sizeof x);
+        // x - tief ^ 0x80 is x - (tief ^ 0x80); a byte below its range wraps round to above the span.
+        const Ubytes16 abstand = x - f.tiefGekippt[s];
+        fehlt |= std::bit_cast<Bytes16>(abstand) > f.spanneGekippt[s];
     }
     std::uint64_t haelften[2];
     std::memcpy(haelften, &fehlt, sizeof haelften);
     return (haelften[0] | haelften[1]) == 0;
-}
-
-// The parts of a line of the form, as EintragZerlegen takes them apart; the status words and
-// the readings only for a job that keeps the lines.
-void NachFormZerlegen(const Zeilenform& f, std::string_view zeile, Eintragsteile& t) {
-    t.stempel = zeile.substr(0, StempelBreite);
-    t.kanaele = f.kanaele;
-    if (gIecLeser.NurTage) return;
-    // The form has hex digits at the words: read, from 0 so that no path leaves one unset.
-    t.status = 0;
-    HexWortBei(zeile, StempelBreite, t.status);
-    t.status |= Statusziffer(zeile[StempelBreite + 4]) << 16;
-    t.onr = zeile.substr(StempelBreite + 5, f.onrLaenge);
-    t.zeile = zeile;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(f.kanaele); ++k) {
-        t.kanalstatus[k] = 0;
-        HexWortBei(zeile, f.kanalAb[k], t.kanalstatus[k]);
-        t.wertAb[k] = f.kanalAb[k] + 4;
-        t.wertLaenge[k] = f.wertLaenge[k];
-    }
 }
 
 // The value of eight decimal digits in a word, the first digit in its lowest byte: pairs, then
@@ -630,25 +728,71 @@ bool AchtZiffernWort(std::uint64_t w) {
 // GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
 // digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
 // bytes before it in the line taken as leading zeros; its value is saturated as there.
+// The sixteen bytes of a line up to `ende`, the lanes `ziffern` kept and the others '0', as two
+// words of eight; `vorn` holds the first eight.
+struct Zifferworte {
+    std::uint64_t vorn = 0;
+    std::uint64_t hinten = 0;
+};
+[[gnu::always_inline]] inline Zifferworte OnrWorte(const char* ende, Bytes16 ziffern) {
+    Bytes16 x;
+    std::memcpy(&x, ende - StueckBreite, sizeof x);
+    x = (x & ziffern) | ('0' & ~ziffern);
+    Zifferworte w;
+    std::memcpy(&w.vorn, &x, sizeof w.vorn);
+    std::memcpy(&w.hinten, reinterpret_cast<const char*>(&x) + sizeof w.vorn, sizeof w.hinten);
+    return w;
+}
+
+// The number of two words of eight decimal digits, saturated as GanzzahlLesen saturates.
+[[gnu::always_inline]] inline int OnrWert(Zifferworte w) {
+    const std::uint64_t wert = std::uint64_t{AchtZiffern(w.vorn)} * 100000000 + AchtZiffern(w.hinten);
+    constexpr std::uint64_t Groesste = 2147483647;
+    return static_cast<int>(wert < Groesste ? wert : Groesste);
+}
+
 int OnrLesen(std::string_view zeile, std::string_view onr) {
     const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
     if constexpr (std::endian::native == std::endian::little) {
         if (onr.size() <= StueckBreite && ende >= StueckBreite) {
-            Bytes16 x;
-            std::memcpy(&x, zeile.data() + ende - StueckBreite, sizeof x);
-            const Bytes16 ziffern = LetzteSpuren(onr.size());
-            x = (x & ziffern) | ('0' & ~ziffern);
-            std::uint64_t vorn = 0, hinten = 0;
-            std::memcpy(&vorn, &x, sizeof vorn);
-            std::memcpy(&hinten, reinterpret_cast<const char*>(&x) + sizeof vorn, sizeof hinten);
-            if (AchtZiffernWort(vorn) && AchtZiffernWort(hinten)) {
-                const std::uint64_t wert = std::uint64_t{AchtZiffern(vorn)} * 100000000 + AchtZiffern(hinten);
-                constexpr std::uint64_t Groesste = 2147483647;
-                return static_cast<int>(wert < Groesste ? wert : Groesste);
-            }
+            const Zifferworte w = OnrWorte(zeile.data() + ende, LetzteSpuren(onr.size()));
+            if (AchtZiffernWort(w.vorn) && AchtZiffernWort(w.hinten)) return OnrWert(w);
         }
     }
     return GanzzahlLesen(onr);
+}
+
+// OnrLesen of the Onr of a line of the form.
+[[gnu::always_inline]] inline int FormOnrLesen(const Zeilenform& f, std::string_view zeile) {
+    constexpr std::size_t ab = StempelBreite + 5;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Digits alone, with the stamp before them: two words of digits.
+        if (f.onrWortMaske != 0) {
+            // At most eight digits: one word, whose value always fits.
+            std::uint64_t w = 0;
+            std::memcpy(&w, zeile.data() + ab + f.onrLaenge - sizeof w, sizeof w);
+            constexpr std::uint64_t Nullen = 0x3030303030303030ULL;
+            return static_cast<int>(AchtZiffern((w & f.onrWortMaske) | (Nullen & ~f.onrWortMaske)));
+        }
+        if (f.onrZiffern) return OnrWert(OnrWorte(zeile.data() + ab + f.onrLaenge, f.onrSpuren));
+    }
+    return OnrLesen(zeile, zeile.substr(ab, f.onrLaenge));
+}
+
+// HexWortLesen of four hex digits at p, as a line of the form has them: each digit's value from
+// its low four bits, with 9 added for a letter (the 0x40 bit), all four put together at once.
+[[gnu::always_inline]] inline int32_t FormHexWort(std::string_view zeile, std::size_t p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, zeile.data() + p, sizeof w);
+        const std::uint32_t ziffern = (w & 0x0F0F0F0FU) + ((w >> 6) & 0x01010101U) * 9;
+        // The first digit lies in the lowest byte: pairs into bytes 0 and 2, then the two bytes.
+        const std::uint32_t paare = ((ziffern << 4) | (ziffern >> 8)) & 0x00FF00FFU;
+        return static_cast<int32_t>((paare & 0xFFU) << 8 | paare >> 16);
+    }
+    int32_t wert = 0;
+    HexWortBei(zeile, p, wert);
+    return wert;
 }
 
 // The entry of a line taken apart, with the effects of the general way.
@@ -665,6 +809,55 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     return Eintrag::Gelesen;
 }
 
+// The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
+// in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
+// words and the readings only for a job that keeps the lines.
+// The hex words of the line before in a run of one form, the line's status word first and then the
+// channels': their four bytes (0 before the first line, as no hex digit is) and their values. A
+// word is mostly the same as in the line before, and then its value too.
+struct VorigeWoerter {
+    std::array<std::uint32_t, 1 + KanalAnzahl> bytes{};
+    std::array<int32_t, 1 + KanalAnzahl> werte{};
+};
+
+// FormHexWort at p, or the value of word i of the line before when it has the same bytes.
+[[gnu::always_inline]] inline int32_t HexWortWieZuvor(std::string_view zeile, std::size_t p, VorigeWoerter& vorige,
+                                                      std::size_t i) {
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, zeile.data() + p, sizeof bytes);
+    if (bytes != vorige.bytes[i]) {
+        vorige.bytes[i] = bytes;
+        vorige.werte[i] = FormHexWort(zeile, p);
+    }
+    return vorige.werte[i];
+}
+
+[[gnu::always_inline]] inline void FormzeileNehmen(const Zeilenform& f, std::string_view zeile, Tagesstand& stand,
+                                                   bool nurTage, VorigeWoerter& vorige) {
+    // A form is at least sixteen bytes long.
+    const std::string_view stempel(zeile.data(), StempelBreite);
+    KanalTag* tag = TagZumSchluessel(stempel, SchluesselDerZeile(zeile.data()), stand);
+    if (!tag || nurTage) return;
+    // The form has hex digits at the words.
+    const int32_t status =
+        HexWortWieZuvor(zeile, StempelBreite, vorige, 0) | Statusziffer(zeile[StempelBreite + 4]) << 16;
+    const int onr = FormOnrLesen(f, zeile);
+    tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, stempel, status);
+    LastprofilZeile& neu = *tag->Zeilen;
+    const std::size_t kanaele = f.kanaele > 0 ? static_cast<std::size_t>(f.kanaele) : 0;
+    for (std::size_t k = 0; k < kanaele; ++k) {
+        const int32_t kanalstatus = HexWortWieZuvor(zeile, f.kanalAb[k], vorige, 1 + k);
+        KanalWert& kanal = neu.Kanal[k];
+        if (!f.imStueck[k]) {
+            KanalwertAusZeile(kanal, zeile, f.kanalAb[k] + 4, f.wertLaenge[k], kanalstatus);
+            continue;
+        }
+        kanal.Suffix = f.suffix[k];
+        kanal.Status = kanalstatus;
+        WertAusStueck(kanal.Wert, zeile.data() + f.wertEnde[k], f.wertSpuren[k]);
+    }
+}
+
 // The lines of the block that come with the form of the last one taken apart, each read with
 // the cursor on it as BlockzeileHolen reads it and taken as its entry; false when not one came.
 // They lie in the kept telegram, as long as the whole limit of a line lies read in behind them.
@@ -674,11 +867,15 @@ bool FormgleicheZeilenNehmen(Tagesstand& stand) {
         return false;
     const std::string_view voraus = ZeilenVoraus(gIecLeser, BlockzeileMax);
     constexpr std::size_t Grenze = static_cast<std::size_t>(BlockzeileMax) + 1;
+    if (voraus.size() < Grenze) return false;
+    // A line may begin up to here; the form is never longer than the limit.
+    static_assert(FormStueckeMax * StueckBreite <= Grenze);
+    const std::size_t letzterAnfang = voraus.size() - Grenze;
     std::size_t ab = 0;
-    while (voraus.size() - ab >= Grenze && FormPasst(f, voraus.substr(ab))) {
-        Eintragsteile teile;
-        NachFormZerlegen(f, voraus.substr(ab, f.laenge), teile);
-        EintragNehmen(teile, stand);
+    const bool nurTage = gIecLeser.NurTage;
+    VorigeWoerter vorige;
+    while (ab <= letzterAnfang && FormPasst(f, voraus.data() + ab)) {
+        FormzeileNehmen(f, std::string_view(voraus.data() + ab, f.laenge), stand, nurTage, vorige);
         ab += f.laenge;
     }
     // Taken from the block at once: no entry looks at the reader.
@@ -732,7 +929,16 @@ bool DatumszeileNehmen() {
 }
 
 // The number that a logbook line holds in [ab, ab + n), as atoi reads it.
-int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) { return GanzzahlLesen(kopf.substr(ab, n)); }
+int ZahlIn(std::string_view kopf, std::size_t ab, std::size_t n) {
+    const std::string_view feld = kopf.substr(ab, n);
+    // The usual field of a few digits alone: their value at once.
+    constexpr std::size_t ZiffernMax = 9;
+    if (feld.empty() || feld.size() > ZiffernMax || !std::all_of(feld.begin(), feld.end(), IstZiffer))
+        return GanzzahlLesen(feld);
+    int wert = 0;
+    for (const char c : feld) wert = wert * 10 + (c - '0');
+    return wert;
+}
 
 // The message text of a logbook entry: up to CR, ')', ';' or the line end, at most 23.
 // Shown where it stands in the line, the cursor behind it.

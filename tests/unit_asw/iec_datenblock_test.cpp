@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -331,15 +332,22 @@ std::string Laufzeile(int i, const std::string& wert = "") {
 // The telegram of a run of 60 lines with `anders` in place of line 20 (none when empty), read
 // whole (for a job of days only when `nurTage`); the reader keeps the file and reads the block
 // from memory. `wert` is the first channel's reading in every line of the run.
-void LaufLesen(const std::string& anders, bool nurTage, const std::string& wert = "") {
+// The telegram of the run `lauf` of entry lines, read as LaufLesen reads it.
+void LaufzeilenLesen(const std::vector<std::string>& lauf, bool nurTage) {
     std::vector<std::string> zeilen = {"/QJX6NP7ABCDEFG45", "0.0.(Logger 1)", "0.2.(12345;0;7.20)", "7.1.(5)",
                                        "28.(10:30:15)",     "29.(24-03-01)",  "94.(6)",            "P.01(2;24;6;60;)"};
-    for (int i = 0; i < 60; ++i) zeilen.push_back(i == 20 && !anders.empty() ? anders : Laufzeile(i, wert));
+    zeilen.insert(zeilen.end(), lauf.begin(), lauf.end());
     zeilen.push_back(")");
     Frisch();
     KanDatenNrSetzen("P.01(");
     Umgebung u;
     vako::asw::QuelleLesenIEC(u.Telegramm(Zeilen(zeilen)), nurTage);
+}
+
+void LaufLesen(const std::string& anders, bool nurTage, const std::string& wert = "") {
+    std::vector<std::string> lauf;
+    for (int i = 0; i < 60; ++i) lauf.push_back(i == 20 && !anders.empty() ? anders : Laufzeile(i, wert));
+    LaufzeilenLesen(lauf, nurTage);
 }
 
 // A line as "onr status | reading suffix status | reading suffix status".
@@ -386,6 +394,9 @@ TEST(LastprofilLesen, ZeilenAndererFormInEinemLauf) {
         {"onr_blank_davor", "00010" " 7;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
         {"onr_buchstabe_dahinter", "00010" "7a;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
         {"onr_leer", "00010" ";0001123.4;0002555.5)", "0 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_plus_davor", "00010" "+7;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_punkt_dahinter", "00010" "7.;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
+        {"onr_doppelpunkt_dahinter", "00010" "7:;0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
         {"stunde_30_uebergangen", "00010" "77;0001123.4;0002555.5)", "", "240301305500+01"},
         {"monat_20_uebergangen", "00010" "77;0001123.4;0002555.5)", "", "242001195500+01"},
     };
@@ -445,6 +456,109 @@ TEST(LastprofilLesen, WerteEinesLaufs) {
             EXPECT_EQ(z->Kanal[0].Suffix, suffix) << wert << " " << z->Onr;
             EXPECT_EQ(z->Kanal[0].Status, 1) << wert;
             EXPECT_EQ(z->Kanal[1].Wert, "    " + std::to_string(490 + z->Onr) + ".5") << wert;
+        }
+    }
+}
+
+// A run whose readings end in a suffix letter, or in a digit, with line 20 ending in another
+// character: that line's suffix is its own, the others keep the run's.
+TEST(LastprofilLesen, SuffixWechselInEinemLauf) {
+    struct Fall {
+        std::string lauf;     // the first channel's reading in the run
+        std::string anders;   // that of line 20
+        std::string wert;     // expected of line 20: reading and suffix
+        int suffix;
+        std::string laufWert;  // expected of the others
+        int laufSuffix;
+    };
+    const std::vector<Fall> faelle = {
+        {"12.4b", "12.4c", "     12.4", 3, "     12.4", 2},
+        {"12.4z", "12.4{", "     12.4", 27, "     12.4", 26},
+        {"12.4b", "12.45", "    12.45", 0, "     12.4", 2},
+        {"12.4b", "12.4|", "     12.4", 0, "     12.4", 2},
+        // A character below 'a' gives a negative index.
+        {"12.45", "12.4:", "     12.4", ':' - 96, "    12.45", 0},
+        {"12.45", "12.4+", "     12.4", '+' - 96, "    12.45", 0},
+    };
+    for (const Fall& f : faelle) {
+        LaufLesen(Laufzeile(20, f.anders), false, f.lauf);
+        EXPECT_EQ(Fehlertext(), "") << f.anders;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), 60u) << f.anders;
+        for (const LastprofilZeile* z : zeilen) {
+            const bool anders = z->Onr == 30;
+            EXPECT_EQ(z->Kanal[0].Wert, anders ? f.wert : f.laufWert) << f.anders << " " << z->Onr;
+            EXPECT_EQ(z->Kanal[0].Suffix, anders ? f.suffix : f.laufSuffix) << f.anders << " " << z->Onr;
+            EXPECT_EQ(z->Kanal[1].Wert, "    " + std::to_string(490 + z->Onr) + ".5") << f.anders;
+        }
+    }
+}
+
+// Status words whose hex digits are of one kind at each place in every line (upper-case letters,
+// lower-case letters or decimal digits) but of other values from line to line: each word is read
+// as its value.
+TEST(LastprofilLesen, HexwoerterEinesLaufs) {
+    // The word of line i for the kinds of `arten` ('A', 'a', '0' per place).
+    const auto wort = [](int i, const std::string& arten) {
+        std::string w;
+        for (std::size_t p = 0; p < arten.size(); ++p) {
+            const int n = i + static_cast<int>(3 * p);
+            w += arten[p] == 'A' ? "ABCDEF"[n % 6] : arten[p] == 'a' ? "abcdef"[n % 6] : "0123456789"[n % 10];
+        }
+        return w;
+    };
+    const std::vector<std::string> artenListe = {"AaA0", "a0Aa", "0A0a", "AAAA", "aaaa", "0000"};
+    for (const std::string& zeilenArten : artenListe) {
+        std::vector<std::string> lauf;
+        std::vector<std::array<std::string, 3>> woerter;
+        for (int i = 0; i < 60; ++i) {
+            const std::array<std::string, 3> w = {wort(i, zeilenArten), wort(i + 1, "a0Aa"), wort(i + 2, "A0aA")};
+            woerter.push_back(w);
+            lauf.push_back(Laufzeile(i).substr(0, 15) + w[0] + "0" + std::to_string(10 + i) + ";" + w[1] + "12.5;" +
+                           w[2] + "34.5)");
+        }
+        LaufzeilenLesen(lauf, false);
+        EXPECT_EQ(Fehlertext(), "") << zeilenArten;
+        const auto zeilen = AlleZeilen();
+        ASSERT_EQ(zeilen.size(), 60u) << zeilenArten;
+        for (const LastprofilZeile* z : zeilen) {
+            const std::size_t i = static_cast<std::size_t>(z->Onr - 10);
+            ASSERT_LT(i, woerter.size()) << zeilenArten;
+            EXPECT_EQ(z->Status, std::stoi(woerter[i][0], nullptr, 16)) << zeilenArten << " " << i;
+            EXPECT_EQ(z->Kanal[0].Status, std::stoi(woerter[i][1], nullptr, 16)) << zeilenArten << " " << i;
+            EXPECT_EQ(z->Kanal[1].Status, std::stoi(woerter[i][2], nullptr, 16)) << zeilenArten << " " << i;
+            EXPECT_EQ(z->Kanal[1].Wert, "     34.5") << zeilenArten;
+        }
+    }
+}
+
+// A run whose Onr fields have n digits in every line, from one to sixteen, with leading zeros or
+// not: each read as its number, saturated at the largest int.
+TEST(LastprofilLesen, OnrEinesLaufs) {
+    for (const std::size_t n : {1u, 2u, 7u, 8u, 9u, 10u, 15u, 16u}) {
+        for (const char erste : {'0', '9'}) {
+            std::vector<std::string> lauf;
+            std::vector<long long> erwartet;
+            for (int i = 0; i < 60; ++i) {
+                // n digits: the first one given, then the line's number padded with zeros.
+                const std::string zahl = std::to_string(1000000 + 37 * i);
+                const std::string hinten = zahl.substr(zahl.size() - std::min<std::size_t>(n - 1, 7));
+                const std::string onr = n == 1 ? std::string(1, static_cast<char>('0' + i % 10))
+                                               : erste + std::string(n > 8 ? n - 8 : 0, '0') + hinten;
+                const long long wert = std::stoll(onr);
+                erwartet.push_back(std::min(wert, 2147483647LL));
+                lauf.push_back(Laufzeile(i).substr(0, 15) + "00010" + onr + ";0001" + std::to_string(100 + i) +
+                               ".5;0002" + std::to_string(500 + i) + ".5)");
+            }
+            LaufzeilenLesen(lauf, false);
+            EXPECT_EQ(Fehlertext(), "") << n;
+            const auto zeilen = AlleZeilen();
+            ASSERT_EQ(zeilen.size(), 60u) << n;
+            // The newest line first: line i of the run is the i-th.
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                EXPECT_EQ(zeilen[i]->Onr, erwartet[i]) << n << " " << erste << " " << i;
+                EXPECT_EQ(zeilen[i]->Kanal[0].Wert, "    " + std::to_string(100 + i) + ".5") << n;
+            }
         }
     }
 }
