@@ -494,7 +494,7 @@ static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschrei
     else p = GanzSchreiben(p, k.Flags);
     *p++ = '\t';
     aus.Weiter(static_cast<std::size_t>(p - anfang));
-    if (!k.Verbrauch.Leer()) VerbrauchMitKommaAnhaengen(aus, k.Verbrauch.Stellen, k.Verbrauch.Wert);
+    if (!k.Verbrauch.Leer()) VerbrauchMitKommaAnhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
     const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
     const std::size_t raum = 1 + (mitSumme ? summe->Text.size() : 0);
     char* const zelle = aus.Raum(raum);
@@ -549,7 +549,7 @@ void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
     AusgebenExcelMehr(schreiber, n, summen, kopf);
 }
 
-std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen, Wert); }
+std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen(), Wert()); }
 
 // ---- LogbuchEintrag
 
