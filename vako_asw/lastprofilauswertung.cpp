@@ -278,16 +278,23 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b) {
     return DifferenzDerWerte(a, Lesen(a).wert, b, Lesen(b).wert);
 }
 
-double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
+double Zaehlerdifferenzen::Neu(std::string_view a, std::string_view b) {
     const bool bekannt = b.data() == text_ && b.size() == laenge_;
     const double wertB = bekannt ? wert_ : Lesen(b).wert;
-    // b, kept unchanged in place, is the text messzahl_ was read from.
-    messwert_ = bekannt && messwert_ ? MesswertNachlesen(a, b, messzahl_) : MesswertLesen(a, messzahl_);
+    messwert_ = MesswertLesen(a, messzahl_);
     text_ = a.data();
     laenge_ = a.size();
+    return Abschliessen(a, b, wertB);
+}
+
+double Zaehlerdifferenzen::Abschliessen(std::string_view a, std::string_view b, double wertB) {
     wert_ = messwert_ ? messzahl_.Wert : GleitzahlWert(a);
     stellen_ = messwert_ ? messzahl_.Stellen : Nachkommastellen(a);
     return DifferenzDerWerte(a, wert_, b, wertB);
+}
+
+double Zaehlerdifferenzen::Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d) {
+    return Ueberlauf(a, b, wertB, d);
 }
 
 void KanalVerbrauchBerechnen(int kanal) {
