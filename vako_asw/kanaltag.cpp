@@ -182,6 +182,18 @@ struct Kettenpflege {
         }
     }
 
+    // A line holds nothing that needs its destructor but the chain on its link: the lines of a
+    // chain go back to their memory one after the other without it, their links only read.
+    static void Loeschen(LastprofilZeile*& vorheriger) {
+        LastprofilZeile* k = vorheriger;
+        vorheriger = nullptr;
+        while (k) {
+            LastprofilZeile* weiter = k->vorheriger_;
+            LastprofilZeile::operator delete(k);
+            k = weiter;
+        }
+    }
+
     // A node that goes leaves its later neighbour without a link to it.
     template <typename Knoten>
     static void Abhaengen(Knoten* k) {
