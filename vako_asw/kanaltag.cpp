@@ -496,8 +496,34 @@ static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenko
     aus.Weiter(static_cast<std::size_t>(p - anfang));
 }
 
+void Verbrauchstexte::Neu(Zahlenschreiber& aus, int stellen, double wert, Eintrag& e) {
+    const std::size_t vorher = aus.Laenge();
+    VerbrauchMitKommaAnhaengen(aus, stellen, wert);
+    const std::size_t laenge = aus.Laenge() - vorher;
+    if (laenge > e.text.size()) return;
+    const char* const ende = aus.Raum(0);
+    e.text.fill(' ');
+    std::copy(ende - laenge, ende, e.text.begin());
+    e.laenge = laenge;
+    e.bits = std::bit_cast<std::uint64_t>(wert);
+    e.stellen = stellen;
+}
+
+inline void Verbrauchstexte::Anhaengen(Zahlenschreiber& aus, int stellen, double wert) {
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    Eintrag& e = eintraege_[((bits * 0x9E3779B97F4A7C15ULL) >> 58 ^ static_cast<unsigned>(stellen)) %
+                            eintraege_.size()];
+    if (e.stellen != stellen || e.bits != bits || stellen < 0) {
+        Neu(aus, stellen, wert, e);
+        return;
+    }
+    std::memcpy(aus.Raum(e.text.size()), e.text.data(), e.text.size());
+    aus.Weiter(e.laenge);
+}
+
 // The three cells of a computed channel: flags, consumption and, with `summe`, the day sum.
-static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus) {
+static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus,
+                       Verbrauchstexte& verbrauchstexte) {
     char* const anfang = aus.Raum(ExcelFlagsRaum);
     char* p = anfang;
     *p++ = '\t';
@@ -506,7 +532,7 @@ static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschrei
     else p = GanzSchreiben(p, k.Flags);
     *p++ = '\t';
     aus.Weiter(static_cast<std::size_t>(p - anfang));
-    if (!k.Verbrauch.Leer()) VerbrauchMitKommaAnhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+    if (!k.Verbrauch.Leer()) verbrauchstexte.Anhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
     const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
     const std::size_t raum = 1 + (mitSumme ? summe->Text.size() : 0);
     char* const zelle = aus.Raum(raum);
@@ -524,7 +550,7 @@ static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
     for (std::size_t i = 0; i < kanaele; ++i) {
         const KanalWert& k = z.Kanal[i];
         if (k.Berechnet) {
-            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus);
+            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus, kopf.Verbrauch);
         } else {
             char* const zellen = aus.Raum(3);
             zellen[0] = zellen[1] = zellen[2] = '\t';

@@ -114,14 +114,40 @@ struct KanalWert {
 };
 static_assert(sizeof(KanalWert) == 40, "a channel of a line in 40 bytes");
 
-// The head cells of the spreadsheet row written last in one table's run (date, hour and
-// zone of its stamp): the next row, whose stamp differs from it in the minute alone, as it
-// mostly does, takes them over instead of taking its stamp apart (kanaltag.cpp).
+// The consumption cells of one table's run, by the value's bits and decimals: consumptions
+// repeat often, and a repeated one is copied from here instead of being formatted again.
+// Held by the run (Tabellenkopf), so nothing carries over to another job.
+class Verbrauchstexte {
+public:
+    // The text "%9.*f" of the value with its first '.' made ',', written through `aus`.
+    void Anhaengen(Zahlenschreiber& aus, int stellen, double wert);
+
+private:
+    struct Eintrag;
+    // The text of a value not kept in its entry: formatted, and kept there when it fits.
+    static void Neu(Zahlenschreiber& aus, int stellen, double wert, Eintrag& e);
+
+    // A text of up to 16 characters, as nearly all are, blank-padded to 16: it is copied as
+    // that constant size into the writer's spare room, which is blanks.
+    struct Eintrag {
+        std::uint64_t bits = 0;
+        int stellen = -1;  // -1: none kept here
+        std::size_t laenge = 0;
+        std::array<char, 16> text{};
+    };
+    std::array<Eintrag, 64> eintraege_;
+};
+
+// What one table's run carries from row to row: the head cells of the row written last (date,
+// hour and zone of its stamp), which the next row, whose stamp differs from it in the minute
+// alone, as it mostly does, takes over instead of taking its stamp apart; and the consumption
+// cells written so far (kanaltag.cpp).
 struct Tabellenkopf {
     bool Gueltig = false;
     std::array<char, 15> Stempel{};
     std::array<char, 14> Text{};  // "DD.MM.YYYY\tHH:"
     std::string_view Zone;
+    Verbrauchstexte Verbrauch;
 };
 
 // Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).
