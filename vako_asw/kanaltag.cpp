@@ -509,36 +509,57 @@ void Verbrauchstexte::Neu(Zahlenschreiber& aus, int stellen, double wert, Eintra
     e.stellen = stellen;
 }
 
-inline void Verbrauchstexte::Anhaengen(Zahlenschreiber& aus, int stellen, double wert) {
+inline std::size_t Verbrauchstexte::Platz(int stellen, std::uint64_t bits) {
+    return ((bits * 0x9E3779B97F4A7C15ULL) >> 58 ^ static_cast<unsigned>(stellen)) % std::tuple_size_v<decltype(eintraege_)>;
+}
+
+inline char* Verbrauchstexte::Schreiben(char* z, int stellen, double wert) const {
     const auto bits = std::bit_cast<std::uint64_t>(wert);
-    Eintrag& e = eintraege_[((bits * 0x9E3779B97F4A7C15ULL) >> 58 ^ static_cast<unsigned>(stellen)) %
-                            eintraege_.size()];
-    if (e.stellen != stellen || e.bits != bits || stellen < 0) {
-        Neu(aus, stellen, wert, e);
+    const Eintrag& e = eintraege_[Platz(stellen, bits)];
+    if (e.stellen != stellen || e.bits != bits || stellen < 0) return nullptr;
+    std::memcpy(z, e.text.data(), e.text.size());
+    return z + e.laenge;
+}
+
+void Verbrauchstexte::Anhaengen(Zahlenschreiber& aus, int stellen, double wert) {
+    char* const z = aus.Raum(Raum);
+    if (const char* ende = Schreiben(z, stellen, wert)) {
+        aus.Weiter(static_cast<std::size_t>(ende - z));
         return;
     }
-    std::memcpy(aus.Raum(e.text.size()), e.text.data(), e.text.size());
-    aus.Weiter(e.laenge);
+    Neu(aus, stellen, wert, eintraege_[Platz(stellen, std::bit_cast<std::uint64_t>(wert))]);
 }
 
 // The three cells of a computed channel: flags, consumption and, with `summe`, the day sum.
+// A consumption the run has written before is copied with the cells around it in one room.
 static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus,
                        Verbrauchstexte& verbrauchstexte) {
-    char* const anfang = aus.Raum(ExcelFlagsRaum);
+    const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
+    const std::size_t summenRaum = mitSumme ? summe->Text.size() : 0;
+    char* const anfang = aus.Raum(ExcelFlagsRaum + Verbrauchstexte::Raum + 1 + summenRaum);
     char* p = anfang;
     *p++ = '\t';
     // Flags of one digit, as nearly all are, without the integer writer.
     if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
     else p = GanzSchreiben(p, k.Flags);
     *p++ = '\t';
+    if (!k.Verbrauch.Leer()) {
+        char* const ende = verbrauchstexte.Schreiben(p, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+        if (!ende) {
+            // Not written before: by the formatter, in a room of its own.
+            aus.Weiter(static_cast<std::size_t>(p - anfang));
+            verbrauchstexte.Anhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+            char* const zelle = aus.Raum(1 + summenRaum);
+            zelle[0] = '\t';
+            if (mitSumme) MitKommaSchreiben(zelle + 1, summe->Text);
+            aus.Weiter(1 + summenRaum);
+            return;
+        }
+        p = ende;
+    }
+    *p++ = '\t';
+    if (mitSumme) p = MitKommaSchreiben(p, summe->Text);
     aus.Weiter(static_cast<std::size_t>(p - anfang));
-    if (!k.Verbrauch.Leer()) verbrauchstexte.Anhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
-    const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
-    const std::size_t raum = 1 + (mitSumme ? summe->Text.size() : 0);
-    char* const zelle = aus.Raum(raum);
-    zelle[0] = '\t';
-    if (mitSumme) MitKommaSchreiben(zelle + 1, summe->Text);
-    aus.Weiter(raum);
 }
 
 // The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose

@@ -121,11 +121,16 @@ class Verbrauchstexte {
 public:
     // The text "%9.*f" of the value with its first '.' made ',', written through `aus`.
     void Anhaengen(Zahlenschreiber& aus, int stellen, double wert);
+    static constexpr std::size_t Raum = 16;
+    // That text written at z when it is kept, as Raum characters blank-padded: the end of its
+    // own characters; nullptr when it is not kept.
+    char* Schreiben(char* z, int stellen, double wert) const;
 
 private:
     struct Eintrag;
     // The text of a value not kept in its entry: formatted, and kept there when it fits.
     static void Neu(Zahlenschreiber& aus, int stellen, double wert, Eintrag& e);
+    static std::size_t Platz(int stellen, std::uint64_t bits);
 
     // A text of up to 16 characters, as nearly all are, blank-padded to 16: it is copied as
     // that constant size into the writer's spare room, which is blanks.
@@ -133,7 +138,7 @@ private:
         std::uint64_t bits = 0;
         int stellen = -1;  // -1: none kept here
         std::size_t laenge = 0;
-        std::array<char, 16> text{};
+        std::array<char, Raum> text{};
     };
     std::array<Eintrag, 64> eintraege_;
 };

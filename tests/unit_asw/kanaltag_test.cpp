@@ -294,7 +294,8 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
 }
 
 // Consumptions of one run, many more than the run keeps texts of, each twice and the same
-// value with other decimals too: every cell is the value's own text, as the digits give it.
+// value with other decimals too, every third row a day-change row with the day sum behind:
+// every cell is the value's own text, as the digits give it.
 TEST(KanalTag, TabellenzeilenEinesLaufsMitVielenVerbraeuchen) {
     struct Verbrauch {
         int stellen;
@@ -324,16 +325,21 @@ TEST(KanalTag, TabellenzeilenEinesLaufsMitVielenVerbraeuchen) {
     LastprofilZeile z(nullptr, 42, Stempel, 0x00000001);
     z.Kanal[0].Berechnet = 1;
     z.Kanal[0].Flags = 0;
+    std::array<KanalSumme, KanalAnzahl> summen{};
+    summen[0] = {1, 0, "    12.50"};
     std::string aus, erwartet;
     {
         vako::Zahlenschreiber schreiber(aus);
         Tabellenkopf kopf;
-        for (const Verbrauch& v : verbraeuche) {
+        for (std::size_t i = 0; i < verbraeuche.size(); ++i) {
+            const Verbrauch& v = verbraeuche[i];
             double wert = v.hundertstel;
-            for (int i = 0; i < v.stellen; ++i) wert /= 10;
+            for (int s = 0; s < v.stellen; ++s) wert /= 10;
             z.Kanal[0].Verbrauch.Setzen(v.stellen, wert);
-            z.AusgebenExcel(schreiber, 1, kopf);
-            erwartet += "02.03.2024\t00:30\tMEZ \t00042\t0\t" + text(v) + "\t\r\n";
+            const bool tageswechsel = i % 3 == 0;
+            z.Status = tageswechsel ? 0x1001 : 0x0001;
+            z.AusgebenExcelMehr(schreiber, 1, summen, kopf);
+            erwartet += "02.03.2024\t00:30\tMEZ \t00042\t0\t" + text(v) + (tageswechsel ? "\t    12,50" : "\t") + "\r\n";
         }
     }
     EXPECT_EQ(aus, erwartet);
