@@ -182,6 +182,18 @@ struct Kettenpflege {
         }
     }
 
+    // A line holds nothing that needs its destructor but the chain on its link: the lines of a
+    // chain go back to their memory one after the other without it, their links only read.
+    static void Loeschen(LastprofilZeile*& vorheriger) {
+        LastprofilZeile* k = vorheriger;
+        vorheriger = nullptr;
+        while (k) {
+            LastprofilZeile* weiter = k->vorheriger_;
+            LastprofilZeile::operator delete(k);
+            k = weiter;
+        }
+    }
+
     // A node that goes leaves its later neighbour without a link to it.
     template <typename Knoten>
     static void Abhaengen(Knoten* k) {
@@ -484,23 +496,70 @@ static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenko
     aus.Weiter(static_cast<std::size_t>(p - anfang));
 }
 
+void Verbrauchstexte::Neu(Zahlenschreiber& aus, int stellen, double wert, Eintrag& e) {
+    const std::size_t vorher = aus.Laenge();
+    VerbrauchMitKommaAnhaengen(aus, stellen, wert);
+    const std::size_t laenge = aus.Laenge() - vorher;
+    if (laenge > e.text.size()) return;
+    const char* const ende = aus.Raum(0);
+    e.text.fill(' ');
+    std::copy(ende - laenge, ende, e.text.begin());
+    e.laenge = laenge;
+    e.bits = std::bit_cast<std::uint64_t>(wert);
+    e.stellen = stellen;
+}
+
+inline std::size_t Verbrauchstexte::Platz(int stellen, std::uint64_t bits) {
+    return ((bits * 0x9E3779B97F4A7C15ULL) >> 58 ^ static_cast<unsigned>(stellen)) % std::tuple_size_v<decltype(eintraege_)>;
+}
+
+inline char* Verbrauchstexte::Schreiben(char* z, int stellen, double wert) const {
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    const Eintrag& e = eintraege_[Platz(stellen, bits)];
+    if (e.stellen != stellen || e.bits != bits || stellen < 0) return nullptr;
+    std::memcpy(z, e.text.data(), e.text.size());
+    return z + e.laenge;
+}
+
+void Verbrauchstexte::Anhaengen(Zahlenschreiber& aus, int stellen, double wert) {
+    char* const z = aus.Raum(Raum);
+    if (const char* ende = Schreiben(z, stellen, wert)) {
+        aus.Weiter(static_cast<std::size_t>(ende - z));
+        return;
+    }
+    Neu(aus, stellen, wert, eintraege_[Platz(stellen, std::bit_cast<std::uint64_t>(wert))]);
+}
+
 // The three cells of a computed channel: flags, consumption and, with `summe`, the day sum.
-static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus) {
-    char* const anfang = aus.Raum(ExcelFlagsRaum);
+// A consumption the run has written before is copied with the cells around it in one room.
+static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus,
+                       Verbrauchstexte& verbrauchstexte) {
+    const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
+    const std::size_t summenRaum = mitSumme ? summe->Text.size() : 0;
+    char* const anfang = aus.Raum(ExcelFlagsRaum + Verbrauchstexte::Raum + 1 + summenRaum);
     char* p = anfang;
     *p++ = '\t';
     // Flags of one digit, as nearly all are, without the integer writer.
     if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
     else p = GanzSchreiben(p, k.Flags);
     *p++ = '\t';
+    if (!k.Verbrauch.Leer()) {
+        char* const ende = verbrauchstexte.Schreiben(p, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+        if (!ende) {
+            // Not written before: by the formatter, in a room of its own.
+            aus.Weiter(static_cast<std::size_t>(p - anfang));
+            verbrauchstexte.Anhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+            char* const zelle = aus.Raum(1 + summenRaum);
+            zelle[0] = '\t';
+            if (mitSumme) MitKommaSchreiben(zelle + 1, summe->Text);
+            aus.Weiter(1 + summenRaum);
+            return;
+        }
+        p = ende;
+    }
+    *p++ = '\t';
+    if (mitSumme) p = MitKommaSchreiben(p, summe->Text);
     aus.Weiter(static_cast<std::size_t>(p - anfang));
-    if (!k.Verbrauch.Leer()) VerbrauchMitKommaAnhaengen(aus, k.Verbrauch.Stellen, k.Verbrauch.Wert);
-    const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
-    const std::size_t raum = 1 + (mitSumme ? summe->Text.size() : 0);
-    char* const zelle = aus.Raum(raum);
-    zelle[0] = '\t';
-    if (mitSumme) MitKommaSchreiben(zelle + 1, summe->Text);
-    aus.Weiter(raum);
 }
 
 // The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
@@ -512,7 +571,7 @@ static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
     for (std::size_t i = 0; i < kanaele; ++i) {
         const KanalWert& k = z.Kanal[i];
         if (k.Berechnet) {
-            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus);
+            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus, kopf.Verbrauch);
         } else {
             char* const zellen = aus.Raum(3);
             zellen[0] = zellen[1] = zellen[2] = '\t';
@@ -549,7 +608,7 @@ void LastprofilZeile::AusgebenExcelMehr(std::string& aus, int n,
     AusgebenExcelMehr(schreiber, n, summen, kopf);
 }
 
-std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen, Wert); }
+std::string Verbrauchszahl::Text() const { return Leer() ? std::string() : VerbrauchText(Stellen(), Wert()); }
 
 // ---- LogbuchEintrag
 

@@ -79,37 +79,80 @@ struct KanalSumme {
 
 // The consumption of a line's channel, kept as its number and decimals: its text "%9.*f"
 // (with a decimal point) is made only where a table shows it, straight into the table.
-struct Verbrauchszahl {
-    double Wert = 0.0;
-    int32_t Stellen = -1;  // decimals; -1 = no text (not computed, or Flags >= 0x80)
-
+// Kept in nine bytes of no alignment, so that a channel of a line takes 40 bytes: every walk
+// along the lines loads all of them.
+class Verbrauchszahl {
+public:
     void Setzen(int stellen, double wert) {
-        Stellen = stellen;
-        Wert = wert;
+        stellen_ = static_cast<signed char>(stellen);
+        std::memcpy(wert_, &wert, sizeof wert);
     }
-    void Leeren() { Stellen = -1; }
-    bool Leer() const { return Stellen < 0; }
+    void Leeren() { stellen_ = -1; }
+    bool Leer() const { return stellen_ < 0; }
+    double Wert() const {
+        double wert = 0.0;
+        std::memcpy(&wert, wert_, sizeof wert);
+        return wert;
+    }
+    int Stellen() const { return stellen_; }  // decimals; -1 = no text
     std::string Text() const;  // "" while Leer
+
+private:
+    signed char stellen_ = -1;  // -1 = no text (not computed, or Flags >= 0x80)
+    unsigned char wert_[sizeof(double)] = {};
 };
 
-// One channel of a load-profile line.
+// One channel of a load-profile line. The numbers are as narrow as their values allow, in
+// an order that leaves no gaps.
 struct KanalWert {
-    Festtext<23> Wert;       // register reading as read, right-aligned in 9; the readers take 23 at most
-    int32_t Suffix = 0;      // letter behind the number: 'a' = 1 ...; 0 = none
-    int32_t Status = 0;      // the channel's four hex status digits
-    int32_t Berechnet = 0;   // 1 when a consumption was computed for this line
-    int32_t Flags = 0;       // Verbrauchsstatus flags of that consumption
+    Festtext<23> Wert;        // register reading as read, right-aligned in 9; the readers take 23 at most
+    uint16_t Status = 0;      // the channel's four hex status digits
+    int16_t Suffix = 0;       // letter behind the number: 'a' = 1 ... 27; 0 = none; below 0 for a byte below 'a'
+    int16_t Flags = 0;        // Verbrauchsstatus flags of the consumption (at most 0x8F)
+    uint8_t Berechnet = 0;    // 1 when a consumption was computed for this line
     Verbrauchszahl Verbrauch;
 };
+static_assert(sizeof(KanalWert) == 40, "a channel of a line in 40 bytes");
 
-// The head cells of the spreadsheet row written last in one table's run (date, hour and
-// zone of its stamp): the next row, whose stamp differs from it in the minute alone, as it
-// mostly does, takes them over instead of taking its stamp apart (kanaltag.cpp).
+// The consumption cells of one table's run, by the value's bits and decimals: consumptions
+// repeat often, and a repeated one is copied from here instead of being formatted again.
+// Held by the run (Tabellenkopf), so nothing carries over to another job.
+class Verbrauchstexte {
+public:
+    // The text "%9.*f" of the value with its first '.' made ',', written through `aus`.
+    void Anhaengen(Zahlenschreiber& aus, int stellen, double wert);
+    static constexpr std::size_t Raum = 16;
+    // That text written at z when it is kept, as Raum characters blank-padded: the end of its
+    // own characters; nullptr when it is not kept.
+    char* Schreiben(char* z, int stellen, double wert) const;
+
+private:
+    struct Eintrag;
+    // The text of a value not kept in its entry: formatted, and kept there when it fits.
+    static void Neu(Zahlenschreiber& aus, int stellen, double wert, Eintrag& e);
+    static std::size_t Platz(int stellen, std::uint64_t bits);
+
+    // A text of up to 16 characters, as nearly all are, blank-padded to 16: it is copied as
+    // that constant size into the writer's spare room, which is blanks.
+    struct Eintrag {
+        std::uint64_t bits = 0;
+        int stellen = -1;  // -1: none kept here
+        std::size_t laenge = 0;
+        std::array<char, Raum> text{};
+    };
+    std::array<Eintrag, 64> eintraege_;
+};
+
+// What one table's run carries from row to row: the head cells of the row written last (date,
+// hour and zone of its stamp), which the next row, whose stamp differs from it in the minute
+// alone, as it mostly does, takes over instead of taking its stamp apart; and the consumption
+// cells written so far (kanaltag.cpp).
 struct Tabellenkopf {
     bool Gueltig = false;
     std::array<char, 15> Stempel{};
     std::array<char, 14> Text{};  // "DD.MM.YYYY\tHH:"
     std::string_view Zone;
+    Verbrauchstexte Verbrauch;
 };
 
 // Deletes and unlinks the chains of all three node kinds (kanaltag.cpp).

@@ -69,7 +69,6 @@ struct Kanalgang {
     int stellen = 0;                         // decimals of the last computed reading
     Zaehlerdifferenzen differenzen;          // the walk's readings, each read once
     Raster raster;                           // of the channel's period
-    bool zeilentexte = true;                 // the lines' consumption texts are written
 };
 
 // What one day starts afresh.
@@ -134,7 +133,9 @@ void ZeilenverbrauchSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
     else s.Verbrauch.Leeren();
 }
 
-// An interval entry on the raster closes the running interval against the reference.
+// An interval entry on the raster closes the running interval against the reference; with
+// `zeilentexte` the line's consumption is kept for the tables.
+template <bool zeilentexte>
 void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tagesstand& tag) {
     KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     if (s.Status & StatusUngueltig) tag.flags |= verbrauch::Ungueltig;
@@ -145,7 +146,7 @@ void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tag
         if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
         if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
         gang.stellen = gang.differenzen.Stellen();
-        if (gang.zeilentexte) ZeilenverbrauchSetzen(s, gang.stellen, tag);
+        if constexpr (zeilentexte) ZeilenverbrauchSetzen(s, gang.stellen, tag);
         s.Flags = tag.flags;
         s.Berechnet = 1;
         tag.summe += tag.laufend;
@@ -171,17 +172,27 @@ int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, c
     return abstand > toleranz ? verbrauch::Uhrgestellt : verbrauch::Fehlerbit;
 }
 
-// One line of a day for channel `kanal`.
-void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalInfo& info,
-                     Kanalgang& gang, Tagesstand& tag) {
-    const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
+// Every entry of a channel whose suffix differs from the reference's marks the interval.
+void SuffixPruefen(const KanalWert& s, int kanal, const Kanalgang& gang, Tagesstand& tag) {
     if (gang.bezug && s.Suffix != gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
         tag.flags |= verbrauch::SuffixWechsel;
+}
+
+// An interval entry, of the stamp's minute, for channel `kanal`: the entry of nearly every line.
+template <bool zeilentexte>
+void IntervallVerrechnen(LastprofilZeile& zeile, int minute, int kanal, Kanalgang& gang, Tagesstand& tag) {
+    SuffixPruefen(zeile.Kanal[static_cast<std::size_t>(kanal)], kanal, gang, tag);
+    if (!gang.raster.Abseits(minute)) IntervallSchliessen<zeilentexte>(zeile, kanal, gang, tag);
+    if (!gang.bezug) gang.bezug = &zeile;
+}
+
+// A line of any other entry kind for channel `kanal`.
+void ZeileVerrechnen(LastprofilZeile& zeile, int kanal, const KanalInfo& info, Kanalgang& gang, Tagesstand& tag) {
+    const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
+    SuffixPruefen(s, kanal, gang, tag);
     const int32_t art = zeile.Art();
     const bool ausgewaehlt = (s.Status & StatusAuswahl) != 0;
-    if (art == ArtIntervall) {
-        if (!gang.raster.Abseits(minute)) IntervallSchliessen(zeile, kanal, gang, tag);
-    } else if (art == ArtUhrVor1 || art == ArtUhrVor2) {
+    if (art == ArtUhrVor1 || art == ArtUhrVor2) {
         gang.uhrStempel = zeile.Zeitstempel;
     } else if (art == ArtUhrNach1 || art == ArtUhrNach2) {
         tag.flags |= UhrStellenPruefen(zeile, info, gang);
@@ -198,24 +209,32 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int minute, int kanal, const KanalI
 }
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
-// its own state, so the walk gives what one walk per channel gives.
-void VerbrauchBerechnen(int von, int bis, Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
+// its own state, so the walk gives what one walk per channel gives. With `zeilentexte` the
+// lines' consumptions are kept.
+template <bool zeilentexte>
+void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
     for (int c = von; c < bis; ++c) {
         const auto k = static_cast<std::size_t>(c);
         gaenge[k].raster = Raster(gTelegramm.Kanal[k].MpLastprofil);
-        gaenge[k].zeilentexte = umfang == Auswertungsumfang::MitZeilen;
     }
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
         LastprofilZeile* neueste = nullptr;
         for (LastprofilZeile* zeile = tag->Zeilen; zeile; zeile = zeile->Vorheriger()) {
             neueste = zeile;
-            // The stamp's minute is read once for all channels.
-            const int minute = zeile->Art() == ArtIntervall ? Stempelminute(zeile->Zeitstempel) : 0;
+            if (zeile->Art() == ArtIntervall) {
+                // The stamp's minute is read once for all channels.
+                const int minute = Stempelminute(zeile->Zeitstempel);
+                for (int c = von; c < bis; ++c) {
+                    const auto k = static_cast<std::size_t>(c);
+                    IntervallVerrechnen<zeilentexte>(*zeile, minute, c, gaenge[k], staende[k]);
+                }
+                continue;
+            }
             for (int c = von; c < bis; ++c) {
                 const auto k = static_cast<std::size_t>(c);
-                ZeileVerrechnen(*zeile, minute, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
+                ZeileVerrechnen(*zeile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
             }
         }
         // A running consumption not closed by an interval entry ends with the day.
@@ -278,21 +297,28 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b) {
     return DifferenzDerWerte(a, Lesen(a).wert, b, Lesen(b).wert);
 }
 
-double Zaehlerdifferenzen::Differenz(std::string_view a, std::string_view b) {
+double Zaehlerdifferenzen::Neu(std::string_view a, std::string_view b) {
     const bool bekannt = b.data() == text_ && b.size() == laenge_;
     const double wertB = bekannt ? wert_ : Lesen(b).wert;
-    // b, kept unchanged in place, is the text messzahl_ was read from.
-    messwert_ = bekannt && messwert_ ? MesswertNachlesen(a, b, messzahl_) : MesswertLesen(a, messzahl_);
+    messwert_ = MesswertLesen(a, messzahl_);
     text_ = a.data();
     laenge_ = a.size();
+    return Abschliessen(a, b, wertB);
+}
+
+double Zaehlerdifferenzen::Abschliessen(std::string_view a, std::string_view b, double wertB) {
     wert_ = messwert_ ? messzahl_.Wert : GleitzahlWert(a);
     stellen_ = messwert_ ? messzahl_.Stellen : Nachkommastellen(a);
     return DifferenzDerWerte(a, wert_, b, wertB);
 }
 
+double Zaehlerdifferenzen::Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d) {
+    return Ueberlauf(a, b, wertB, d);
+}
+
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen(kanal, kanal + 1, Auswertungsumfang::MitZeilen, nullptr);
+    VerbrauchBerechnen<true>(kanal, kanal + 1, nullptr);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -359,7 +385,8 @@ void LastprofilAuswerten(Auswertungsumfang umfang, std::vector<Tagesende>* tages
         return;
     }
     const int kanaele = KanalZahl();
-    VerbrauchBerechnen(0, kanaele, umfang, tagesenden);
+    if (umfang == Auswertungsumfang::MitZeilen) VerbrauchBerechnen<true>(0, kanaele, tagesenden);
+    else VerbrauchBerechnen<false>(0, kanaele, tagesenden);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

@@ -74,11 +74,34 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // the one before.
 class Zaehlerdifferenzen {
 public:
-    double Differenz(std::string_view a, std::string_view b);
+    // The usual step inline, where b is the text read the step before: every walk of the
+    // evaluation and the printouts takes it for each channel of each line.
+    double Differenz(std::string_view a, std::string_view b) {
+        // A text of more than 16 characters is read whole: the two words in which the reading
+        // against the text before looks for the first difference cover no more.
+        if (b.data() != text_ || b.size() != laenge_ || !messwert_ || a.size() > 16) return Neu(a, b);
+        const double wertB = wert_;
+        // b, kept unchanged in place, is the text messzahl_ was read from.
+        messwert_ = MesswertNachlesen(a, b, messzahl_);
+        text_ = a.data();
+        laenge_ = a.size();
+        if (!messwert_) return Abschliessen(a, b, wertB);
+        wert_ = messzahl_.Wert;
+        stellen_ = messzahl_.Stellen;
+        const double d = wert_ - wertB;
+        return d >= 0 ? d : Rueckwaerts(a, b, wertB, d);
+    }
     // The characters behind the last '.' of the newer text a of the last Differenz.
     int Stellen() const { return stellen_; }
 
 private:
+    // Differenz of a text read whole, against b read anew unless it is the kept one.
+    double Neu(std::string_view a, std::string_view b);
+    // The kept value and decimals of a, read into messzahl_ or not, and the difference.
+    double Abschliessen(std::string_view a, std::string_view b, double wertB);
+    // A negative difference d: the register may have wrapped once.
+    static double Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d);
+
     const char* text_ = nullptr;
     std::size_t laenge_ = 0;
     double wert_ = 0.0;

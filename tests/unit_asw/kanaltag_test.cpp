@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kanaltag.h"
 #include "zahlformat.h"
@@ -290,6 +291,58 @@ TEST(KanalTag, LastprofilzeileAlsTabellenzeile) {
         z.AusgebenExcelMehr(leer, 3, summen);
         EXPECT_TRUE(leer.empty()) << status;
     }
+}
+
+// Consumptions of one run, many more than the run keeps texts of, each twice and the same
+// value with other decimals too, every third row a day-change row with the day sum behind:
+// every cell is the value's own text, as the digits give it.
+TEST(KanalTag, TabellenzeilenEinesLaufsMitVielenVerbraeuchen) {
+    struct Verbrauch {
+        int stellen;
+        int hundertstel;  // the value times 10^stellen
+    };
+    std::vector<Verbrauch> verbraeuche;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i < 300; ++i) {
+            verbraeuche.push_back({2, i});
+            verbraeuche.push_back({1, i % 50});       // 0.5 and 5.0 again, with one decimal
+            verbraeuche.push_back({0, i % 7});
+            verbraeuche.push_back({3, -(i * 37)});   // negative, three decimals
+        }
+    }
+    const auto text = [](const Verbrauch& v) {
+        int teiler = 1;
+        for (int i = 0; i < v.stellen; ++i) teiler *= 10;
+        const int betrag = v.hundertstel < 0 ? -v.hundertstel : v.hundertstel;
+        std::string t = std::to_string(betrag / teiler);
+        if (v.stellen > 0) {
+            const std::string rest = std::to_string(betrag % teiler);
+            t += ',' + std::string(static_cast<std::size_t>(v.stellen) - rest.size(), '0') + rest;
+        }
+        if (v.hundertstel < 0) t = '-' + t;
+        return std::string(t.size() < 9 ? 9 - t.size() : 0, ' ') + t;
+    };
+    LastprofilZeile z(nullptr, 42, Stempel, 0x00000001);
+    z.Kanal[0].Berechnet = 1;
+    z.Kanal[0].Flags = 0;
+    std::array<KanalSumme, KanalAnzahl> summen{};
+    summen[0] = {1, 0, "    12.50"};
+    std::string aus, erwartet;
+    {
+        vako::Zahlenschreiber schreiber(aus);
+        Tabellenkopf kopf;
+        for (std::size_t i = 0; i < verbraeuche.size(); ++i) {
+            const Verbrauch& v = verbraeuche[i];
+            double wert = v.hundertstel;
+            for (int s = 0; s < v.stellen; ++s) wert /= 10;
+            z.Kanal[0].Verbrauch.Setzen(v.stellen, wert);
+            const bool tageswechsel = i % 3 == 0;
+            z.Status = tageswechsel ? 0x1001 : 0x0001;
+            z.AusgebenExcelMehr(schreiber, 1, summen, kopf);
+            erwartet += "02.03.2024\t00:30\tMEZ \t00042\t0\t" + text(v) + (tageswechsel ? "\t    12,50" : "\t") + "\r\n";
+        }
+    }
+    EXPECT_EQ(aus, erwartet);
 }
 
 // Rows written one after the other in one run give what each row gives alone, whether the

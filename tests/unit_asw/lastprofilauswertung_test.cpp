@@ -59,6 +59,45 @@ TEST_F(Lastprofilauswertung, ZaehlerdifferenzenEinesGangs) {
     EXPECT_EQ(gang.Differenz(r[3], gleich), -6.0);
 }
 
+// A walk whose newer readings differ from the ones before in every way a reading is taken
+// apart: in the last digits, across the '.', in the first of the last eight characters or
+// before them, not at all, by a blank, by bytes beside the digits (':', '/', a digit's byte
+// with the high bit set) and by the '.' moved; texts of 8, 9, 12, 16 and 17 characters.
+// Each difference and each count of decimals is the one of the two values written here.
+TEST_F(Lastprofilauswertung, ZaehlerdifferenzenJederArtVonAbweichung) {
+    struct Lesung {
+        std::string text;
+        double wert;  // the value as strtod reads the text
+        int stellen;
+    };
+    const std::vector<Lesung> gang_[] = {
+        {{"0001126527.8", 1126527.8, 1}, {"0001126528.1", 1126528.1, 1}, {"0001126528.1", 1126528.1, 1},
+         {"0001126600.0", 1126600.0, 1}, {"0001199999.9", 1199999.9, 1}, {"0001200000.0", 1200000.0, 1},
+         {"0002200000.0", 2200000.0, 1}, {"000220000x.0", 220000.0, 1}, {"0002200001.5", 2200001.5, 1},
+         {"0002200001:5", 2200001.0, 0}, {"0002200002.5", 2200002.5, 1}, {"000220000\xB3.5", 220000.0, 1},
+         {"0002200003.5", 2200003.5, 1}, {"0002200003/5", 2200003.0, 0}, {"0002200003.5", 2200003.5, 1},
+         {"00022000035.", 22000035.0, 0}, {"000220000.35", 220000.35, 2}, {"000220000.40", 220000.40, 2}},
+        {{"   1234.5", 1234.5, 1}, {"   1234.9", 1234.9, 1}, {"  11234.9", 11234.9, 1}, {"  11235.0", 11235.0, 1}},
+        {{"  1234.5", 1234.5, 1}, {"  1299.5", 1299.5, 1}, {"  1299.7", 1299.7, 1}},
+        {{"123456789.012345", 123456789.012345, 6}, {"123456789.112345", 123456789.112345, 6},
+         {"123456799.012345", 123456799.012345, 6}},
+        {{" 12345678901234.4", 12345678901234.4, 1}, {" 12345678901234.5", 12345678901234.5, 1},
+         {" 12345670901234.5", 12345670901234.5, 1},
+         {" 12345670901x34.5", 12345670901.0, 1}, {" 12345670901134.5", 12345670901134.5, 1}},
+    };
+    // The first step of a walk reads both texts whole; every later one reads the newer text
+    // against the one kept from the step before.
+    for (const std::vector<Lesung>& gang : gang_) {
+        Zaehlerdifferenzen differenzen;
+        for (std::size_t i = 1; i < gang.size(); ++i) {
+            const Lesung& neu = gang[i];
+            const Lesung& alt = gang[i - 1];
+            EXPECT_EQ(differenzen.Differenz(neu.text, alt.text), neu.wert - alt.wert) << neu.text << " - " << alt.text;
+            EXPECT_EQ(differenzen.Stellen(), neu.stellen) << neu.text;
+        }
+    }
+}
+
 // Every flag of a consumption, as the lines of one day set them one after the other.
 TEST_F(Lastprofilauswertung, FlagsDerVerbraeucheEinesTages) {
     EinKanal();
