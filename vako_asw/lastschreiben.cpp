@@ -208,6 +208,19 @@ public:
         static constexpr Kurztext blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
         Kurz(blanks, Fuellzelle.size());
     }
+    // "hh:mm" of two numbers 0..99, each character stored in its place: a text built aside
+    // and copied would be read back as a whole right after its parts were stored.
+    void Uhrzeit(int stunde, int minute) {
+        constexpr std::size_t Laenge = 5;
+        if (platz_.size() - belegt_ < Laenge) Weitergeben();
+        char* p = platz_.data() + belegt_;
+        p[0] = static_cast<char>('0' + stunde / 10);
+        p[1] = static_cast<char>('0' + stunde % 10);
+        p[2] = ':';
+        p[3] = static_cast<char>('0' + minute / 10);
+        p[4] = static_cast<char>('0' + minute % 10);
+        belegt_ += Laenge;
+    }
 
 private:
     void Weitergeben() {
@@ -253,29 +266,32 @@ struct Lastlauf {
 
     // The local hour and minute of the interval lines in the order walked: taken from the
     // stamps for the first channel, read again by the others, which walk the same lines
-    // (kept only when there are others).
+    // (kept only when there are others). Two bytes a line, as a year holds many lines and
+    // fresh memory is dear; a time outside them (the stamps give none) would end the list,
+    // and the rest would be read from the stamps again.
     struct Ortszeit {
-        const LastprofilZeile* zeile;
-        int stunde;
-        int minute;
+        std::int8_t stunde;
+        std::int8_t minute;
     };
     std::vector<Ortszeit> ortszeiten;
     std::size_t naechsteOrtszeit = 0;
     bool zeitenMerken = false;
 
+    static bool Klein(int wert) { return wert >= INT8_MIN && wert <= INT8_MAX; }
+
     void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
-        // The later channels know the lines ahead: a few of them are fetched early.
-        constexpr std::size_t Vorlauf = 8;
-        if (naechsteOrtszeit + Vorlauf < ortszeiten.size()) Vorholen(*ortszeiten[naechsteOrtszeit + Vorlauf].zeile);
-        if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
+        if (naechsteOrtszeit < ortszeiten.size()) {
             stunde = ortszeiten[naechsteOrtszeit].stunde;
             minute = ortszeiten[naechsteOrtszeit++].minute;
             return;
         }
         ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
-        if (zeitenMerken && naechsteOrtszeit == ortszeiten.size()) {
-            ortszeiten.push_back({&z, stunde, minute});
+        if (!zeitenMerken) return;
+        if (Klein(stunde) && Klein(minute)) {
+            ortszeiten.push_back({static_cast<std::int8_t>(stunde), static_cast<std::int8_t>(minute)});
             ++naechsteOrtszeit;
+        } else {
+            zeitenMerken = false;
         }
     }
 
@@ -431,8 +447,7 @@ struct Lastlauf {
             q = 0.0;
             tagessumme = 0.0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
-                // The later channels fetch ahead from the list of times.
-                if (kanal == 0) vorlauf.Weiter(*this);
+                vorlauf.Weiter(*this);
                 Zeile(*z);
             }
             Tagesende();
@@ -495,15 +510,7 @@ struct Lastlauf {
             }
             break;
         }
-        case Zelle::Art::Uhrzeit: {
-            const int stunde = zelle.zahl / 100;
-            const int minute = zelle.zahl % 100;
-            const Zeilentext::Kurztext zeit{static_cast<char>('0' + stunde / 10), static_cast<char>('0' + stunde % 10),
-                                            ':', static_cast<char>('0' + minute / 10),
-                                            static_cast<char>('0' + minute % 10)};
-            zeile.Kurz(zeit, 5);
-            break;
-        }
+        case Zelle::Art::Uhrzeit: zeile.Uhrzeit(zelle.zahl / 100, zelle.zahl % 100); break;
         case Zelle::Art::Summe: zeile.Anfuegen("Summe"); break;
         case Zelle::Art::Text: {
             const std::string_view text = raster.Text(zelle);
@@ -519,8 +526,8 @@ struct Lastlauf {
             Zeilentext zeile(aus);
             ZelleSchreiben(zeile, raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
             for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, raster.Lesen(r, s), true);
+            zeile.Anfuegen(Zeilenendetext);
         }
-        Zeilenende(aus);
         ++zeilen;
     }
 
@@ -580,7 +587,7 @@ struct Lastlauf {
             referenz = erste;
             start = start->Vorheriger();
         }
-        if (c == 0) vorlauf.Beginnen(start, *this);
+        vorlauf.Beginnen(start, *this);
         AswLastKopfSchreiben(aus, start->Datum, seite, c);
         AswLastKanalKopfSchreiben(aus, c);
         AswLastSpaltenKopfSchreiben(aus, *start);
@@ -612,6 +619,9 @@ void AswLastSchreiben() {
     // the rows that weeks cut at a month's end leave short, and the page parts.
     lauf.aus.reserve(Zielstuecke::Vorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
     lauf.zeitenMerken = n > 1;
+    // Room for the periods of the telegram's days, so that the list is not copied as it grows.
+    if (lauf.zeitenMerken)
+        lauf.ortszeiten.reserve(Ausgabevorrat(sizeof(Lastlauf::Ortszeit)) / sizeof(Lastlauf::Ortszeit));
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     lauf.ziel.Abschliessen(lauf.aus);
 }
