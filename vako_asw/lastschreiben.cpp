@@ -65,6 +65,12 @@ public:
         texte_.clear();
     }
     void Setzen(int zeile, int spalte, const Zelle& zelle) { Platz(zeile, spalte) = zelle; }
+    // A value and its time in one row, reached once for both.
+    void Setzen(int zeile, int spalte, const Zelle& wert, const Zelle& zeit) {
+        Zelle* platz = &Platz(zeile, 0);
+        platz[spalte] = wert;
+        platz[Zeitspalte] = zeit;
+    }
     void TextSetzen(int zeile, int spalte, std::string text) {
         Zelle zelle;
         zelle.art = Zelle::Art::Text;
@@ -88,6 +94,8 @@ public:
         const Zelle& z = Lesen(zeile, spalte);
         return z.art == Zelle::Art::Fuellung || (z.art == Zelle::Art::Text && Text(z) == Fuellzelle);
     }
+    // Whether a cell is empty, not even a text: what a value finds at its place, as a rule.
+    bool Frei(int zeile, int spalte) const { return Lesen(zeile, spalte).art == Zelle::Art::Leer; }
     bool Leer(int zeile, int spalte) const {
         const Zelle& z = Lesen(zeile, spalte);
         return z.art == Zelle::Art::Leer || (z.art == Zelle::Art::Text && Text(z).empty());
@@ -144,15 +152,16 @@ std::string Uhrzeittext(int stunde, int minute) {
     return zeit;
 }
 
-// The time cell of a value, kept as the numbers while both have two digits.
-void UhrzeitSetzen(Raster& raster, int zeile, int stunde, int minute) {
+// A value cell and its time cell, the time kept as the numbers while both have two digits.
+void WertSetzen(Raster& raster, int zeile, int spalte, const Zelle& wert, int stunde, int minute) {
     if (ZweiStellen(stunde) && ZweiStellen(minute)) {
-        Zelle zelle;
-        zelle.art = Zelle::Art::Uhrzeit;
-        zelle.zahl = stunde * 100 + minute;
-        raster.Setzen(zeile, static_cast<int>(Zeitspalte), zelle);
+        Zelle zeit;
+        zeit.art = Zelle::Art::Uhrzeit;
+        zeit.zahl = stunde * 100 + minute;
+        raster.Setzen(zeile, spalte, wert, zeit);
         return;
     }
+    raster.Setzen(zeile, spalte, wert);
     raster.TextSetzen(zeile, static_cast<int>(Zeitspalte), Uhrzeittext(stunde, minute));
 }
 
@@ -352,6 +361,10 @@ struct Lastlauf {
         }
         mpIndex = index;
         int zeile = index + versatz;
+        if (raster.Frei(zeile, spalte)) {  // no filler to pass, nothing taken
+            maxZeile = std::max(maxZeile, zeile);
+            return zeile;
+        }
         while (raster.Fuellung(zeile, spalte)) {
             ++versatz;
             ++zeile;
@@ -378,8 +391,7 @@ struct Lastlauf {
         zelle.marke = vormerkung;
         zelle.zahl = stellen;
         zelle.wert = q;
-        raster.Setzen(zeile, spalte, zelle);
-        UhrzeitSetzen(raster, zeile, stunde, minute);
+        WertSetzen(raster, zeile, spalte, zelle, stunde, minute);
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
