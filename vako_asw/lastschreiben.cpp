@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,11 +176,14 @@ std::string Wochenbeginn(const KanalTag& tag) {
 int SpalteVon(const KanalTag& tag) { return tag.WochentagNr >= 1 && tag.WochentagNr <= 7 ? tag.WochentagNr - 1 : 0; }
 
 // Whether `neu`, the day after `alt` in the list, still belongs to the block of `alt`.
-bool GleicherBlock(const KanalTag& alt, const KanalTag& neu) {
+// `montag` keeps the Monday of alt's week once it was made: every day taken into a block
+// has the Monday of the day before it, so one is made for the whole block.
+bool GleicherBlock(const KanalTag& alt, const KanalTag& neu, std::optional<std::string>& montag) {
     if (neu.Datum.size() >= 8 && neu.Datum.compare(6, 2, "01") == 0) return false;  // a month begins
     if (SpalteVon(neu) <= SpalteVon(alt)) return false;
     if (alt.WochentagNr < 1 || neu.WochentagNr < 1 || alt.WochentagNr > 7 || neu.WochentagNr > 7) return false;
-    return Wochenbeginn(alt) == Wochenbeginn(neu);
+    if (!montag) montag = Wochenbeginn(alt);
+    return *montag == Wochenbeginn(neu);
 }
 
 // One row of the grid, made in a small area of its own and handed to the text at once: a row
@@ -452,6 +456,7 @@ struct Lastlauf {
         ersterTag = tag;
         maxZeile = 0;
         spalte = SpalteVon(*tag);
+        std::optional<std::string> montag;
         while (tag) {
             letztesDatum = tag->Datum;
             versatz = 0;
@@ -464,7 +469,7 @@ struct Lastlauf {
             }
             Tagesende();
             const KanalTag* neu = tag->Vorheriger();
-            if (!neu || !GleicherBlock(*tag, *neu)) return neu;
+            if (!neu || !GleicherBlock(*tag, *neu, montag)) return neu;
             spalte = SpalteVon(*neu);
             tag = neu;
         }

@@ -142,6 +142,12 @@ void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
 }
 
 void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
+    // Twelve digits, as nearly always: the two pairs and the zone, none of the other fields.
+    if (ZwoelfZiffern(stempel)) {
+        stunde = ImTag(Ziffernpaar(stempel, 6) + Zone(stempel));
+        minute = Ziffernpaar(stempel, 8);
+        return;
+    }
     const Stempelfelder f = FelderVon(stempel);
     stunde = ImTag(f.stunde + f.zone);
     minute = f.minute;
