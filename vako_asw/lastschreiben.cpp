@@ -288,6 +288,7 @@ struct Lastlauf {
     };
     std::vector<Ortszeit> ortszeiten;
     std::size_t naechsteOrtszeit = 0;
+    Uhrzeitfolge uhrzeiten;
     bool zeitenMerken = false;
 
     static bool Klein(int wert) { return wert >= INT8_MIN && wert <= INT8_MAX; }
@@ -298,7 +299,7 @@ struct Lastlauf {
             minute = ortszeiten[naechsteOrtszeit++].minute;
             return;
         }
-        ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
+        uhrzeiten.Lesen(z.Zeitstempel, stunde, minute);
         if (!zeitenMerken) return;
         if (Klein(stunde) && Klein(minute)) {
             ortszeiten.push_back({static_cast<std::int8_t>(stunde), static_cast<std::int8_t>(minute)});

@@ -153,6 +153,15 @@ void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
     minute = f.minute;
 }
 
+// A stamp read whole; kept for the next one when it has twelve digits and the usual length.
+void Uhrzeitfolge::Neu(std::string_view stempel, int& stunde, int& minute) {
+    ZeitstempelUhrzeit(stempel, stunde, minute);
+    gueltig_ = stempel.size() == Laenge && ZwoelfZiffern(stempel);
+    if (!gueltig_) return;
+    std::memcpy(vorher_.data(), stempel.data(), Laenge);
+    stunde_ = stunde;
+}
+
 void ZeitMonatVor(Zeitstempelteile& teile) {
     if (++teile.Monat > 11) {
         teile.Monat = 0;
