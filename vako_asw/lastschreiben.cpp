@@ -338,7 +338,6 @@ struct Lastlauf {
     // Day state.
     int spalte = 0;
     int versatz = 0;
-    int mpIndex = 0;
     double q = 0.0;
     double tagessumme = 0.0;
 
@@ -354,7 +353,9 @@ struct Lastlauf {
     }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
-    // The local hour and minute are all that is read of the stamp's ZeitstempelZeit.
+    // The local hour and minute are all that is read of the stamp's ZeitstempelZeit. The
+    // block's last row ends at least at the period's row moved by `versatz`, so no line after
+    // it needs to move that row on.
     int ZeilePlatzieren(int stunde, int minute) {
         int index = 0;
         if (ZweiStellen(stunde) && ZweiStellen(minute)) {
@@ -364,7 +365,6 @@ struct Lastlauf {
         } else {
             MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);  // as the cell shows it
         }
-        mpIndex = index;
         int zeile = index + versatz;
         if (raster.Frei(zeile, spalte)) {  // no filler to pass, nothing taken
             maxZeile = std::max(maxZeile, zeile);
@@ -437,7 +437,6 @@ struct Lastlauf {
         default: break;
         }
         if (!referenz) referenz = &z;
-        maxZeile = std::max(maxZeile, mpIndex + versatz);
     }
 
     // A day is complete when every data row of the block holds its value.
@@ -461,7 +460,6 @@ struct Lastlauf {
         while (tag) {
             letztesDatum = tag->Datum;
             versatz = 0;
-            mpIndex = 0;
             q = 0.0;
             tagessumme = 0.0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
