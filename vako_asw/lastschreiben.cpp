@@ -84,6 +84,12 @@ public:
         if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer;
         return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
+    // The cells of a row, all empty for a row outside those in use.
+    const Zelle* Reihe(int zeile) const {
+        static const Zellenzeile leer{};
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer.data();
+        return zeilen_[static_cast<std::size_t>(zeile)].data();
+    }
     std::string_view Text(const Zelle& zelle) const { return texte_[static_cast<std::size_t>(zelle.zahl)]; }
     // Taken: a filler or a value, both nine characters ("%9.*f" has nine places at least).
     bool Belegt(int zeile, int spalte) const {
@@ -417,8 +423,9 @@ struct Lastlauf {
                 referenz = &z;
                 break;
             }
-            q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
-            if (q < 0 || ((w.Status | Wert(*referenz).Status) & Warnbits) != 0) vormerkung = true;
+            const KanalWert& r = Wert(*referenz);
+            q += differenzen.Differenz(w.Wert, r.Wert);
+            if (q < 0 || ((w.Status | r.Status) & Warnbits) != 0) vormerkung = true;
             WertZelle(z, stunde, minute);
             break;
         }
@@ -540,8 +547,9 @@ struct Lastlauf {
     void Rasterzeile(int r) {
         {
             Zeilentext zeile(aus);
-            ZelleSchreiben(zeile, raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
-            for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, raster.Lesen(r, s), true);
+            const Zelle* reihe = raster.Reihe(r);
+            ZelleSchreiben(zeile, reihe[Zeitspalte], false);
+            for (std::size_t s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, reihe[s], true);
             zeile.Anfuegen(Zeilenendetext);
         }
         ++zeilen;
