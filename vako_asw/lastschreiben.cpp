@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,12 @@ public:
         texte_.clear();
     }
     void Setzen(int zeile, int spalte, const Zelle& zelle) { Platz(zeile, spalte) = zelle; }
+    // A value and its time in one row, reached once for both.
+    void Setzen(int zeile, int spalte, const Zelle& wert, const Zelle& zeit) {
+        Zelle* platz = &Platz(zeile, 0);
+        platz[spalte] = wert;
+        platz[Zeitspalte] = zeit;
+    }
     void TextSetzen(int zeile, int spalte, std::string text) {
         Zelle zelle;
         zelle.art = Zelle::Art::Text;
@@ -77,6 +84,12 @@ public:
         if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer;
         return zeilen_[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
+    // The cells of a row, all empty for a row outside those in use.
+    const Zelle* Reihe(int zeile) const {
+        static const Zellenzeile leer{};
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= anzahl_) return leer.data();
+        return zeilen_[static_cast<std::size_t>(zeile)].data();
+    }
     std::string_view Text(const Zelle& zelle) const { return texte_[static_cast<std::size_t>(zelle.zahl)]; }
     // Taken: a filler or a value, both nine characters ("%9.*f" has nine places at least).
     bool Belegt(int zeile, int spalte) const {
@@ -88,6 +101,8 @@ public:
         const Zelle& z = Lesen(zeile, spalte);
         return z.art == Zelle::Art::Fuellung || (z.art == Zelle::Art::Text && Text(z) == Fuellzelle);
     }
+    // Whether a cell is empty, not even a text: what a value finds at its place, as a rule.
+    bool Frei(int zeile, int spalte) const { return Lesen(zeile, spalte).art == Zelle::Art::Leer; }
     bool Leer(int zeile, int spalte) const {
         const Zelle& z = Lesen(zeile, spalte);
         return z.art == Zelle::Art::Leer || (z.art == Zelle::Art::Text && Text(z).empty());
@@ -144,15 +159,16 @@ std::string Uhrzeittext(int stunde, int minute) {
     return zeit;
 }
 
-// The time cell of a value, kept as the numbers while both have two digits.
-void UhrzeitSetzen(Raster& raster, int zeile, int stunde, int minute) {
+// A value cell and its time cell, the time kept as the numbers while both have two digits.
+void WertSetzen(Raster& raster, int zeile, int spalte, const Zelle& wert, int stunde, int minute) {
     if (ZweiStellen(stunde) && ZweiStellen(minute)) {
-        Zelle zelle;
-        zelle.art = Zelle::Art::Uhrzeit;
-        zelle.zahl = stunde * 100 + minute;
-        raster.Setzen(zeile, static_cast<int>(Zeitspalte), zelle);
+        Zelle zeit;
+        zeit.art = Zelle::Art::Uhrzeit;
+        zeit.zahl = stunde * 100 + minute;
+        raster.Setzen(zeile, spalte, wert, zeit);
         return;
     }
+    raster.Setzen(zeile, spalte, wert);
     raster.TextSetzen(zeile, static_cast<int>(Zeitspalte), Uhrzeittext(stunde, minute));
 }
 
@@ -166,11 +182,14 @@ std::string Wochenbeginn(const KanalTag& tag) {
 int SpalteVon(const KanalTag& tag) { return tag.WochentagNr >= 1 && tag.WochentagNr <= 7 ? tag.WochentagNr - 1 : 0; }
 
 // Whether `neu`, the day after `alt` in the list, still belongs to the block of `alt`.
-bool GleicherBlock(const KanalTag& alt, const KanalTag& neu) {
+// `montag` keeps the Monday of alt's week once it was made: every day taken into a block
+// has the Monday of the day before it, so one is made for the whole block.
+bool GleicherBlock(const KanalTag& alt, const KanalTag& neu, std::optional<std::string>& montag) {
     if (neu.Datum.size() >= 8 && neu.Datum.compare(6, 2, "01") == 0) return false;  // a month begins
     if (SpalteVon(neu) <= SpalteVon(alt)) return false;
     if (alt.WochentagNr < 1 || neu.WochentagNr < 1 || alt.WochentagNr > 7 || neu.WochentagNr > 7) return false;
-    return Wochenbeginn(alt) == Wochenbeginn(neu);
+    if (!montag) montag = Wochenbeginn(alt);
+    return *montag == Wochenbeginn(neu);
 }
 
 // One row of the grid, made in a small area of its own and handed to the text at once: a row
@@ -207,6 +226,19 @@ public:
     void Fuellen() {
         static constexpr Kurztext blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
         Kurz(blanks, Fuellzelle.size());
+    }
+    // "hh:mm" of two numbers 0..99, each character stored in its place: a text built aside
+    // and copied would be read back as a whole right after its parts were stored.
+    void Uhrzeit(int stunde, int minute) {
+        constexpr std::size_t Laenge = 5;
+        if (platz_.size() - belegt_ < Laenge) Weitergeben();
+        char* p = platz_.data() + belegt_;
+        p[0] = static_cast<char>('0' + stunde / 10);
+        p[1] = static_cast<char>('0' + stunde % 10);
+        p[2] = ':';
+        p[3] = static_cast<char>('0' + minute / 10);
+        p[4] = static_cast<char>('0' + minute % 10);
+        belegt_ += Laenge;
     }
 
 private:
@@ -253,29 +285,33 @@ struct Lastlauf {
 
     // The local hour and minute of the interval lines in the order walked: taken from the
     // stamps for the first channel, read again by the others, which walk the same lines
-    // (kept only when there are others).
+    // (kept only when there are others). Two bytes a line, as a year holds many lines and
+    // fresh memory is dear; a time outside them (the stamps give none) would end the list,
+    // and the rest would be read from the stamps again.
     struct Ortszeit {
-        const LastprofilZeile* zeile;
-        int stunde;
-        int minute;
+        std::int8_t stunde;
+        std::int8_t minute;
     };
     std::vector<Ortszeit> ortszeiten;
     std::size_t naechsteOrtszeit = 0;
+    Uhrzeitfolge uhrzeiten;
     bool zeitenMerken = false;
 
+    static bool Klein(int wert) { return wert >= INT8_MIN && wert <= INT8_MAX; }
+
     void OrtszeitVon(const LastprofilZeile& z, int& stunde, int& minute) {
-        // The later channels know the lines ahead: a few of them are fetched early.
-        constexpr std::size_t Vorlauf = 8;
-        if (naechsteOrtszeit + Vorlauf < ortszeiten.size()) Vorholen(*ortszeiten[naechsteOrtszeit + Vorlauf].zeile);
-        if (naechsteOrtszeit < ortszeiten.size() && ortszeiten[naechsteOrtszeit].zeile == &z) {
+        if (naechsteOrtszeit < ortszeiten.size()) {
             stunde = ortszeiten[naechsteOrtszeit].stunde;
             minute = ortszeiten[naechsteOrtszeit++].minute;
             return;
         }
-        ZeitstempelUhrzeit(z.Zeitstempel, stunde, minute);
-        if (zeitenMerken && naechsteOrtszeit == ortszeiten.size()) {
-            ortszeiten.push_back({&z, stunde, minute});
+        uhrzeiten.Lesen(z.Zeitstempel, stunde, minute);
+        if (!zeitenMerken) return;
+        if (Klein(stunde) && Klein(minute)) {
+            ortszeiten.push_back({static_cast<std::int8_t>(stunde), static_cast<std::int8_t>(minute)});
             ++naechsteOrtszeit;
+        } else {
+            zeitenMerken = false;
         }
     }
 
@@ -308,7 +344,6 @@ struct Lastlauf {
     // Day state.
     int spalte = 0;
     int versatz = 0;
-    int mpIndex = 0;
     double q = 0.0;
     double tagessumme = 0.0;
 
@@ -324,7 +359,9 @@ struct Lastlauf {
     }
 
     // The row of a value cell in column `spalte`, with an inserted row for a repeated stamp.
-    // The local hour and minute are all that is read of the stamp's ZeitstempelZeit.
+    // The local hour and minute are all that is read of the stamp's ZeitstempelZeit. The
+    // block's last row ends at least at the period's row moved by `versatz`, so no line after
+    // it needs to move that row on.
     int ZeilePlatzieren(int stunde, int minute) {
         int index = 0;
         if (ZweiStellen(stunde) && ZweiStellen(minute)) {
@@ -334,8 +371,11 @@ struct Lastlauf {
         } else {
             MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);  // as the cell shows it
         }
-        mpIndex = index;
         int zeile = index + versatz;
+        if (raster.Frei(zeile, spalte)) {  // no filler to pass, nothing taken
+            maxZeile = std::max(maxZeile, zeile);
+            return zeile;
+        }
         while (raster.Fuellung(zeile, spalte)) {
             ++versatz;
             ++zeile;
@@ -362,8 +402,7 @@ struct Lastlauf {
         zelle.marke = vormerkung;
         zelle.zahl = stellen;
         zelle.wert = q;
-        raster.Setzen(zeile, spalte, zelle);
-        UhrzeitSetzen(raster, zeile, stunde, minute);
+        WertSetzen(raster, zeile, spalte, zelle, stunde, minute);
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
@@ -384,8 +423,9 @@ struct Lastlauf {
                 referenz = &z;
                 break;
             }
-            q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
-            if (q < 0 || ((w.Status | Wert(*referenz).Status) & Warnbits) != 0) vormerkung = true;
+            const KanalWert& r = Wert(*referenz);
+            q += differenzen.Differenz(w.Wert, r.Wert);
+            if (q < 0 || ((w.Status | r.Status) & Warnbits) != 0) vormerkung = true;
             WertZelle(z, stunde, minute);
             break;
         }
@@ -404,7 +444,6 @@ struct Lastlauf {
         default: break;
         }
         if (!referenz) referenz = &z;
-        maxZeile = std::max(maxZeile, mpIndex + versatz);
     }
 
     // A day is complete when every data row of the block holds its value.
@@ -424,20 +463,19 @@ struct Lastlauf {
         ersterTag = tag;
         maxZeile = 0;
         spalte = SpalteVon(*tag);
+        std::optional<std::string> montag;
         while (tag) {
             letztesDatum = tag->Datum;
             versatz = 0;
-            mpIndex = 0;
             q = 0.0;
             tagessumme = 0.0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
-                // The later channels fetch ahead from the list of times.
-                if (kanal == 0) vorlauf.Weiter(*this);
+                vorlauf.Weiter(*this);
                 Zeile(*z);
             }
             Tagesende();
             const KanalTag* neu = tag->Vorheriger();
-            if (!neu || !GleicherBlock(*tag, *neu)) return neu;
+            if (!neu || !GleicherBlock(*tag, *neu, montag)) return neu;
             spalte = SpalteVon(*neu);
             tag = neu;
         }
@@ -495,15 +533,7 @@ struct Lastlauf {
             }
             break;
         }
-        case Zelle::Art::Uhrzeit: {
-            const int stunde = zelle.zahl / 100;
-            const int minute = zelle.zahl % 100;
-            const Zeilentext::Kurztext zeit{static_cast<char>('0' + stunde / 10), static_cast<char>('0' + stunde % 10),
-                                            ':', static_cast<char>('0' + minute / 10),
-                                            static_cast<char>('0' + minute % 10)};
-            zeile.Kurz(zeit, 5);
-            break;
-        }
+        case Zelle::Art::Uhrzeit: zeile.Uhrzeit(zelle.zahl / 100, zelle.zahl % 100); break;
         case Zelle::Art::Summe: zeile.Anfuegen("Summe"); break;
         case Zelle::Art::Text: {
             const std::string_view text = raster.Text(zelle);
@@ -517,10 +547,11 @@ struct Lastlauf {
     void Rasterzeile(int r) {
         {
             Zeilentext zeile(aus);
-            ZelleSchreiben(zeile, raster.Lesen(r, static_cast<int>(Zeitspalte)), false);
-            for (int s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, raster.Lesen(r, s), true);
+            const Zelle* reihe = raster.Reihe(r);
+            ZelleSchreiben(zeile, reihe[Zeitspalte], false);
+            for (std::size_t s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, reihe[s], true);
+            zeile.Anfuegen(Zeilenendetext);
         }
-        Zeilenende(aus);
         ++zeilen;
     }
 
@@ -580,7 +611,7 @@ struct Lastlauf {
             referenz = erste;
             start = start->Vorheriger();
         }
-        if (c == 0) vorlauf.Beginnen(start, *this);
+        vorlauf.Beginnen(start, *this);
         AswLastKopfSchreiben(aus, start->Datum, seite, c);
         AswLastKanalKopfSchreiben(aus, c);
         AswLastSpaltenKopfSchreiben(aus, *start);
@@ -612,6 +643,9 @@ void AswLastSchreiben() {
     // the rows that weeks cut at a month's end leave short, and the page parts.
     lauf.aus.reserve(Zielstuecke::Vorrat(16 * static_cast<std::size_t>(std::max(n, 0))));
     lauf.zeitenMerken = n > 1;
+    // Room for the periods of the telegram's days, so that the list is not copied as it grows.
+    if (lauf.zeitenMerken)
+        lauf.ortszeiten.reserve(Ausgabevorrat(sizeof(Lastlauf::Ortszeit)) / sizeof(Lastlauf::Ortszeit));
     for (int c = 0; c < n; ++c) lauf.KanalSchreiben(c);
     lauf.ziel.Abschliessen(lauf.aus);
 }

@@ -40,8 +40,6 @@ std::string_view KanalArtText(int art) {
     return KanalArtTexte[static_cast<std::size_t>(art)];
 }
 
-void Zeilenende(std::string& aus) { aus += "\r\n"; }
-
 static void Zeile(std::string& aus, std::string_view text) {
     aus += text;
     Zeilenende(aus);

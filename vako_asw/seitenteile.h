@@ -16,7 +16,8 @@ std::string_view KanalFunktionsText(int funktion);
 std::string_view KanalArtText(int art);
 
 // A line end of the printouts: CR LF.
-void Zeilenende(std::string& aus);
+inline constexpr std::string_view Zeilenendetext = "\r\n";
+inline void Zeilenende(std::string& aus) { aus += Zeilenendetext; }
 // 68 '-' and a line end.
 void Strichlinie(std::string& aus);
 

@@ -142,9 +142,24 @@ void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile) {
 }
 
 void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
+    // Twelve digits, as nearly always: the two pairs and the zone, none of the other fields.
+    if (ZwoelfZiffern(stempel)) {
+        stunde = ImTag(Ziffernpaar(stempel, 6) + Zone(stempel));
+        minute = Ziffernpaar(stempel, 8);
+        return;
+    }
     const Stempelfelder f = FelderVon(stempel);
     stunde = ImTag(f.stunde + f.zone);
     minute = f.minute;
+}
+
+// A stamp read whole; kept for the next one when it has twelve digits and the usual length.
+void Uhrzeitfolge::Neu(std::string_view stempel, int& stunde, int& minute) {
+    ZeitstempelUhrzeit(stempel, stunde, minute);
+    gueltig_ = stempel.size() == Laenge && ZwoelfZiffern(stempel);
+    if (!gueltig_) return;
+    std::memcpy(vorher_.data(), stempel.data(), Laenge);
+    stunde_ = stunde;
 }
 
 void ZeitMonatVor(Zeitstempelteile& teile) {

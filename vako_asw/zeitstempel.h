@@ -3,6 +3,8 @@
 // Used by the block readers, the value handlers, the nodes, the evaluation and the writers.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -27,6 +29,34 @@ std::string_view Zonentext(int zonenIndex);
 void ZeitstempelZerlegen(std::string_view stempel, Zeitstempelteile& teile);
 // Stunde and Minute of ZeitstempelZerlegen alone, without the calendar steps.
 void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute);
+// ZeitstempelUhrzeit along a walk through stamps in time order, which mostly differ from the
+// stamp before in the minute alone: the hour is then taken over, not read again.
+class Uhrzeitfolge {
+public:
+    // Inline: the load-profile printout asks it for every interval line.
+    void Lesen(std::string_view stempel, int& stunde, int& minute) {
+        // The same date, hour, second and zone as the stamp before, and a minute of two
+        // digits: the stamp has twelve digits as that one, and its hour is that one's.
+        if (gueltig_ && stempel.size() == Laenge && std::memcmp(stempel.data(), vorher_.data(), 8) == 0 &&
+            std::memcmp(stempel.data() + 10, vorher_.data() + 10, Laenge - 10) == 0) {
+            const unsigned zehner = static_cast<unsigned char>(stempel[8]) - unsigned{'0'};
+            const unsigned einer = static_cast<unsigned char>(stempel[9]) - unsigned{'0'};
+            if (zehner <= 9 && einer <= 9) {
+                stunde = stunde_;
+                minute = static_cast<int>(zehner * 10 + einer);
+                return;
+            }
+        }
+        Neu(stempel, stunde, minute);
+    }
+
+private:
+    void Neu(std::string_view stempel, int& stunde, int& minute);
+    static constexpr std::size_t Laenge = 15;  // twelve digits and "+hh"
+    std::array<char, Laenge> vorher_{};
+    bool gueltig_ = false;  // vorher_ holds a stamp of twelve digits and the length, read to stunde_
+    int stunde_ = 0;
+};
 void ZeitTagVor(Zeitstempelteile& teile);
 void ZeitTagZurueck(Zeitstempelteile& teile);
 void ZeitMonatVor(Zeitstempelteile& teile);

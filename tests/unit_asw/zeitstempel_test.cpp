@@ -93,6 +93,38 @@ TEST(Zeitstempel, TextEndetAnDerNul) {
     EXPECT_EQ(ZeitstempelPruefen("24030\0""1123000+01"sv), 3);
 }
 
+// Along a walk the hour is taken over only from a stamp that differs in the minute alone:
+// a new hour, zone, day or second, a stamp cut by a NUL, a minute that is no number or a
+// stamp without zone is read whole, and the one after it too.
+TEST(Zeitstempel, UhrzeitfolgeWieEinzelnGelesen) {
+    using namespace std::string_view_literals;
+    const struct { std::string_view stempel; int stunde, minute; } folge[] = {
+        {"240301233000+01"sv, 0, 30},
+        {"240301233600+01"sv, 0, 36},
+        {"240301234200+02"sv, 1, 42},   // another zone
+        {"240302234200+02"sv, 1, 42},   // another day
+        {"240302224800+02"sv, 0, 48},   // another hour
+        {"240302225430+02"sv, 0, 54},   // another second
+        {"2403022300\0""0+02"sv, 23, 0},  // cut before its minute: no minute, no zone
+        {"240302230600+02"sv, 1, 6},
+        {"24030223x200+02"sv, 1, 0},    // a minute that is no number reads as atoi reads it
+        {"240302231800+02"sv, 1, 18},
+        {"240302232400"sv, 23, 24},     // no zone
+        {"240302233000+02"sv, 1, 30},
+        {"240302233600-12"sv, 11, 36},
+        {"240302234200-12"sv, 11, 42},
+    };
+    Uhrzeitfolge uhrzeiten;
+    for (const auto& f : folge) {
+        const std::string was(f.stempel.substr(0, f.stempel.find('\0')));
+        int stunde = -1;
+        int minute = -1;
+        uhrzeiten.Lesen(f.stempel, stunde, minute);
+        EXPECT_EQ(stunde, f.stunde) << was;
+        EXPECT_EQ(minute, f.minute) << was;
+    }
+}
+
 TEST(Zeitstempel, TagUndMonatSchritte) {
     const struct { Zeitstempelteile ein; Teile vor; Teile zurueck; } faelle[] = {
         {Datum(1999, 2, 28), {99, 2, 1, 0, 0, 0, 0}, {99, 1, 27, 0, 0, 0, 0}},
