@@ -278,6 +278,17 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
 
 constexpr std::uint32_t Vollstundenbit = std::uint32_t{1} << 24;
 
+// The first eight bytes of a key for the stamp's date (twelve digits) and its hour (up to 22) plus one.
+std::uint64_t StundeDanach(std::string_view stempel, int stunde) {
+    std::array<char, sizeof(std::uint64_t)> naechste;
+    std::memcpy(naechste.data(), stempel.data(), naechste.size());
+    naechste[6] = static_cast<char>('0' + (stunde + 1) / 10);
+    naechste[7] = static_cast<char>('0' + (stunde + 1) % 10);
+    std::uint64_t datumStunde = 0;
+    std::memcpy(&datumStunde, naechste.data(), sizeof datumStunde);
+    return datumStunde;
+}
+
 // True when the stamp (of key `schluessel`, not a full hour) lies in the gas day of the full hour
 // after it, whose key is `vorher`. A gas day ends at a whole local hour, that hour's first moment
 // included, and the zone moves the time by whole hours: the times after a full hour up to the
@@ -293,13 +304,7 @@ bool InDerNaechstenVollstunde(std::string_view stempel, const Stundenschluessel&
     const int tag = (stempel[4] - '0') * 10 + (stempel[5] - '0');
     const int stunde = (stempel[6] - '0') * 10 + (stempel[7] - '0');
     if (tag < 1 || tag > 27 || stunde > 22) return false;
-    std::array<char, sizeof(std::uint64_t)> naechste;
-    std::memcpy(naechste.data(), stempel.data(), naechste.size());
-    naechste[6] = static_cast<char>('0' + (stunde + 1) / 10);
-    naechste[7] = static_cast<char>('0' + (stunde + 1) % 10);
-    std::uint64_t datumStunde = 0;
-    std::memcpy(&datumStunde, naechste.data(), sizeof datumStunde);
-    return datumStunde == vorher.datumStunde;
+    return StundeDanach(stempel, stunde) == vorher.datumStunde;
 }
 
 // True when the stamp of a full hour (key `schluessel`) lies in the gas day of the stamp read
@@ -319,14 +324,34 @@ bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schlue
     return (lokal >= 24 ? lokal - 24 : lokal < 0 ? lokal + 24 : lokal) != gTelegramm.Tageswechsel;
 }
 
+// True when the stamp of a full hour (key `schluessel`) lies in the gas day of the full hour after
+// it (key `vorher`) on the same UTC date, in the same zone of a sign and two digits. Taken where
+// neither local time leaves the stamp's date: there a full hour belongs to the day before up to
+// and including the day-change hour, so that the two differ only when the stamp's is that hour.
+bool EineVollstundeZuvor(std::string_view stempel, const Stundenschluessel& schluessel,
+                         const Stundenschluessel& vorher) {
+    if (schluessel.zoneUndVollstunde != vorher.zoneUndVollstunde || !ZwoelfZiffern(stempel)) return false;
+    int zone = 0;
+    if (!UeblicheZone(stempel, zone)) return false;
+    const int stunde = (stempel[6] - '0') * 10 + (stempel[7] - '0');
+    if (stunde > 22 || StundeDanach(stempel, stunde) != vorher.datumStunde) return false;
+    const int lokal = stunde + zone;
+    return lokal >= 0 && lokal <= 22 && lokal != gTelegramm.Tageswechsel;
+}
+
+// Whether the stamp of a new key lies in the gas day of the one before (key `vorher`), by the one
+// of the three tests above that can hold for it: the first for a stamp that is no full hour, the
+// second for a full hour after one that is none, the third for a full hour after a full hour.
+bool ImTagZuvor(std::string_view stempel, const Stundenschluessel& schluessel, const Stundenschluessel& vorher) {
+    if ((schluessel.zoneUndVollstunde & Vollstundenbit) == 0)
+        return InDerNaechstenVollstunde(stempel, schluessel, vorher);
+    if ((vorher.zoneUndVollstunde & Vollstundenbit) == 0) return InDerselbenStunde(stempel, schluessel, vorher);
+    return EineVollstundeZuvor(stempel, schluessel, vorher);
+}
+
 // TagDesProfileintrags of a stamp whose key is not that of the entry before.
-// Of the two tests only the first can hold for a stamp that is no full hour, only the second for one that is.
 KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& schluessel, Tagesstand& stand) {
-    const Stundenschluessel& vorher = stand.stundenschluessel;
-    const bool vollstunde = (schluessel.zoneUndVollstunde & Vollstundenbit) != 0;
-    const bool gleicherTag =
-        stand.schluesselGesetzt && (vollstunde ? InDerselbenStunde(stempel, schluessel, vorher)
-                                               : InDerNaechstenVollstunde(stempel, schluessel, vorher));
+    const bool gleicherTag = stand.schluesselGesetzt && ImTagZuvor(stempel, schluessel, stand.stundenschluessel);
     KanalTag* tag = gleicherTag ? KanalTagListe : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
@@ -336,7 +361,7 @@ KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& s
 // TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
-// so do the stamps that the two tests above find in the day of the one before.
+// so do the stamps that the tests above find in the day of the one before.
 [[gnu::always_inline]] inline KanalTag* TagZumSchluessel(std::string_view stempel, const Stundenschluessel& schluessel,
                                                       Tagesstand& stand) {
     if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
