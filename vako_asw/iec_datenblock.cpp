@@ -414,10 +414,6 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
     k.Status = status;
 }
 
-// KanalwertSetzen of the reading zeile[ab, ab + n), into the field of a new line. One of at most
-// the field's width that has sixteen bytes of its line up to its end is padded with blanks in
-// one vector step: the bytes before it in the line are taken along, blanked and moved to the
-// field's start, NULs behind them, as the new field holds them there.
 // Whether a reading (without its suffix) that ends at `ende` of its line is padded in one vector step.
 constexpr bool WertImStueck(std::size_t laenge, std::size_t ende) {
     return laenge <= WertBreite && ende >= StueckBreite && StueckBreite <= Wertfeld::Raum;
@@ -438,6 +434,10 @@ constexpr bool WertImStueck(std::size_t laenge, std::size_t ende) {
     });
 }
 
+// KanalwertSetzen of the reading zeile[ab, ab + n), into the field of a new line. One of at most
+// the field's width that has sixteen bytes of its line up to its end is padded with blanks in
+// one vector step: the bytes before it in the line are taken along, blanked and moved to the
+// field's start, NULs behind them, as the new field holds them there.
 void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
     std::string_view wert = zeile.substr(ab, n);
     k.Suffix = SuffixAbtrennen(wert);
@@ -668,8 +668,8 @@ void LesungNehmen(Zeilenform& f, std::size_t k, std::string_view zeile, std::siz
     if (f.imStueck[k]) f.wertSpuren[k] = LetzteSpuren(wert.size());
 }
 
-// The Onr zeile[20, 20 + onr.size()) in the form: one of decimal digits alone, that OnrLesen
-// reads as two words, kept to digits, so that every line of the form has such an Onr.
+// The Onr zeile[20, 20 + onr.size()) in the form: one of at most sixteen decimal digits alone, as
+// OnrLesen reads it in words, kept to digits, so that every line of the form has such an Onr.
 void OnrNehmen(Zeilenform& f, std::string_view onr, std::array<Bytegrenzen, FormStueckeMax * StueckBreite>& b) {
     constexpr std::size_t ab = StempelBreite + 5;
     f.onrZiffern = onr.size() <= StueckBreite && std::all_of(onr.begin(), onr.end(), IstZiffer);
@@ -750,9 +750,6 @@ bool AchtZiffernWort(std::uint64_t w) {
     return (w & Hoch) == Drei && ((w + 0x0606060606060606ULL) & Hoch) == Drei;
 }
 
-// GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
-// digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
-// bytes before it in the line taken as leading zeros; its value is saturated as there.
 // The sixteen bytes of a line up to `ende`, the lanes `ziffern` kept and the others '0', as two
 // words of eight; `vorn` holds the first eight.
 struct Zifferworte {
@@ -776,6 +773,9 @@ struct Zifferworte {
     return static_cast<int>(wert < Groesste ? wert : Groesste);
 }
 
+// GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
+// digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
+// bytes before it in the line taken as leading zeros; its value is saturated as there.
 int OnrLesen(std::string_view zeile, std::string_view onr) {
     const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
     if constexpr (std::endian::native == std::endian::little) {
@@ -791,9 +791,9 @@ int OnrLesen(std::string_view zeile, std::string_view onr) {
 [[gnu::always_inline]] inline int FormOnrLesen(const Zeilenform& f, std::string_view zeile) {
     constexpr std::size_t ab = StempelBreite + 5;
     if constexpr (std::endian::native == std::endian::little) {
-        // Digits alone, with the stamp before them: two words of digits.
+        // Digits alone, with the stamp before them: up to eight as one word, whose value always
+        // fits, more as two.
         if (f.onrWortMaske != 0) {
-            // At most eight digits: one word, whose value always fits.
             std::uint64_t w = 0;
             std::memcpy(&w, zeile.data() + ab + f.onrLaenge - sizeof w, sizeof w);
             constexpr std::uint64_t Nullen = 0x3030303030303030ULL;
@@ -834,9 +834,6 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     return Eintrag::Gelesen;
 }
 
-// The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
-// in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
-// words and the readings only for a job that keeps the lines.
 // The hex words of the line before in a run of one form, the line's status word first and then the
 // channels': their four bytes (0 before the first line, as no hex digit is) and their values. A
 // word is mostly the same as in the line before, and then its value too.
@@ -857,6 +854,9 @@ struct VorigeWoerter {
     return vorige.werte[i];
 }
 
+// The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
+// in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
+// words and the readings only for a job that keeps the lines.
 [[gnu::always_inline]] inline void FormzeileNehmen(const Zeilenform& f, std::string_view zeile, Tagesstand& stand,
                                                    bool nurTage, VorigeWoerter& vorige) {
     // A form is at least sixteen bytes long.
