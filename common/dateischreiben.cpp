@@ -170,8 +170,7 @@ bool GesperrteDatei::EndeErsetzen(std::int64_t stelle, std::string_view neu, std
 bool GesperrteDatei::Schliessen() {
     if (!datei_) return true;
     bool gut = std::fflush(datei_) == 0;
-    plattform::DateiEntsperren(datei_);
-    if (std::fclose(datei_) != 0) gut = false;
+    if (!plattform::GesperrtSchliessen(datei_)) gut = false;
     datei_ = nullptr;
     return gut;
 }

@@ -119,6 +119,11 @@ void DateiEntsperren(std::FILE* datei) {
     UnlockFileEx(HandleVon(datei), 0, 1, 0, &stelle);
 }
 
+bool GesperrtSchliessen(std::FILE* datei) {
+    DateiEntsperren(datei);
+    return std::fclose(datei) == 0;
+}
+
 #else
 
 namespace {
@@ -258,6 +263,10 @@ void DateiEntsperren(std::FILE* datei) {
     const int fd = fileno(datei);
     if (SperreSetzen(fd, F_UNLCK, F_OFD_SETLK) != 0) SperreSetzen(fd, F_UNLCK, F_SETLK);
 }
+
+// Both kinds of lock end with the close: the lock of the open file with its last descriptor,
+// which no one here duplicates, and the per-process kind with any descriptor of the file.
+bool GesperrtSchliessen(std::FILE* datei) { return std::fclose(datei) == 0; }
 
 #endif
 

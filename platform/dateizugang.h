@@ -52,5 +52,9 @@ bool DateiKuerzen(std::FILE* datei, std::int64_t laenge);
 bool DateiSperren(std::FILE* datei, int wartezeitMs);
 // Gives the lock up again; closing the file does so as well.
 void DateiEntsperren(std::FILE* datei);
+// Closes a file whose lock DateiSperren took, the lock given up with it: on Linux by the close
+// itself, on Windows by DateiEntsperren first, as Windows frees the locks of a closed file
+// only some time later. False when the close failed.
+bool GesperrtSchliessen(std::FILE* datei);
 
 }  // namespace vako::plattform

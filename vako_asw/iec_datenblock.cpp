@@ -278,6 +278,17 @@ KanalTag* TagDesEintrags(std::string_view stempel, Tagesstand& stand) {
 
 constexpr std::uint32_t Vollstundenbit = std::uint32_t{1} << 24;
 
+// The first eight bytes of a key for the stamp's date (twelve digits) and its hour (up to 22) plus one.
+std::uint64_t StundeDanach(std::string_view stempel, int stunde) {
+    std::array<char, sizeof(std::uint64_t)> naechste;
+    std::memcpy(naechste.data(), stempel.data(), naechste.size());
+    naechste[6] = static_cast<char>('0' + (stunde + 1) / 10);
+    naechste[7] = static_cast<char>('0' + (stunde + 1) % 10);
+    std::uint64_t datumStunde = 0;
+    std::memcpy(&datumStunde, naechste.data(), sizeof datumStunde);
+    return datumStunde;
+}
+
 // True when the stamp (of key `schluessel`, not a full hour) lies in the gas day of the full hour
 // after it, whose key is `vorher`. A gas day ends at a whole local hour, that hour's first moment
 // included, and the zone moves the time by whole hours: the times after a full hour up to the
@@ -293,13 +304,7 @@ bool InDerNaechstenVollstunde(std::string_view stempel, const Stundenschluessel&
     const int tag = (stempel[4] - '0') * 10 + (stempel[5] - '0');
     const int stunde = (stempel[6] - '0') * 10 + (stempel[7] - '0');
     if (tag < 1 || tag > 27 || stunde > 22) return false;
-    std::array<char, sizeof(std::uint64_t)> naechste;
-    std::memcpy(naechste.data(), stempel.data(), naechste.size());
-    naechste[6] = static_cast<char>('0' + (stunde + 1) / 10);
-    naechste[7] = static_cast<char>('0' + (stunde + 1) % 10);
-    std::uint64_t datumStunde = 0;
-    std::memcpy(&datumStunde, naechste.data(), sizeof datumStunde);
-    return datumStunde == vorher.datumStunde;
+    return StundeDanach(stempel, stunde) == vorher.datumStunde;
 }
 
 // True when the stamp of a full hour (key `schluessel`) lies in the gas day of the stamp read
@@ -319,14 +324,34 @@ bool InDerselbenStunde(std::string_view stempel, const Stundenschluessel& schlue
     return (lokal >= 24 ? lokal - 24 : lokal < 0 ? lokal + 24 : lokal) != gTelegramm.Tageswechsel;
 }
 
+// True when the stamp of a full hour (key `schluessel`) lies in the gas day of the full hour after
+// it (key `vorher`) on the same UTC date, in the same zone of a sign and two digits. Taken where
+// neither local time leaves the stamp's date: there a full hour belongs to the day before up to
+// and including the day-change hour, so that the two differ only when the stamp's is that hour.
+bool EineVollstundeZuvor(std::string_view stempel, const Stundenschluessel& schluessel,
+                         const Stundenschluessel& vorher) {
+    if (schluessel.zoneUndVollstunde != vorher.zoneUndVollstunde || !ZwoelfZiffern(stempel)) return false;
+    int zone = 0;
+    if (!UeblicheZone(stempel, zone)) return false;
+    const int stunde = (stempel[6] - '0') * 10 + (stempel[7] - '0');
+    if (stunde > 22 || StundeDanach(stempel, stunde) != vorher.datumStunde) return false;
+    const int lokal = stunde + zone;
+    return lokal >= 0 && lokal <= 22 && lokal != gTelegramm.Tageswechsel;
+}
+
+// Whether the stamp of a new key lies in the gas day of the one before (key `vorher`), by the one
+// of the three tests above that can hold for it: the first for a stamp that is no full hour, the
+// second for a full hour after one that is none, the third for a full hour after a full hour.
+bool ImTagZuvor(std::string_view stempel, const Stundenschluessel& schluessel, const Stundenschluessel& vorher) {
+    if ((schluessel.zoneUndVollstunde & Vollstundenbit) == 0)
+        return InDerNaechstenVollstunde(stempel, schluessel, vorher);
+    if ((vorher.zoneUndVollstunde & Vollstundenbit) == 0) return InDerselbenStunde(stempel, schluessel, vorher);
+    return EineVollstundeZuvor(stempel, schluessel, vorher);
+}
+
 // TagDesProfileintrags of a stamp whose key is not that of the entry before.
-// Of the two tests only the first can hold for a stamp that is no full hour, only the second for one that is.
 KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& schluessel, Tagesstand& stand) {
-    const Stundenschluessel& vorher = stand.stundenschluessel;
-    const bool vollstunde = (schluessel.zoneUndVollstunde & Vollstundenbit) != 0;
-    const bool gleicherTag =
-        stand.schluesselGesetzt && (vollstunde ? InDerselbenStunde(stempel, schluessel, vorher)
-                                               : InDerNaechstenVollstunde(stempel, schluessel, vorher));
+    const bool gleicherTag = stand.schluesselGesetzt && ImTagZuvor(stempel, schluessel, stand.stundenschluessel);
     KanalTag* tag = gleicherTag ? KanalTagListe : TagDesEintrags(stempel, stand);
     stand.stundenschluessel = schluessel;
     stand.schluesselGesetzt = true;
@@ -336,7 +361,7 @@ KanalTag* TagDerNeuenStunde(std::string_view stempel, const Stundenschluessel& s
 // TagDesEintrags of a checked load-profile stamp (twelve digits, then its zone). Its gas day
 // follows from date, hour and zone, and from the minutes and seconds only as to whether both
 // are 0: a stamp that agrees in these with the one before joins the same day, uncomputed, and
-// so do the stamps that the two tests above find in the day of the one before.
+// so do the stamps that the tests above find in the day of the one before.
 [[gnu::always_inline]] inline KanalTag* TagZumSchluessel(std::string_view stempel, const Stundenschluessel& schluessel,
                                                       Tagesstand& stand) {
     if (stand.schluesselGesetzt && schluessel == stand.stundenschluessel) return KanalTagListe;
@@ -389,10 +414,6 @@ void KanalwertSetzen(KanalWert& k, std::string_view wert, int32_t status) {
     k.Status = status;
 }
 
-// KanalwertSetzen of the reading zeile[ab, ab + n), into the field of a new line. One of at most
-// the field's width that has sixteen bytes of its line up to its end is padded with blanks in
-// one vector step: the bytes before it in the line are taken along, blanked and moved to the
-// field's start, NULs behind them, as the new field holds them there.
 // Whether a reading (without its suffix) that ends at `ende` of its line is padded in one vector step.
 constexpr bool WertImStueck(std::size_t laenge, std::size_t ende) {
     return laenge <= WertBreite && ende >= StueckBreite && StueckBreite <= Wertfeld::Raum;
@@ -413,6 +434,10 @@ constexpr bool WertImStueck(std::size_t laenge, std::size_t ende) {
     });
 }
 
+// KanalwertSetzen of the reading zeile[ab, ab + n), into the field of a new line. One of at most
+// the field's width that has sixteen bytes of its line up to its end is padded with blanks in
+// one vector step: the bytes before it in the line are taken along, blanked and moved to the
+// field's start, NULs behind them, as the new field holds them there.
 void KanalwertAusZeile(KanalWert& k, std::string_view zeile, std::size_t ab, std::size_t n, int32_t status) {
     std::string_view wert = zeile.substr(ab, n);
     k.Suffix = SuffixAbtrennen(wert);
@@ -643,8 +668,8 @@ void LesungNehmen(Zeilenform& f, std::size_t k, std::string_view zeile, std::siz
     if (f.imStueck[k]) f.wertSpuren[k] = LetzteSpuren(wert.size());
 }
 
-// The Onr zeile[20, 20 + onr.size()) in the form: one of decimal digits alone, that OnrLesen
-// reads as two words, kept to digits, so that every line of the form has such an Onr.
+// The Onr zeile[20, 20 + onr.size()) in the form: one of at most sixteen decimal digits alone, as
+// OnrLesen reads it in words, kept to digits, so that every line of the form has such an Onr.
 void OnrNehmen(Zeilenform& f, std::string_view onr, std::array<Bytegrenzen, FormStueckeMax * StueckBreite>& b) {
     constexpr std::size_t ab = StempelBreite + 5;
     f.onrZiffern = onr.size() <= StueckBreite && std::all_of(onr.begin(), onr.end(), IstZiffer);
@@ -725,9 +750,6 @@ bool AchtZiffernWort(std::uint64_t w) {
     return (w & Hoch) == Drei && ((w + 0x0606060606060606ULL) & Hoch) == Drei;
 }
 
-// GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
-// digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
-// bytes before it in the line taken as leading zeros; its value is saturated as there.
 // The sixteen bytes of a line up to `ende`, the lanes `ziffern` kept and the others '0', as two
 // words of eight; `vorn` holds the first eight.
 struct Zifferworte {
@@ -751,6 +773,9 @@ struct Zifferworte {
     return static_cast<int>(wert < Groesste ? wert : Groesste);
 }
 
+// GanzzahlLesen of the Onr field, a view into the line `zeile`. The usual one of at most 16
+// digits with sixteen bytes of its line up to its end is read as two words of eight digits, the
+// bytes before it in the line taken as leading zeros; its value is saturated as there.
 int OnrLesen(std::string_view zeile, std::string_view onr) {
     const std::size_t ende = static_cast<std::size_t>(onr.data() - zeile.data()) + onr.size();
     if constexpr (std::endian::native == std::endian::little) {
@@ -766,9 +791,9 @@ int OnrLesen(std::string_view zeile, std::string_view onr) {
 [[gnu::always_inline]] inline int FormOnrLesen(const Zeilenform& f, std::string_view zeile) {
     constexpr std::size_t ab = StempelBreite + 5;
     if constexpr (std::endian::native == std::endian::little) {
-        // Digits alone, with the stamp before them: two words of digits.
+        // Digits alone, with the stamp before them: up to eight as one word, whose value always
+        // fits, more as two.
         if (f.onrWortMaske != 0) {
-            // At most eight digits: one word, whose value always fits.
             std::uint64_t w = 0;
             std::memcpy(&w, zeile.data() + ab + f.onrLaenge - sizeof w, sizeof w);
             constexpr std::uint64_t Nullen = 0x3030303030303030ULL;
@@ -809,9 +834,6 @@ Eintrag EintragNehmen(const Eintragsteile& t, Tagesstand& stand) {
     return Eintrag::Gelesen;
 }
 
-// The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
-// in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
-// words and the readings only for a job that keeps the lines.
 // The hex words of the line before in a run of one form, the line's status word first and then the
 // channels': their four bytes (0 before the first line, as no hex digit is) and their values. A
 // word is mostly the same as in the line before, and then its value too.
@@ -832,6 +854,9 @@ struct VorigeWoerter {
     return vorige.werte[i];
 }
 
+// The entry of a line of the form, as EintragNehmen takes the parts that EintragZerlegen finds
+// in it: the form gives the places of the parts, the channels' suffixes and lanes. The status
+// words and the readings only for a job that keeps the lines.
 [[gnu::always_inline]] inline void FormzeileNehmen(const Zeilenform& f, std::string_view zeile, Tagesstand& stand,
                                                    bool nurTage, VorigeWoerter& vorige) {
     // A form is at least sixteen bytes long.

@@ -604,11 +604,11 @@ std::string Gastag(Datum d, int stunde, int minute, int zone, int tageswechsel) 
     return Zwei(d.jahr) + "-" + Zwei(d.monat) + "-" + Zwei(d.tag);
 }
 
-// Three UTC days back from the end of `bis` in steps of six minutes, in every zone and with
-// day-change hours about the zone's: the days and their line counts as the definition of the
-// gas day gives them, across month ends, a leap day and a day that no month has. Zones beyond
-// twelve hours count as twelve.
-TEST(LastprofilLesen, GastageInSechsMinutenSchritten) {
+// Three UTC days back from the end of `bis` in steps of `schritt` minutes (a divisor of 60), in
+// every zone and with day-change hours about the zone's: the days and their line counts as the
+// definition of the gas day gives them, across month ends, a leap day and a day that no month has.
+// Zones beyond twelve hours count as twelve.
+void GastageInSchrittenPruefen(int schritt) {
     // 31 April passes the stamp check; its day steps go through 1 May and back to 30 April.
     const std::vector<Datum> letzte = {{24, 3, 1}, {24, 5, 1}, {23, 1, 1}, {24, 2, 28}, {24, 3, 28}, {24, 4, 31}};
     for (const Datum& bis : letzte)
@@ -626,7 +626,7 @@ TEST(LastprofilLesen, GastageInSechsMinutenSchritten) {
                 // Hours 24 to 29 pass the stamp check too; they move into the next day with the zone.
                 for (int tag = 0; tag < 3; ++tag, d = TagZurueck(d))
                     for (int stunde = 29; stunde >= 0; --stunde)
-                        for (int minute = 54; minute >= 0; minute -= 6) {
+                        for (int minute = 60 - schritt; minute >= 0; minute -= schritt) {
                             zeilen.push_back(Zwei(d.jahr) + Zwei(d.monat) + Zwei(d.tag) + Zwei(stunde) + Zwei(minute) +
                                              "00" + zonentext + "00010" "1;0001100)");
                             const std::string g = Gastag(d, stunde, minute, zone, tageswechsel);
@@ -644,10 +644,18 @@ TEST(LastprofilLesen, GastageInSechsMinutenSchritten) {
                 Umgebung u;
                 vako::asw::QuelleLesenIEC(u.Telegramm(Zeilen(zeilen)), false);
                 const std::string fall = Zwei(bis.monat) + "-" + Zwei(bis.tag) + " " + zonentext + " " +
-                                         std::to_string(tageswechsel);
+                                         std::to_string(tageswechsel) + " " + std::to_string(schritt);
                 EXPECT_EQ(Fehlertext(), "") << fall;
                 EXPECT_EQ(Tage(), erwartet) << fall;
             }
+}
+
+TEST(LastprofilLesen, GastageInSechsMinutenSchritten) { GastageInSchrittenPruefen(6); }
+
+// Full hours one behind the other, and half hours between full ones.
+TEST(LastprofilLesen, GastageInStundenSchritten) {
+    GastageInSchrittenPruefen(60);
+    GastageInSchrittenPruefen(30);
 }
 
 // A line among lines of one form that fails: the message of its first faulty field, the lines
