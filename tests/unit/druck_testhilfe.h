@@ -16,6 +16,7 @@
 
 #include "auftrag.h"
 #include "lastprofiltag.h"
+#include "testdateien.h"
 #include "telegrammdaten.h"
 #include "zahlformat.h"
 
@@ -95,7 +96,8 @@ class TempOrdner {
 public:
     TempOrdner() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("vako_druck_") + info->test_suite_name() + "_" + info->name();
+        // The run's token keeps test programs of several builds, run at once, apart.
+        std::string name = "vako_druck_" + testdateien::Laufkennung() + "_" + info->test_suite_name() + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
         pfad_ = std::filesystem::temp_directory_path() / name;

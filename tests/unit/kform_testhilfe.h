@@ -11,6 +11,7 @@
 
 #include "auftrag.h"
 #include "quellelesen_k.h"
+#include "testdateien.h"
 
 namespace kform_test {
 
@@ -45,7 +46,8 @@ inline std::string Kopfzeile(const std::string& k18 = " 00240003") {
 // A file of the test's own below the temporary folder holding `inhalt` byte for byte.
 inline std::filesystem::path TempDatei(const std::string& inhalt) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("vako_kform_") + info->test_suite_name() + "_" + info->name() + ".txt";
+    // The run's token keeps test programs of several builds, run at once, apart.
+    std::string name = "vako_kform_" + testdateien::Laufkennung() + "_" + info->test_suite_name() + "_" + info->name() + ".txt";
     for (char& c : name)
         if (c == '/') c = '_';
     std::filesystem::path pfad = std::filesystem::temp_directory_path() / name;
