@@ -312,6 +312,12 @@ double Zaehlerdifferenzen::Abschliessen(std::string_view a, std::string_view b, 
     return DifferenzDerWerte(a, wert_, b, wertB);
 }
 
+void Zaehlerdifferenzen::TeilerSetzen() {
+    teilerStellen_ = messzahl_.Stellen;
+    teiler_ = 1.0;
+    for (int i = 0; i < teilerStellen_; ++i) teiler_ *= 10.0;  // each product an integer below 2^53
+}
+
 double Zaehlerdifferenzen::Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d) {
     return Ueberlauf(a, b, wertB, d);
 }

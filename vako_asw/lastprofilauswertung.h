@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +84,7 @@ public:
         if (b.data() != text_ || b.size() != laenge_ || !messwert_ || a.size() > 16) return Neu(a, b);
         const double wertB = wert_;
         // b, kept unchanged in place, is the text messzahl_ was read from.
-        messwert_ = MesswertNachlesen(a, b, messzahl_);
+        if (!LetzteZifferNachlesen(a, b)) messwert_ = MesswertNachlesen(a, b, messzahl_);
         text_ = a.data();
         laenge_ = a.size();
         if (!messwert_) return Abschliessen(a, b, wertB);
@@ -95,6 +97,30 @@ public:
     int Stellen() const { return stellen_; }
 
 private:
+    static std::uint64_t Wort(const char* z) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, z, sizeof w);
+        return w;
+    }
+    // MesswertNachlesen(a, b, messzahl_) for a text of 9 to 16 characters that differs from b
+    // in its last character alone, a digit in both, as most steps of a walk do: the kept
+    // digits with that one changed, over the kept 10^Stellen.
+    bool LetzteZifferNachlesen(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (std::endian::native != std::endian::little || n != b.size() || n < 9) return false;
+        const unsigned neu = static_cast<unsigned char>(a[n - 1]) - unsigned{'0'};
+        const unsigned alt = static_cast<unsigned char>(b[n - 1]) - unsigned{'0'};
+        // The second word without its top byte, the last character.
+        if (neu > 9 || alt > 9 || Wort(a.data()) != Wort(b.data()) ||
+            ((Wort(a.data() + n - 8) ^ Wort(b.data() + n - 8)) << 8) != 0)
+            return false;
+        if (teilerStellen_ != messzahl_.Stellen) TeilerSetzen();
+        messzahl_.Ziffern = messzahl_.Ziffern - alt + neu;
+        messzahl_.Wert = static_cast<double>(messzahl_.Ziffern) / teiler_;
+        return true;
+    }
+    // teiler_ = 10^Stellen of messzahl_, exact: a reading of the usual form has at most 15 digits.
+    void TeilerSetzen();
     // Differenz of a text read whole, against b read anew unless it is the kept one.
     double Neu(std::string_view a, std::string_view b);
     // The kept value and decimals of a, read into messzahl_ or not, and the difference.
@@ -108,6 +134,8 @@ private:
     int stellen_ = 0;
     bool messwert_ = false;  // the kept text is of the usual form, read into messzahl_
     Messzahl messzahl_;
+    int teilerStellen_ = 0;
+    double teiler_ = 1.0;  // 10^teilerStellen_
 };
 // Billing period 0..100 whose maximum lies in the stamp's gas month, or -1.
 int AbrechnungIndexSuchen(std::string_view zeitstempel, int kanal);

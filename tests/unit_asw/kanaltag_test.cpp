@@ -49,6 +49,28 @@ TEST(KanalTag, VerkettungInLesereihenfolge) {
     delete d3;
 }
 
+// A channel's numbers keep the ends of their ranges: four hex status digits, the suffix of a
+// byte far below 'a' and of the highest letter, flags of every bit and the day-change mark,
+// a consumption of many decimals.
+TEST(KanalTag, KanalwerteBehaltenDieEndenIhrerBereiche) {
+    LastprofilZeile z(nullptr, 1, Stempel, 1);
+    z.KanalSetzen(0, "   123.45", -224, 0xFFFF);  // the suffix of the byte 0x80
+    z.KanalSetzen(1, "   123.45", 27, 0x8000);
+    z.Kanal[0].Flags = 0x8F;
+    z.Kanal[1].Flags = -1;
+    z.Kanal[0].Verbrauch.Setzen(22, -1234567.890123);
+    EXPECT_EQ(z.Kanal[0].Status, 0xFFFF);
+    EXPECT_EQ(z.Kanal[0].Suffix, -224);
+    EXPECT_EQ(z.Kanal[1].Status, 0x8000);
+    EXPECT_EQ(z.Kanal[1].Suffix, 27);
+    EXPECT_EQ(z.Kanal[0].Flags, 0x8F);
+    EXPECT_EQ(z.Kanal[1].Flags, -1);
+    EXPECT_EQ(z.Kanal[0].Verbrauch.Stellen(), 22);
+    EXPECT_EQ(z.Kanal[0].Verbrauch.Wert(), -1234567.890123);
+    EXPECT_TRUE(z.Kanal[1].Verbrauch.Leer());
+    EXPECT_EQ(z.Kanal[1].Verbrauch.Text(), "");
+}
+
 TEST(KanalTag, ZeilenUndEintraegeVerkettet) {
     LastprofilZeile* z1 = new LastprofilZeile(nullptr, 2, Stempel, 0x1001);
     LastprofilZeile* z2 = new LastprofilZeile(z1, 1, "240301231500+01x", 1);

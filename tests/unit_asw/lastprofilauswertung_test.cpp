@@ -60,9 +60,10 @@ TEST_F(Lastprofilauswertung, ZaehlerdifferenzenEinesGangs) {
 }
 
 // A walk whose newer readings differ from the ones before in every way a reading is taken
-// apart: in the last digits, across the '.', in the first of the last eight characters or
-// before them, not at all, by a blank, by bytes beside the digits (':', '/', a digit's byte
-// with the high bit set) and by the '.' moved; texts of 8, 9, 12, 16 and 17 characters.
+// apart: in the last digit alone, in the last digits, across the '.', in the first of the last
+// eight characters or before them, not at all, by a blank, by bytes beside the digits (':',
+// '/', a digit's byte with the high bit set) and by the '.' moved; texts of 8, 9, 12, 16 and
+// 17 characters.
 // Each difference and each count of decimals is the one of the two values written here.
 TEST_F(Lastprofilauswertung, ZaehlerdifferenzenJederArtVonAbweichung) {
     struct Lesung {
@@ -77,7 +78,9 @@ TEST_F(Lastprofilauswertung, ZaehlerdifferenzenJederArtVonAbweichung) {
          {"0002200001:5", 2200001.0, 0}, {"0002200002.5", 2200002.5, 1}, {"000220000\xB3.5", 220000.0, 1},
          {"0002200003.5", 2200003.5, 1}, {"0002200003/5", 2200003.0, 0}, {"0002200003.5", 2200003.5, 1},
          {"00022000035.", 22000035.0, 0}, {"000220000.35", 220000.35, 2}, {"000220000.40", 220000.40, 2}},
-        {{"   1234.5", 1234.5, 1}, {"   1234.9", 1234.9, 1}, {"  11234.9", 11234.9, 1}, {"  11235.0", 11235.0, 1}},
+        {{"   1234.5", 1234.5, 1}, {"   1234.9", 1234.9, 1}, {"   1234.0", 1234.0, 1}, {"   1234.:", 1234.0, 1},
+         {"   1234.1", 1234.1, 1}, {"   1234.\xB5", 1234.0, 1}, {"   1234.2", 1234.2, 1}, {"   12345.", 12345.0, 0},
+         {"   123451", 123451.0, 0}, {"   123459", 123459.0, 0}, {"  11234.9", 11234.9, 1}, {"  11235.0", 11235.0, 1}},
         {{"  1234.5", 1234.5, 1}, {"  1299.5", 1299.5, 1}, {"  1299.7", 1299.7, 1}},
         {{"123456789.012345", 123456789.012345, 6}, {"123456789.112345", 123456789.112345, 6},
          {"123456799.012345", 123456799.012345, 6}},
