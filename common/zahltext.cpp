@@ -142,15 +142,16 @@ std::uint64_t Wort(const char* z) {
     return w;
 }
 
-// The first place at which two texts of the same length n >= 8 differ, n when at none: two
-// words that cover them compared at once.
+// The first place at which two texts of the same length n >= 8 differ, n when at none: a word
+// at a time, the last word ending with the texts (a reading mostly takes two).
 std::size_t ErsteAbweichung(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
-    if (const std::uint64_t vorn = Wort(a.data()) ^ Wort(b.data()); vorn != 0)
-        return static_cast<std::size_t>(std::countr_zero(vorn)) / 8;
-    if (const std::uint64_t hinten = Wort(a.data() + n - 8) ^ Wort(b.data() + n - 8); hinten != 0)
-        return n - 8 + static_cast<std::size_t>(std::countr_zero(hinten)) / 8;
-    return n;
+    for (std::size_t i = 0;; i += 8) {
+        const std::size_t stelle = i + 8 <= n ? i : n - 8;
+        if (const std::uint64_t anders = Wort(a.data() + stelle) ^ Wort(b.data() + stelle); anders != 0)
+            return stelle + static_cast<std::size_t>(std::countr_zero(anders)) / 8;
+        if (stelle + 8 >= n) return n;
+    }
 }
 
 }  // namespace

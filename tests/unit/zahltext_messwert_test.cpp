@@ -101,10 +101,12 @@ TEST(MesswertLesen, JedeBreiteUndJederPunkt) {
 
 // A reading read again from the reading before gives what it gives read alone, wherever the
 // two differ: in their last digits, in a digit further on, in the place of their '.', in
-// blanks, signs and other characters, in their length.
+// blanks, signs and other characters, in their length; readings of more than 16 characters too.
 TEST(MesswertLesen, NachgelesenWieAllein) {
     const std::string vorher[] = {"1126527.8", "   123.45", "      0.5", "  99999.9", "123456789012.345",
-                                  "12345678", "    1234", "   .1234", "9.99", "0001126527.8"};
+                                  "12345678", "    1234", "   .1234", "9.99", "0001126527.8",
+                                  // longer than two words: a change in the middle too
+                                  " 12345678901234.5", "      12345678901.234"};
     const char ersatz[] = {'0', '1', '5', '9', '.', ' ', '-', 'e', 'x', '\0'};
     for (const std::string& v : vorher) {
         Messzahl alt;
