@@ -237,7 +237,7 @@ public:
     }
     // "hh:mm" of two numbers 0..99, each character stored in its place: a text built aside
     // and copied would be read back as a whole right after its parts were stored.
-    void Uhrzeit(int stunde, int minute) {
+    void Uhrzeit(unsigned stunde, unsigned minute) {
         constexpr std::size_t Laenge = 5;
         if (platz_.size() - belegt_ < Laenge) Weitergeben();
         char* p = platz_.data() + belegt_;
@@ -541,7 +541,11 @@ struct Lastlauf {
             }
             break;
         }
-        case Zelle::Art::Uhrzeit: zeile.Uhrzeit(zelle.zahl / 100, zelle.zahl % 100); break;
+        case Zelle::Art::Uhrzeit: {
+            const auto zahl = static_cast<unsigned>(zelle.zahl);  // 0 .. 9999
+            zeile.Uhrzeit(zahl / 100, zahl % 100);
+            break;
+        }
         case Zelle::Art::Summe: zeile.Anfuegen("Summe"); break;
         case Zelle::Art::Text: {
             const std::string_view text = raster.Text(zelle);
