@@ -79,17 +79,24 @@ void BehaltenNachlesen(Zeilenblock& block, std::size_t grenze) {
     }
 }
 
+// The first line feed noted from Pos on, as an index of Bytes, for a Pos in the part searched
+// before; the size of that part (GesuchtBis) when none is noted behind Pos.
+std::size_t NotierterVorschub(Zeilenblock& block) {
+    const std::vector<std::size_t>& lf = block.Vorschuebe;
+    std::size_t& nr = block.VorschubNr;
+    if (nr > 0 && lf[nr - 1] >= block.Pos) nr = 0;
+    while (nr < lf.size() && lf[nr] < block.Pos) ++nr;
+    return nr < lf.size() ? lf[nr] : block.GesuchtBis;
+}
+
 // The first line feed in the n bytes from Pos on (as an index of Bytes), or n + Pos when there
 // is none. The part searched before is looked up; a new part is searched once and noted.
 std::size_t ErsterVorschub(Zeilenblock& block, std::size_t n) {
     const std::size_t bis = block.Pos + n;
     std::size_t von = block.Pos;
     if (von < block.GesuchtBis) {
-        const std::vector<std::size_t>& lf = block.Vorschuebe;
-        std::size_t& nr = block.VorschubNr;
-        if (nr > 0 && lf[nr - 1] >= von) nr = 0;
-        while (nr < lf.size() && lf[nr] < von) ++nr;
-        if (nr < lf.size() && lf[nr] < bis) return lf[nr];
+        const std::size_t lf = NotierterVorschub(block);
+        if (lf < block.GesuchtBis && lf < bis) return lf;
         if (bis <= block.GesuchtBis) return bis;
         von = block.GesuchtBis;
     }
@@ -267,15 +274,31 @@ Zeilenblock& Telegrammleser::NeuerBlock() {
     return Block;
 }
 
+namespace {
+
+// The length of the usual line of a kept file at Pos, with the whole limit read in, as
+// ZeileZeigen takes it: in the part searched before, up to the line feed looked up; behind
+// it in the last pass, which notes none, up to the next one. 0 for any other line.
+std::size_t KurzeZeile(Zeilenblock& block, std::size_t grenze) {
+    if (!block.Behalten || block.Ende - block.Pos < grenze) return 0;
+    if (block.Pos < block.GesuchtBis) {
+        const std::size_t lf = NotierterVorschub(block);
+        if (lf < block.GesuchtBis && lf - block.Pos < grenze) return lf + 1 - block.Pos;
+        return block.Pos + grenze <= block.GesuchtBis ? grenze : 0;
+    }
+    if (block.Notieren) return 0;
+    const char* anfang = block.Bytes.get() + block.Pos;
+    const void* lf = std::memchr(anfang, '\n', grenze);
+    return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) + 1 : grenze;
+}
+
+}  // namespace
+
 int Telegrammleser::ZeileHolen(int max) {
     Zeilenblock& block = TelegrammBlock();
-    // The usual line of the last pass over a kept file: the whole limit lies read in and no
-    // line feed is noted, so the line is simply all up to the next one.
     const std::size_t grenze = max > 0 ? static_cast<std::size_t>(max) + 1 : 1;
-    if (block.Behalten && !block.Notieren && block.Pos >= block.GesuchtBis && block.Ende - block.Pos >= grenze) {
+    if (const std::size_t laenge = KurzeZeile(block, grenze); laenge > 0) {
         const char* anfang = block.Bytes.get() + block.Pos;
-        const void* lf = std::memchr(anfang, '\n', grenze);
-        const std::size_t laenge = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) + 1 : grenze;
         block.Pos += laenge;
         Zeilenpuffer.clear();
         Zeiger = Lesezeiger(std::string_view(anfang, laenge));

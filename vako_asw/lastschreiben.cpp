@@ -159,6 +159,14 @@ std::string Uhrzeittext(int stunde, int minute) {
     return zeit;
 }
 
+// The period index of a time that does not have two digits in each field, read from the
+// time cell as it shows it.
+int MpIndexDerZelle(int stunde, int minute, int periode) {
+    int index = 0;
+    MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);
+    return index;
+}
+
 // A value cell and its time cell, the time kept as the numbers while both have two digits.
 void WertSetzen(Raster& raster, int zeile, int spalte, const Zelle& wert, int stunde, int minute) {
     if (ZweiStellen(stunde) && ZweiStellen(minute)) {
@@ -229,7 +237,7 @@ public:
     }
     // "hh:mm" of two numbers 0..99, each character stored in its place: a text built aside
     // and copied would be read back as a whole right after its parts were stored.
-    void Uhrzeit(int stunde, int minute) {
+    void Uhrzeit(unsigned stunde, unsigned minute) {
         constexpr std::size_t Laenge = 5;
         if (platz_.size() - belegt_ < Laenge) Weitergeben();
         char* p = platz_.data() + belegt_;
@@ -328,7 +336,8 @@ struct Lastlauf {
         if (minute >= 0 && minute < static_cast<int>(imRaster.size())) return imRaster[static_cast<std::size_t>(minute)];
         return minute % periode == 0;
     }
-    const LastprofilZeile* referenz = nullptr;
+    // The channel's value in the reference line: all that is read of that line.
+    const KanalWert* referenz = nullptr;
     Zaehlerdifferenzen differenzen;  // the nodes stay unchanged while the printout is made
     bool vormerkung = false;    // mark for the next value cell
     bool tagesmarke = false;
@@ -369,7 +378,7 @@ struct Lastlauf {
             if (eintrag == 0) MpIndexAusStundeMinute(stunde, minute, &eintrag, gTelegramm.Tageswechsel, periode);
             index = eintrag;
         } else {
-            MpIndexAusZeit(Uhrzeittext(stunde, minute), &index, gTelegramm.Tageswechsel, periode);  // as the cell shows it
+            index = MpIndexDerZelle(stunde, minute, periode);
         }
         int zeile = index + versatz;
         if (raster.Frei(zeile, spalte)) {  // no filler to pass, nothing taken
@@ -394,7 +403,7 @@ struct Lastlauf {
 
     // Called right after the difference of the line's value: its decimals are the ones that
     // reading counted.
-    void WertZelle(const LastprofilZeile& z, int stunde, int minute) {
+    void WertZelle(const KanalWert& w, int stunde, int minute) {
         const int zeile = ZeilePlatzieren(stunde, minute);
         stellen = differenzen.Stellen();
         Zelle zelle;
@@ -407,12 +416,12 @@ struct Lastlauf {
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
         vormerkung = false;
-        referenz = &z;
+        referenz = &w;
     }
 
     void Zeile(const LastprofilZeile& z) {
         const KanalWert& w = Wert(z);
-        if (referenz && w.Suffix != Wert(*referenz).Suffix) vormerkung = true;
+        if (referenz && w.Suffix != referenz->Suffix) vormerkung = true;
         switch (z.Art()) {
         case 1: {
             int stunde = 0;
@@ -420,30 +429,29 @@ struct Lastlauf {
             OrtszeitVon(z, stunde, minute);
             if (!ImRaster(minute)) break;  // off the raster
             if (!referenz) {
-                referenz = &z;
+                referenz = &w;
                 break;
             }
-            const KanalWert& r = Wert(*referenz);
-            q += differenzen.Differenz(w.Wert, r.Wert);
-            if (q < 0 || ((w.Status | r.Status) & Warnbits) != 0) vormerkung = true;
-            WertZelle(z, stunde, minute);
+            q += differenzen.Differenz(w.Wert, referenz->Wert);
+            if (q < 0 || ((w.Status | referenz->Status) & Warnbits) != 0) vormerkung = true;
+            WertZelle(w, stunde, minute);
             break;
         }
         case 8: vormerkung = true; break;
         case 10:
         case 28:
             if ((w.Status & Ablesebit) == 0) break;
-            if (referenz) q += differenzen.Differenz(w.Wert, Wert(*referenz).Wert);
+            if (referenz) q += differenzen.Differenz(w.Wert, referenz->Wert);
             vormerkung = true;
-            referenz = &z;
+            referenz = &w;
             break;
         case 11:
         case 29:
-            if (w.Status & Ablesebit) referenz = &z;
+            if (w.Status & Ablesebit) referenz = &w;
             break;
         default: break;
         }
-        if (!referenz) referenz = &z;
+        if (!referenz) referenz = &w;
     }
 
     // A day is complete when every data row of the block holds its value.
@@ -533,7 +541,11 @@ struct Lastlauf {
             }
             break;
         }
-        case Zelle::Art::Uhrzeit: zeile.Uhrzeit(zelle.zahl / 100, zelle.zahl % 100); break;
+        case Zelle::Art::Uhrzeit: {
+            const auto zahl = static_cast<unsigned>(zelle.zahl);  // 0 .. 9999
+            zeile.Uhrzeit(zahl / 100, zahl % 100);
+            break;
+        }
         case Zelle::Art::Summe: zeile.Anfuegen("Summe"); break;
         case Zelle::Art::Text: {
             const std::string_view text = raster.Text(zelle);
@@ -608,7 +620,7 @@ struct Lastlauf {
         const LastprofilZeile* erste = start->Zeilen;
         if (erste && !erste->Vorheriger() && start->Vorheriger() && erste->Art() == 1 &&
             (erste->Status & Tageswechselbit) != 0) {
-            referenz = erste;
+            referenz = &Wert(*erste);
             start = start->Vorheriger();
         }
         vorlauf.Beginnen(start, *this);

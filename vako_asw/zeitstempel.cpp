@@ -154,12 +154,15 @@ void ZeitstempelUhrzeit(std::string_view stempel, int& stunde, int& minute) {
 }
 
 // A stamp read whole; kept for the next one when it has twelve digits and the usual length.
-void Uhrzeitfolge::Neu(std::string_view stempel, int& stunde, int& minute) {
-    ZeitstempelUhrzeit(stempel, stunde, minute);
+Uhrzeitfolge::Uhrzeit Uhrzeitfolge::Neu(std::string_view stempel) {
+    Uhrzeit neu{};
+    ZeitstempelUhrzeit(stempel, neu.stunde, neu.minute);
     gueltig_ = stempel.size() == Laenge && ZwoelfZiffern(stempel);
-    if (!gueltig_) return;
-    std::memcpy(vorher_.data(), stempel.data(), Laenge);
-    stunde_ = stunde;
+    if (gueltig_) {
+        std::memcpy(vorher_.data(), stempel.data(), Laenge);
+        stunde_ = neu.stunde;
+    }
+    return neu;
 }
 
 void ZeitMonatVor(Zeitstempelteile& teile) {

@@ -47,11 +47,18 @@ public:
                 return;
             }
         }
-        Neu(stempel, stunde, minute);
+        const Uhrzeit neu = Neu(stempel);
+        stunde = neu.stunde;
+        minute = neu.minute;
     }
 
 private:
-    void Neu(std::string_view stempel, int& stunde, int& minute);
+    // Returned, not written through references: the caller's numbers can stay in registers.
+    struct Uhrzeit {
+        int stunde;
+        int minute;
+    };
+    Uhrzeit Neu(std::string_view stempel);
     static constexpr std::size_t Laenge = 15;  // twelve digits and "+hh"
     std::array<char, Laenge> vorher_{};
     bool gueltig_ = false;  // vorher_ holds a stamp of twelve digits and the length, read to stunde_

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -47,6 +47,13 @@ bool VortagBilden(const std::string& datum, char (&vortag)[8]) {
     if (datum.size() != 8 || datum[2] == '\0' || datum[5] == '\0') return false;
     const int jj = ZweiZiffern(datum, 0), monat = ZweiZiffern(datum, 3), tag = ZweiZiffern(datum, 6);
     if (jj < 0 || monat < 1 || monat > 12) return false;
+    if (tag >= 2 && tag <= 28) {
+        // Most days: the year and month as they stand, the day before in the same month.
+        const char text[8] = {datum[0], datum[1], '-', datum[3], datum[4], '-', static_cast<char>('0' + (tag - 1) / 10),
+                              static_cast<char>('0' + (tag - 1) % 10)};
+        std::memcpy(vortag, text, sizeof text);
+        return true;
+    }
     const int jahr = jj < 99 ? 2000 + jj : 1900 + jj;
     if (tag < 1 || tag > Monatslaenge(jahr, monat)) return false;
     int vj = jahr, vm = monat, vt = tag - 1;
@@ -68,7 +75,8 @@ bool VortagBilden(const std::string& datum, char (&vortag)[8]) {
 // before made in place (the move asks this once per day, the days at a month's end included).
 bool IstFolgetag(const LastprofilTag& tag, const LastprofilTag& spaeter) {
     char vortag[8];
-    if (VortagBilden(spaeter.Datum, vortag)) return tag.Datum == std::string_view(vortag, sizeof vortag);
+    if (VortagBilden(spaeter.Datum, vortag))
+        return tag.Datum.size() == sizeof vortag && std::memcmp(tag.Datum.data(), vortag, sizeof vortag) == 0;
     return IstVorigerTag(tag.Datum, spaeter.Datum);
 }
 

@@ -334,6 +334,44 @@ TEST(VonVornZeigen, DieBehaltenenStueckeOhneNeuesLesenUndEinGewoehnlicherBlockVo
     }
 }
 
+TEST(ZeileHolen, ImBehaltenenTelegrammDieZeilenWieZeileLesen) {
+    // A reader keeps its file, takes some lines with one limit (noting their line feeds), is
+    // rewound and takes all lines with another limit, noting or in its last pass: each the
+    // line ZeileLesen gives, in the noted part, behind it and at the file's end alike.
+    std::string inhalt;
+    for (int i = 0; i < 12; ++i)
+        inhalt += "abcdefg\nxy\n\n" + std::string(static_cast<std::size_t>(30 + i), 'z') + "\n" + std::string("a\0b\r\n", 5);
+    inhalt += "ende-ohne-lf";
+    for (const int max : {2, 6, 200}) {
+        const std::vector<std::string> erwartet = AlleZeilen(inhalt, max);
+        for (const int ersteMax : {2, 6, 200}) {
+            for (const int ersteZeilen : {0, 5, 9999}) {
+                for (const bool letzter : {false, true}) {
+                    const std::string was = "max " + std::to_string(max) + " erst " + std::to_string(ersteMax) + " mal " +
+                                            std::to_string(ersteZeilen) + (letzter ? " letzter" : "");
+                    std::FILE* datei = DateiMit(inhalt);
+                    vako::Telegrammleser leser;
+                    leser.Quelldatei = datei;
+                    leser.Block = vako::Zeilenblock(datei);
+                    vako::BehaltendZurueckspulen(leser.Block);
+                    for (int i = 0; i < ersteZeilen && leser.ZeileHolen(ersteMax) > 0; ++i) {
+                    }
+                    vako::VonVornZeigen(leser.Block);
+                    if (letzter) vako::LetzterDurchgang(leser.Block);
+                    std::vector<std::string> zeilen;
+                    for (int n; (n = leser.ZeileHolen(max)) > 0;) {
+                        EXPECT_EQ(static_cast<std::size_t>(n), leser.Zeiger.zeile.size()) << was;
+                        EXPECT_EQ(leser.Zeiger.pos, 0u) << was;
+                        zeilen.emplace_back(leser.Zeiger.zeile);
+                    }
+                    EXPECT_EQ(zeilen, erwartet) << was;
+                    std::fclose(datei);
+                }
+            }
+        }
+    }
+}
+
 TEST(Zurueckspulen, LiestVonVornUndVergisstDasVorausGelesene) {
     std::FILE* datei = DateiMit("eins\r\nzwei\r\ndrei\r\n");
     vako::Zeilenblock block(datei);
