@@ -210,9 +210,9 @@ void ZeileVerrechnen(LastprofilZeile& zeile, int kanal, const KanalInfo& info, K
 
 // The consumptions of channels [von, bis) in one walk through the days: every channel keeps
 // its own state, so the walk gives what one walk per channel gives. With `zeilentexte` the
-// lines' consumptions are kept.
+// lines' consumptions are kept; `begleiter` is told of every line.
 template <bool zeilentexte>
-void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden) {
+void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden, Zeilenbegleiter* begleiter) {
     std::array<Kanalgang, KanalAnzahl> gaenge{};
     for (int c = von; c < bis; ++c) {
         const auto k = static_cast<std::size_t>(c);
@@ -230,12 +230,13 @@ void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden) {
                     const auto k = static_cast<std::size_t>(c);
                     IntervallVerrechnen<zeilentexte>(*zeile, minute, c, gaenge[k], staende[k]);
                 }
-                continue;
+            } else {
+                for (int c = von; c < bis; ++c) {
+                    const auto k = static_cast<std::size_t>(c);
+                    ZeileVerrechnen(*zeile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
+                }
             }
-            for (int c = von; c < bis; ++c) {
-                const auto k = static_cast<std::size_t>(c);
-                ZeileVerrechnen(*zeile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
-            }
+            if (begleiter) begleiter->Zeile(*tag, *zeile);
         }
         // A running consumption not closed by an interval entry ends with the day.
         for (int c = von; c < bis; ++c) {
@@ -324,7 +325,7 @@ double Zaehlerdifferenzen::Rueckwaerts(std::string_view a, std::string_view b, d
 
 void KanalVerbrauchBerechnen(int kanal) {
     if (kanal < 0 || kanal >= KanalAnzahl) return;
-    VerbrauchBerechnen<true>(kanal, kanal + 1, nullptr);
+    VerbrauchBerechnen<true>(kanal, kanal + 1, nullptr, nullptr);
 }
 
 void KanalMonat::Init(KanalTag** tag) {
@@ -385,14 +386,14 @@ void MonatsTabelleAufbauen() {
     gTelegramm.AnzahlKanalMonate = n;
 }
 
-void LastprofilAuswerten(Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden) {
+void LastprofilAuswerten(Auswertungsumfang umfang, std::vector<Tagesende>* tagesenden, Zeilenbegleiter* begleiter) {
     if (gTelegramm.AnzahlTage == 0) {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
     const int kanaele = KanalZahl();
-    if (umfang == Auswertungsumfang::MitZeilen) VerbrauchBerechnen<true>(0, kanaele, tagesenden);
-    else VerbrauchBerechnen<false>(0, kanaele, tagesenden);
+    if (umfang == Auswertungsumfang::MitZeilen) VerbrauchBerechnen<true>(0, kanaele, tagesenden, begleiter);
+    else VerbrauchBerechnen<false>(0, kanaele, tagesenden, begleiter);
     MonatsTabelleAufbauen();
     const int monate = std::clamp(gTelegramm.AnzahlKanalMonate, 0, KanalMonateRaum);
     for (int r = 0; r < monate; ++r)

@@ -55,9 +55,19 @@ struct Tagesende {
     KanalTag* Tag = nullptr;
     LastprofilZeile* NeuesteZeile = nullptr;
 };
-// With `tagesenden` the walk's day ends are appended there, oldest day first.
+// Told of every line of the evaluation's walk, in time order, with its day: a printout that
+// has to look at every line does so in that walk, while the line is at hand.
+class Zeilenbegleiter {
+public:
+    virtual void Zeile(const KanalTag& tag, const LastprofilZeile& zeile) = 0;
+
+protected:
+    ~Zeilenbegleiter() = default;
+};
+// With `tagesenden` the walk's day ends are appended there, oldest day first; `begleiter` is
+// told of each line after the walk dealt with it.
 void LastprofilAuswerten(Auswertungsumfang umfang = Auswertungsumfang::MitZeilen,
-                         std::vector<Tagesende>* tagesenden = nullptr);
+                         std::vector<Tagesende>* tagesenden = nullptr, Zeilenbegleiter* begleiter = nullptr);
 void KanalVerbrauchBerechnen(int kanal);
 void MonatsTabelleAufbauen();
 // "%9.*f" of a consumption with `stellen` decimals.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "auftrag.h"
 #include "ausgabedatei.h"
@@ -77,7 +78,6 @@ struct Monatslauf {
     int monat = 0;
     std::array<unsigned char, KanalAnzahl> marken{};
     unsigned char vorkommnis = 0;
-    const LastprofilZeile* vorigeIntervallzeile = nullptr;
     std::string seitendatum;
     std::string letzterStempel;
 
@@ -85,27 +85,6 @@ struct Monatslauf {
         AswMonatKopfSchreiben(aus, seitendatum, seite);
         AswMonatSpaltenKopfSchreiben(aus);
         zeilen = Kopfzeilen;
-    }
-
-    void Markieren(const LastprofilZeile& z) {
-        switch (z.Art()) {
-        case 1:
-            if (vorigeIntervallzeile) {
-                // Only the printed channels: the marks of the others are never read.
-                for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-                    if (z.Kanal[i].Suffix != vorigeIntervallzeile->Kanal[i].Suffix) marken[i] = 1;
-            }
-            vorigeIntervallzeile = &z;
-            break;
-        case 8: marken.fill(1); break;
-        case 11:
-        case 29: NurStatusMarken(z); break;
-        default: break;
-        }
-    }
-    void NurStatusMarken(const LastprofilZeile& z) {
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-            if (z.Kanal[i].Status & 0x2) marken[i] = 1;
     }
 
     void ZeileDrucken(const LastprofilZeile& z) {
@@ -138,46 +117,79 @@ struct Monatslauf {
     }
 };
 
-// A second walk a few lines ahead of the printout's, through the same days and lines,
-// which fetches what the printout reads of the lines it passes: the status word beside the
-// links, and the channels' letters. The walk along the links is bound by their loads.
-struct Vorlauf {
-    const KanalTag* tag = nullptr;
+// A day-change line to print, with the marks its row shows.
+struct Wechselzeile {
     const LastprofilZeile* zeile = nullptr;
-    int n = 0;
+    std::array<unsigned char, KanalAnzahl> marken{};
+};
 
-    void Beginnen(const KanalTag* start, const LastprofilZeile* erste, int kanaele) {
-        tag = start;
-        zeile = erste;
-        n = kanaele;
-        for (int i = 0; i < Abstand && zeile; ++i) Weiter();
-    }
-    void Weiter() {
-        if (zeile) zeile = zeile->Vorheriger();
-        while (!zeile && tag) {
-            tag = tag->Vorheriger();
-            zeile = tag ? tag->Zeilen : nullptr;
+// The printout's walk through the lines, from the start line on, taken along in the
+// evaluation's walk: it gathers the marks and the day-change lines to print, which are
+// printed once the month sums are known.
+struct Markenlauf final : Zeilenbegleiter {
+    const LastprofilZeile* start = nullptr;
+    bool tagEndetMitWechsel = false;
+    int n = 0;  // channels printed
+    std::array<unsigned char, KanalAnzahl> marken{};
+    const LastprofilZeile* vorigeIntervallzeile = nullptr;
+    const KanalTag* tag = nullptr;  // the day walked; nullptr before the start line
+    bool gedruckt = false;          // the day's day change is gathered and ends its marks
+    const LastprofilZeile* letzte = nullptr;  // the last line walked; the nodes outlive the walk
+    std::vector<Wechselzeile> wechsel;
+
+    void Zeile(const KanalTag& zeilentag, const LastprofilZeile& z) override {
+        if (!tag && &z != start) return;
+        if (&zeilentag != tag) {
+            tag = &zeilentag;
+            gedruckt = false;
         }
-        if (!zeile) return;
-        __builtin_prefetch(zeile);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) __builtin_prefetch(&zeile->Kanal[i].Suffix);
+        if (gedruckt) {
+            // Past the day's printed day change only clock and reference marks count.
+            if (z.Art() == 8) marken.fill(1);
+            else if (z.Art() == 11 || z.Art() == 29) NurStatusMarken(z);
+            return;
+        }
+        Markieren(z);
+        if (KannTageswechselSein(z) && IstTageswechselzeile(z, OrtszeitVon(z.Zeitstempel, false))) {
+            wechsel.push_back({&z, marken});
+            marken.fill(0);  // the row's printing takes its marks
+            gedruckt = tagEndetMitWechsel;
+        }
+        letzte = &z;
     }
-    static constexpr int Abstand = 4;
+
+    void Markieren(const LastprofilZeile& z) {
+        switch (z.Art()) {
+        case 1:
+            if (vorigeIntervallzeile) {
+                // Only the printed channels: the marks of the others are never read.
+                for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+                    if (z.Kanal[i].Suffix != vorigeIntervallzeile->Kanal[i].Suffix) marken[i] = 1;
+            }
+            vorigeIntervallzeile = &z;
+            break;
+        case 8: marken.fill(1); break;
+        case 11:
+        case 29: NurStatusMarken(z); break;
+        default: break;
+        }
+    }
+    void NurStatusMarken(const LastprofilZeile& z) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+            if (z.Kanal[i].Status & 0x2) marken[i] = 1;
+    }
 };
 
 // The start line: the first line at the local day-change hour of the oldest day that has
 // one, when it is a day-change line; nullptr with the message to set otherwise.
-const LastprofilZeile* Startzeile(KanalTag** starttag, const char** meldung) {
+const LastprofilZeile* Startzeile(const char** meldung) {
     bool stundeGefunden = false;
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
             const Ortszeit o = OrtszeitVon(z->Zeitstempel, false);
             if (o.stunde != gTelegramm.Tageswechsel) continue;
             stundeGefunden = true;
-            if (IstTageswechselzeile(*z, o)) {
-                *starttag = tag;
-                return z;
-            }
+            if (IstTageswechselzeile(*z, o)) return z;
             break;  // the day is given up
         }
     }
@@ -192,44 +204,32 @@ void AswMonatSchreiben() {
         FehlerSetzen(meldung::KeineMesswerte);
         return;
     }
-    LastprofilAuswerten(Auswertungsumfang::NurSummen);  // the lines show readings, never their consumption
-    KanalTag* tag = nullptr;
+    // The start line is found from the stamps alone, ahead of the evaluation, whose walk
+    // takes the printout's along.
     const char* fehler = nullptr;
-    const LastprofilZeile* start = Startzeile(&tag, &fehler);
+    const LastprofilZeile* start = Startzeile(&fehler);
+    const int n = gTelegramm.AnzahlKanaele;
+    Markenlauf marken;
+    marken.start = start;
+    marken.tagEndetMitWechsel = gTelegramm.Tageswechsel >= 2;
+    marken.n = n < 0 ? 0 : n > KanalAnzahl ? KanalAnzahl : n;
+    // The lines show readings, never their consumption.
+    LastprofilAuswerten(Auswertungsumfang::NurSummen, nullptr, start ? &marken : nullptr);
     if (!start) {
         if (ZielSchreiben({})) FehlerSetzen(fehler);  // the target is left empty
         return;
     }
     Monatslauf lauf;
-    const int n = gTelegramm.AnzahlKanaele;
-    lauf.n = n < 0 ? 0 : n > KanalAnzahl ? KanalAnzahl : n;
+    lauf.n = marken.n;
     lauf.seitendatum = OrtszeitVon(start->Zeitstempel).datum;
     lauf.monat = MonatVon(lauf.seitendatum);
     lauf.Kopf();
-    // Every line once, in time order, from the start line to the newest day's last line.
-    const bool tagEndetMitWechsel = gTelegramm.Tageswechsel >= 2;
-    const LastprofilZeile* letzte = nullptr;  // the last line walked; the nodes outlive the walk
-    Vorlauf vorlauf;
-    vorlauf.Beginnen(tag, start, lauf.n);
-    for (const LastprofilZeile* z = start; tag; tag = tag->Vorheriger(), z = tag ? tag->Zeilen : nullptr) {
-        bool gedruckt = false;
-        for (; z; z = z->Vorheriger()) {
-            vorlauf.Weiter();
-            if (gedruckt) {
-                // Past the day's printed day change only clock and reference marks count.
-                if (z->Art() == 8) lauf.marken.fill(1);
-                else if (z->Art() == 11 || z->Art() == 29) lauf.NurStatusMarken(*z);
-                continue;
-            }
-            lauf.Markieren(*z);
-            if (KannTageswechselSein(*z) && IstTageswechselzeile(*z, OrtszeitVon(z->Zeitstempel, false))) {
-                lauf.Tageswechsel(*z, OrtszeitVon(z->Zeitstempel));
-                gedruckt = tagEndetMitWechsel;
-            }
-            letzte = z;
-        }
+    // Every day-change line gathered, in time order, with its marks.
+    for (const Wechselzeile& w : marken.wechsel) {
+        lauf.marken = w.marken;
+        lauf.Tageswechsel(*w.zeile, OrtszeitVon(w.zeile->Zeitstempel));
     }
-    if (letzte) lauf.letzterStempel = letzte->Zeitstempel;
+    if (marken.letzte) lauf.letzterStempel = marken.letzte->Zeitstempel;
     lauf.SeiteSchliessen(lauf.letzterStempel, 1);
     ZielSchreiben(lauf.aus);
 }

@@ -86,6 +86,24 @@ TEST_F(Monatsdruck, ZeilenMarkenUndMonatswechsel) {
     EXPECT_EQ(z.size(), 51u);
 }
 
+// The marks count from the start line on: a clock set and a changed suffix on a day without
+// a line at the day-change hour, and before the start line on its own day, mark no row.
+TEST_F(Monatsdruck, MarkenErstAbDerStartzeile) {
+    druck_asw::ListeBauen({
+        Tag{"24-03-28", {Linie("240329100000+00", 0x0008, 1), Linie("240329120000+00", 0x0001, 1)}, {}},
+        Tag{"24-03-29", {Linie("240330050000+00", 0x0008, 1), Linie("240330060000+00", 0x1001)}, {}},
+        Tag{"24-03-30", {Linie("240331060000+00", 0x1001)}, {}},
+    });
+    AswMonatSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> z = druck_asw::Zeilen(ziel);
+    ASSERT_GE(z.size(), 25u);
+    EXPECT_EQ(z[14], Reihe("30.060000GMT ", 1000, ' ', ' '));
+    EXPECT_EQ(z[15], Reihe("31.060000GMT ", 1000, ' ', ' '));
+    EXPECT_EQ(z[16], Striche);
+    EXPECT_EQ(z.back(), Blanks(60) + "Seite: 1");
+}
+
 // A row that finds the counter above 55 still goes onto the old page and opens the next:
 // 43 rows fit, the 44th stands on both pages. With day change 1 every line is processed,
 // so a day whose lines at 01:mm all carry the day-change bit gives a row for each.
