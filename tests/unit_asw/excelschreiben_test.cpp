@@ -59,6 +59,24 @@ protected:
     }
     static std::string Fehlertext() { return std::string(TextFeld(gAuftrag.FehlerText, sizeof gAuftrag.FehlerText)); }
 
+    // A long table to a Ziel that cannot be opened, then to one that takes no byte: the error
+    // of a short table each time, and no file.
+    void OhneZielPruefen(void (*schreiben)()) {
+        const std::filesystem::path fehlt = ziel_.parent_path() / "fehlt" / "tabelle.xls";
+        ZielSetzen(fehlt.string());
+        schreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 1);
+        EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+        EXPECT_FALSE(std::filesystem::exists(fehlt));
+
+        if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
+        gAuftrag.Fehler = 0;
+        ZielSetzen("/dev/full");
+        schreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 1);
+        EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+    }
+
     std::filesystem::path ziel_;
 };
 
@@ -270,19 +288,7 @@ TEST_F(Excelschreiben, LangeTabelleInStueckenVollstaendig) {
 // file, as a short one does.
 TEST_F(Excelschreiben, LangeTabelleOhneZiel) {
     MaerzInSechsMinuten();
-    const std::filesystem::path fehlt = ziel_.parent_path() / "fehlt" / "tabelle.xls";
-    ZielSetzen(fehlt.string());
-    ExcelLastprofilSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
-    EXPECT_FALSE(std::filesystem::exists(fehlt));
-
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
-    gAuftrag.Fehler = 0;
-    ZielSetzen("/dev/full");
-    ExcelLastprofilSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+    OhneZielPruefen(ExcelLastprofilSchreiben);
 }
 
 TEST_F(Excelschreiben, OhneTageKeineDatei) {
@@ -399,19 +405,7 @@ TEST_F(Excelschreiben, LangesLogbuchInStueckenVollstaendig) {
 // and no file, as a short one does.
 TEST_F(Excelschreiben, LangesLogbuchOhneZiel) {
     LangesLogbuch();
-    const std::filesystem::path fehlt = ziel_.parent_path() / "fehlt" / "logbuch.xls";
-    ZielSetzen(fehlt.string());
-    ExcelLogbuchSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
-    EXPECT_FALSE(std::filesystem::exists(fehlt));
-
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
-    gAuftrag.Fehler = 0;
-    ZielSetzen("/dev/full");
-    ExcelLogbuchSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+    OhneZielPruefen(ExcelLogbuchSchreiben);
 }
 
 }  // namespace
