@@ -33,7 +33,7 @@ void Zielstuecke::Schreiben(std::string& text) {
 }
 
 std::size_t Zielstuecke::Vorrat(std::size_t jeMesswert) {
-    return std::min(Ausgabevorrat(jeMesswert), Stueckgroesse + (std::size_t{1} << 16));
+    return std::min(Ausgabevorrat(jeMesswert), Stueckvorrat);
 }
 
 bool Zielstuecke::Abschliessen(std::string_view rest) {

@@ -28,7 +28,9 @@ class Zielstuecke {
 public:
     // The room a writer's text is given: a piece and what one step of the writer adds.
     static constexpr std::size_t Stueckgroesse = std::size_t{1} << 18;
-    // Ausgabevorrat for a text handed over in pieces: never more than a piece and a block.
+    // The room for a writer's text whose length is not known ahead: a piece and a block.
+    static constexpr std::size_t Stueckvorrat = Stueckgroesse + (std::size_t{1} << 16);
+    // Ausgabevorrat for a text handed over in pieces: never more than Stueckvorrat.
     static std::size_t Vorrat(std::size_t jeMesswert);
     // Hands `text` to the file and empties it once it holds a whole piece.
     void Weitergeben(std::string& text) {

@@ -1,7 +1,7 @@
 // The spreadsheet tables of Vako_Asw: the load-profile table (head, month table, one row per
 // interval entry, newest first) and the logbook table (head, entries oldest first).
-// Called by AswExcel; each table is built as text and written through ZielSchreiben, the long
-// load-profile table in pieces while it is made.
+// Called by AswExcel; each table is built as text and handed to the file in pieces while it
+// is made.
 #include "excelschreiben.h"
 
 #include <algorithm>
@@ -141,9 +141,13 @@ void LastprofilZeilenSchreiben(std::string& tabelle, std::vector<Tagesende>& tag
 }
 
 // The logbook rows, days and entries in time order (oldest first).
-void LogbuchZeilenSchreiben(std::string& aus) {
-    for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger())
-        for (LogbuchEintrag* e = tag->Logbuch; e; e = e->Vorheriger()) e->AusgebenExcel(aus);
+void LogbuchZeilenSchreiben(std::string& aus, Zielstuecke& ziel) {
+    for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
+        for (LogbuchEintrag* e = tag->Logbuch; e; e = e->Vorheriger()) {
+            e->AusgebenExcel(aus);
+            ziel.Weitergeben(aus);
+        }
+    }
 }
 
 }  // namespace
@@ -224,10 +228,13 @@ void ExcelLogbuchSchreiben() {
         return;
     }
     std::string tabelle;
+    Zielstuecke ziel;
+    // The rows go to the file in pieces, so their text is given its room once.
+    tabelle.reserve(Zielstuecke::Stueckvorrat);
     ExcelMessstelleSchreiben(tabelle);
     ExcelLogbuchKopfSchreiben(tabelle);
-    LogbuchZeilenSchreiben(tabelle);
-    if (!ZielSchreiben(tabelle)) FehlerSetzen(meldung::ZielNichtOffen);
+    LogbuchZeilenSchreiben(tabelle, ziel);
+    if (!ziel.Abschliessen(tabelle)) FehlerSetzen(meldung::ZielNichtOffen);
 }
 
 }  // namespace vako::asw

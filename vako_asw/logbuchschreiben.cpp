@@ -58,6 +58,7 @@ void LogbuchSchreiben() {
         return;
     }
     Logbuchlauf lauf;
+    lauf.aus.reserve(Zielstuecke::Stueckvorrat);  // the text never grows past a piece and a page
     lauf.eichpflichtig = gAuftrag.KanName[0] == 'E';
     lauf.seitendatum = gTelegramm.bis;
     lauf.Kopf();

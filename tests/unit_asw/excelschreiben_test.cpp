@@ -59,6 +59,24 @@ protected:
     }
     static std::string Fehlertext() { return std::string(TextFeld(gAuftrag.FehlerText, sizeof gAuftrag.FehlerText)); }
 
+    // A long table to a Ziel that cannot be opened, then to one that takes no byte: the error
+    // of a short table each time, and no file.
+    void OhneZielPruefen(void (*schreiben)()) {
+        const std::filesystem::path fehlt = ziel_.parent_path() / "fehlt" / "tabelle.xls";
+        ZielSetzen(fehlt.string());
+        schreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 1);
+        EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+        EXPECT_FALSE(std::filesystem::exists(fehlt));
+
+        if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
+        gAuftrag.Fehler = 0;
+        ZielSetzen("/dev/full");
+        schreiben();
+        EXPECT_EQ(gAuftrag.Fehler, 1);
+        EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+    }
+
     std::filesystem::path ziel_;
 };
 
@@ -270,19 +288,7 @@ TEST_F(Excelschreiben, LangeTabelleInStueckenVollstaendig) {
 // file, as a short one does.
 TEST_F(Excelschreiben, LangeTabelleOhneZiel) {
     MaerzInSechsMinuten();
-    const std::filesystem::path fehlt = ziel_.parent_path() / "fehlt" / "tabelle.xls";
-    ZielSetzen(fehlt.string());
-    ExcelLastprofilSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
-    EXPECT_FALSE(std::filesystem::exists(fehlt));
-
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that takes no byte";
-    gAuftrag.Fehler = 0;
-    ZielSetzen("/dev/full");
-    ExcelLastprofilSchreiben();
-    EXPECT_EQ(gAuftrag.Fehler, 1);
-    EXPECT_EQ(Fehlertext(), "Ziel-Datei kann nicht geöffnet werden");
+    OhneZielPruefen(ExcelLastprofilSchreiben);
 }
 
 TEST_F(Excelschreiben, OhneTageKeineDatei) {
@@ -353,6 +359,53 @@ TEST_F(Excelschreiben, LogbuchTabelleAeltesteZuerst) {
         "02.03.2024\t10:30:00\tMEZ \t\xC4" "0013\t00345\t 10\tB\tZSV \tUhr gestellt\r\n"
         "02.03.2024\t11:00:00\tMEZ \tB0014\t00000\t 70\t\t    \tx\r\n";
     EXPECT_EQ(testdateien::Lesen(ziel_), erwartet);
+}
+
+// Thirty days of 150 logbook entries each, every one with a text of its own: a logbook table
+// far longer than one piece of the file.
+void LangesLogbuch() {
+    gTelegramm.AnzahlTage = 30;
+    Tagesliste liste;
+    int onr = 0;
+    for (int tag = 1; tag <= 30; ++tag) {
+        for (int i = 0; i < 150; ++i) {
+            ++onr;
+            liste.Eintrag(Format("24-03-%02d", {tag}), Format("2403%02d%02d%02d00+01", {tag, 6 + i / 60, i % 60}), 'A',
+                          onr, 33, onr, 0, Format("Eintrag %05d .........", {onr}));
+        }
+    }
+    liste.Fertig();
+}
+
+// Written in pieces, the logbook table loses, repeats and reorders no entry: each once, oldest
+// first, whole to its text at the row's end.
+TEST_F(Excelschreiben, LangesLogbuchInStueckenVollstaendig) {
+    LangesLogbuch();
+    ExcelLogbuchSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0) << Fehlertext();
+    const std::string tabelle = testdateien::Lesen(ziel_);
+    ASSERT_GT(tabelle.size(), Zielstuecke::Stueckgroesse);
+    int erwartet = 1;
+    for (std::size_t an = 0; an < tabelle.size();) {
+        const std::size_t ende = tabelle.find("\r\n", an);
+        ASSERT_NE(ende, std::string::npos);
+        const std::string zeile = tabelle.substr(an, ende - an);
+        an = ende + 2;
+        if (zeile.size() < 11 || zeile.substr(5, 6) != ".2024\t") continue;
+        const std::string onr = Format("%05d", {erwartet});
+        ASSERT_EQ(zeile.substr(0, 11), Format("%02d.03.2024\t", {(erwartet - 1) / 150 + 1})) << zeile;
+        ASSERT_NE(zeile.find("\tMEZ \tA" + onr.substr(1) + "\t" + onr + "\t 33\t\t"), std::string::npos) << zeile;
+        ASSERT_EQ(zeile.substr(zeile.rfind('\t') + 1), "Eintrag " + onr + " .........") << zeile;
+        ++erwartet;
+    }
+    EXPECT_EQ(erwartet, 30 * 150 + 1);
+}
+
+// A long logbook table whose Ziel cannot be opened, or takes no byte, leaves the same error
+// and no file, as a short one does.
+TEST_F(Excelschreiben, LangesLogbuchOhneZiel) {
+    LangesLogbuch();
+    OhneZielPruefen(ExcelLogbuchSchreiben);
 }
 
 }  // namespace
