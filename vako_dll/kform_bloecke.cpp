@@ -224,31 +224,34 @@ static bool ZweiWerte(const char* p, int32_t* ziel) {
     return true;
 }
 
+// The place of the first byte of the sixteen at `p` that is no digit, 16 when all are.
+static std::size_t ErsteNichtziffer16(const char* p) {
+    const Bytes16 maske = Ziffern16(p);
+    Lang2 l;
+    std::memcpy(&l, &maske, sizeof l);
+    if (~l[0] != 0) return static_cast<std::size_t>(std::countr_zero(~l[0])) / 8;
+    if (~l[1] != 0) return 8 + static_cast<std::size_t>(std::countr_zero(~l[1])) / 8;
+    return 16;
+}
+
 // How many of the n values of six characters from `p` on are six digits before the first
-// that is not: ZiffernLauf without values. Eight values (three vectors) at a time, then four
-// (three words), the lowest byte that is no digit found in the word that shows one.
+// that is not: ZiffernLauf without values. The first byte that is no digit found within the
+// 6 * n bytes: forty-eight bytes a step while all are digits, then sixteen, each step's lowest
+// byte that is none found in the word that shows one; the last bytes value by value.
 static int ZiffernZaehlen(const char* p, int n) {
-    int i = 0;
+    std::size_t b = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        for (; n - i >= 8; i += 8, p += 48)
-            if (!AlleGesetzt(Ziffern16(p) & Ziffern16(p + 16) & Ziffern16(p + 32))) break;
-        for (; n - i >= 4; i += 4, p += 24) {
-            uint64_t falsch = 0;
-            Ziffernwerte(Wort(p), falsch);
-            Ziffernwerte(Wort(p + 8), falsch);
-            Ziffernwerte(Wort(p + 16), falsch);
-            if ((falsch & HoheBits) != 0) break;
-        }
-        for (std::size_t b = 0; i < n && b + 8 <= static_cast<std::size_t>(n - i) * 6; b += 8) {
-            uint64_t falsch = 0;
-            Ziffernwerte(Wort(p + b), falsch);
-            if ((falsch &= HoheBits) != 0)
-                return i + static_cast<int>((b + static_cast<std::size_t>(std::countr_zero(falsch)) / 8) / 6);
-        }
+        const std::size_t bytes = static_cast<std::size_t>(n) * 6;
+        for (; b + 48 <= bytes; b += 48)
+            if (!AlleGesetzt(Ziffern16(p + b) & Ziffern16(p + b + 16) & Ziffern16(p + b + 32))) break;
+        for (; b + 16 <= bytes; b += 16)
+            if (const std::size_t stelle = ErsteNichtziffer16(p + b); stelle < 16)
+                return static_cast<int>((b + stelle) / 6);
     }
-    for (; i < n; ++i, p += 6)
-        if (SechsZiffern(p) < 0) return i;
-    return i;
+    // The value that holds byte b was begun before: its digits are tested again, whole.
+    for (int i = static_cast<int>(b / 6); i < n; ++i)
+        if (SechsZiffern(p + static_cast<std::size_t>(i) * 6) < 0) return i;
+    return n;
 }
 
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
