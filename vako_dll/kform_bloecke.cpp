@@ -224,31 +224,34 @@ static bool ZweiWerte(const char* p, int32_t* ziel) {
     return true;
 }
 
+// The place of the first byte of the sixteen at `p` that is no digit, 16 when all are.
+static std::size_t ErsteNichtziffer16(const char* p) {
+    const Bytes16 maske = Ziffern16(p);
+    Lang2 l;
+    std::memcpy(&l, &maske, sizeof l);
+    if (~l[0] != 0) return static_cast<std::size_t>(std::countr_zero(~l[0])) / 8;
+    if (~l[1] != 0) return 8 + static_cast<std::size_t>(std::countr_zero(~l[1])) / 8;
+    return 16;
+}
+
 // How many of the n values of six characters from `p` on are six digits before the first
-// that is not: ZiffernLauf without values. Eight values (three vectors) at a time, then four
-// (three words), the lowest byte that is no digit found in the word that shows one.
+// that is not: ZiffernLauf without values. The first byte that is no digit found within the
+// 6 * n bytes: forty-eight bytes a step while all are digits, then sixteen, each step's lowest
+// byte that is none found in the word that shows one; the last bytes value by value.
 static int ZiffernZaehlen(const char* p, int n) {
-    int i = 0;
+    std::size_t b = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        for (; n - i >= 8; i += 8, p += 48)
-            if (!AlleGesetzt(Ziffern16(p) & Ziffern16(p + 16) & Ziffern16(p + 32))) break;
-        for (; n - i >= 4; i += 4, p += 24) {
-            uint64_t falsch = 0;
-            Ziffernwerte(Wort(p), falsch);
-            Ziffernwerte(Wort(p + 8), falsch);
-            Ziffernwerte(Wort(p + 16), falsch);
-            if ((falsch & HoheBits) != 0) break;
-        }
-        for (std::size_t b = 0; i < n && b + 8 <= static_cast<std::size_t>(n - i) * 6; b += 8) {
-            uint64_t falsch = 0;
-            Ziffernwerte(Wort(p + b), falsch);
-            if ((falsch &= HoheBits) != 0)
-                return i + static_cast<int>((b + static_cast<std::size_t>(std::countr_zero(falsch)) / 8) / 6);
-        }
+        const std::size_t bytes = static_cast<std::size_t>(n) * 6;
+        for (; b + 48 <= bytes; b += 48)
+            if (!AlleGesetzt(Ziffern16(p + b) & Ziffern16(p + b + 16) & Ziffern16(p + b + 32))) break;
+        for (; b + 16 <= bytes; b += 16)
+            if (const std::size_t stelle = ErsteNichtziffer16(p + b); stelle < 16)
+                return static_cast<int>((b + stelle) / 6);
     }
-    for (; i < n; ++i, p += 6)
-        if (SechsZiffern(p) < 0) return i;
-    return i;
+    // The value that holds byte b was begun before: its digits are tested again, whole.
+    for (int i = static_cast<int>(b / 6); i < n; ++i)
+        if (SechsZiffern(p + static_cast<std::size_t>(i) * 6) < 0) return i;
+    return n;
 }
 
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
@@ -378,9 +381,32 @@ static int FolgezeileLesen(Werteplatz& tag, int j, int letzter) {
     return FolgezeileNehmen(tag, j, VorausLesen(tag, j, letzter));
 }
 
+// The known bytes of a line whose first `ab` bytes are digits or field characters: those, the
+// six-digit values behind them and the field behind those, when all are so, so that none is
+// CR, LF or NUL; the CR would stand right behind them within the piece of `stueck` bytes.
+// 0 when they are not so.
+static std::size_t ZiffernUndFeld(const char* anfang, std::size_t stueck, std::size_t ab) {
+    if (ab + KFeldBreite >= stueck) return 0;
+    const int n = static_cast<int>((stueck - ab) / 6);
+    const std::size_t werte = static_cast<std::size_t>(ZiffernLauf(anfang + ab, stueck - ab, nullptr, n)) * 6;
+    const std::size_t bekannt = ab + werte + KFeldBreite;
+    if (bekannt >= stueck || !FeldOhneZeilenende(anfang + ab + werte)) return 0;
+    return bekannt;
+}
+
+// The line at the block's position taken as the line in work behind the `werte` bytes of its
+// values read ahead: the checksum field right behind them and the CR, or more digits before
+// the field (the zeros that fill the last line of a day). False, nothing taken, for another.
+static bool ZeileNachWerten(const char* anfang, std::size_t stueck, std::size_t werte) {
+    if (werte + KFeldBreite < stueck && FeldOhneZeilenende(anfang + werte) && KZeileDirekt(werte + KFeldBreite, true))
+        return true;
+    const std::size_t bekannt = ZiffernUndFeld(anfang, stueck, werte);
+    return bekannt > 0 && KZeileDirekt(bekannt, true);
+}
+
 // The same for a run of lines, as long as each is the usual one: values from its start,
-// then a field of field characters and the CR, which KZeileDirekt takes, and "K23"
-// starting the field. The first line that is not so goes to FolgezeileNehmen with its
+// then a field of field characters (or more digits and such a field) and the CR, which
+// ZeileNachWerten takes, and "K23" starting the field behind the values. The first line that is not so goes to FolgezeileNehmen with its
 // values read ahead.
 static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
     const KBlock& b = gKLeser.Block;
@@ -393,13 +419,32 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
         const int n = static_cast<int>(std::min<long long>(letzterWert - j + 1, static_cast<long long>(stueck / 6)));
         const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.Ziel(j), n) : 0;
         const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
-        if (vorab == 0 || werte + KFeldBreite >= stueck || !FeldOhneZeilenende(anfang + werte) ||
-            !KZeileDirekt(werte + KFeldBreite))
-            return FolgezeileNehmen(tag, j, vorab);
+        if (vorab == 0 || !ZeileNachWerten(anfang, stueck, werte)) return FolgezeileNehmen(tag, j, vorab);
         gKLeser.Zeiger.pos = werte;
         j += vorab;
         if (j > letzterWert || std::string_view(anfang + werte, 3) != "K23") return j;
     }
+}
+
+// The known bytes of the usual line of a new day at the block's position: its head field,
+// its values and the checksum field. 0 for a line that is not so.
+static std::size_t TageszeileBekannt() {
+    const KBlock& b = gKLeser.Block;
+    if (b.Datei != gKLeser.Quelldatei || b.Pos >= b.Ende) return 0;
+    const char* anfang = b.Bytes.get() + b.Pos;
+    const std::size_t stueck = std::min(b.Ende - b.Pos, static_cast<std::size_t>(KZeilenMax) + 1);
+    if (stueck <= KFeldBreite || !FeldOhneZeilenende(anfang)) return 0;
+    return ZiffernUndFeld(anfang, stueck, KFeldBreite);
+}
+
+// NaechsteTageszeile for the load-profile days: the usual line of a day taken at once.
+static bool NaechsteLastprofilzeile() {
+    const std::size_t bekannt = TageszeileBekannt();
+    if (bekannt > 0 && KZeileDirekt(bekannt, true)) {
+        gKLeser.ZeileVorgelesen = true;
+        return true;
+    }
+    return NaechsteTageszeile();
 }
 
 static bool LastprofilWerteLesen(Werteplatz& tag) {
@@ -456,7 +501,7 @@ void LastprofilLesenK15() {
         }
         ++t.AnzahlTage;
         if (!LastprofilWerteLesen(platz)) return FehlerSetzen("Lastprofil-Werte unvollständig");
-        if (!NaechsteTageszeile()) return;
+        if (!NaechsteLastprofilzeile()) return;
     }
 }
 

@@ -78,10 +78,7 @@ int32_t KZahl(std::string_view text) {
 // ---- lines and fields ----
 
 // Reads the next bytes into the block; false at the end of the file.
-static bool BlockFuellen(KBlock& block) {
-    block.NulGesucht = false;
-    return vako::BlockFuellen(block);
-}
+static bool BlockFuellen(KBlock& block) { return vako::BlockFuellen(block); }
 
 // The `laenge` bytes at the block's position, their CR last, as the line; the LF behind
 // the CR would be dropped by the next read and is taken here, which spares that read a pass.
@@ -175,31 +172,11 @@ int ZeileLesenCR(std::FILE* datei, std::string& puffer, int max) {
     return ZeileLesenCR(block, puffer, max);
 }
 
-// The position of the first NUL of the block at or behind `von` (its Ende when none).
-// Searched again only when `von` lies outside the stretch the last search covered.
-static std::size_t NulAb(KBlock& block, std::size_t von) {
-    if (!block.NulGesucht || von < block.NulVon || von > block.Nul) {
-        const char* anfang = block.Bytes.get() + von;
-        const char* nul = static_cast<const char*>(std::memchr(anfang, '\0', block.Ende - von));
-        block.Nul = nul ? von + static_cast<std::size_t>(nul - anfang) : block.Ende;
-        block.NulVon = von;
-        block.NulGesucht = true;
-    }
-    return block.Nul;
-}
-
-// `zeile` up to its first NUL; `imBlock`: it is shown in the block's bytes, whose NUL
-// search then answers.
-static std::string_view BisNul(KBlock& block, std::string_view zeile, bool imBlock) {
-    if (!imBlock) return zeile.substr(0, zeile.find('\0'));
-    const std::size_t von = static_cast<std::size_t>(zeile.data() - block.Bytes.get());
-    return zeile.substr(0, NulAb(block, von) - von);
-}
-
-// The line in work from the line or piece `zeile`.
-static int Uebernehmen(KLeser& l, std::string_view zeile, bool imBlock) {
+// The line in work from the line or piece `zeile`, up to its first NUL: searched within the
+// line alone, a line of no more than 176 characters.
+static int Uebernehmen(KLeser& l, std::string_view zeile) {
     ++l.ZeilenGelesen;
-    l.Sicht = BisNul(l.Block, zeile, imBlock);
+    l.Sicht = BisNul(zeile);
     l.Zeiger = Lesezeiger(l.Sicht, 0);
     return static_cast<int>(zeile.size());
 }
@@ -213,13 +190,9 @@ int KZeileSuchen(std::size_t ohneZeilenende) {
     }
     std::string_view zeile;
     l.Zeilenpuffer.clear();
-    bool imBlock = ZeileImBlock(l.Block, Grenze(KZeilenMax), ohneZeilenende, zeile);
-    if (!imBlock) {
+    if (!ZeileImBlock(l.Block, Grenze(KZeilenMax), ohneZeilenende, zeile))
         ZeileStueckweise(l.Block, l.Zeilenpuffer, zeile, Grenze(KZeilenMax));
-        // The buffer stays empty when the line is shown in the block.
-        imBlock = !zeile.empty() && l.Zeilenpuffer.empty();
-    }
-    return Uebernehmen(l, zeile, imBlock);
+    return Uebernehmen(l, zeile);
 }
 
 

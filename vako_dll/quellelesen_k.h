@@ -24,13 +24,7 @@ inline constexpr int KPflichtMaske = 0xFF0;
 // Bytes of a telegram read ahead in blocks (64 KB unless Groesse says otherwise); the lines
 // are taken from here, so the file is not read byte by byte. Only the reading that owns it
 // may read its file meanwhile.
-struct KBlock : Zeilenblock {
-    // The first NUL at or behind NulVon (Ende when none), valid while NulGesucht: a NUL
-    // is rare, so one search serves many lines of the block.
-    bool NulGesucht = false;
-    std::size_t NulVon = 0;
-    std::size_t Nul = 0;
-};
+struct KBlock : Zeilenblock {};
 
 struct KLeser {
     std::FILE* Quelldatei = nullptr;
@@ -71,26 +65,29 @@ int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int
 // The next line of the telegram by the search for its end (see KNaechsteZeile).
 int KZeileSuchen(std::size_t ohneZeilenende = 0);
 
-// The line whose CR stands right behind the `ohneZeilenende` known bytes, within the piece,
-// while the NUL search of the block is valid from the line on: taken as the line in work
-// as KZeileSuchen would take it, with no scan. False, with nothing changed, for any other.
+// The line whose CR stands right behind the `ohneZeilenende` known bytes, within the piece:
+// taken as the line in work as KZeileSuchen would take it, with no scan for its end.
+// `ohneNul`: the known bytes hold no NUL either (digits, field characters), so the line
+// needs no NUL search. False, with nothing changed, for any other line.
 // Inline: the load-profile blocks take every line through it.
-inline bool KZeileDirekt(std::size_t ohneZeilenende) {
+inline bool KZeileDirekt(std::size_t ohneZeilenende, bool ohneNul = false) {
     KLeser& l = gKLeser;
     KBlock& b = l.Block;
     const std::size_t stueck = static_cast<std::size_t>(KZeilenMax) + 1;
     if (b.Datei != l.Quelldatei || b.Pos >= b.Ende || ohneZeilenende >= b.Ende - b.Pos || ohneZeilenende >= stueck ||
-        b.Bytes[b.Pos + ohneZeilenende] != '\r' || !b.NulGesucht || b.Pos < b.NulVon || b.Pos > b.Nul)
+        b.Bytes[b.Pos + ohneZeilenende] != '\r')
         return false;
     l.Zeilenpuffer.clear();
     const std::size_t laenge = ohneZeilenende + 1;
     const char* anfang = b.Bytes.get() + b.Pos;
-    const std::size_t bisNul = b.Nul - b.Pos;
+    // The line up to its first NUL, looked for within the line alone.
+    std::string_view sicht(anfang, laenge);
+    if (!ohneNul) sicht = sicht.substr(0, sicht.find('\0'));
     // The LF of CR LF is dropped.
     b.Pos += laenge;
     if (b.Pos < b.Ende && b.Bytes[b.Pos] == '\n') ++b.Pos;
     ++l.ZeilenGelesen;
-    l.Sicht = std::string_view(anfang, laenge < bisNul ? laenge : bisNul);
+    l.Sicht = sicht;
     l.Zeiger = Lesezeiger(l.Sicht, 0);
     return true;
 }

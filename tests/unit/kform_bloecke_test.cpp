@@ -295,6 +295,61 @@ TEST_F(KBloecke, TageOhneWerteWieMitWerten) {
     }
 }
 
+// A K15 day whose last line is filled up with zero values to column 156, as devices send it.
+std::string K15TagAufgefuellt(const std::string& ttmmjj, const std::vector<int>& werte) {
+    std::string text = K15Tag(ttmmjj, werte);
+    const std::size_t letzte = text.rfind('\r', text.size() - 2) + 1;
+    const std::size_t k23 = text.size() - 1 - K23().size();
+    text.insert(k23, std::string(156 - (k23 - letzte), '0'));
+    return text;
+}
+
+// The head line of a later day and a day's zero-filled last line: a byte changed at a value's
+// place of the head line is read as the standard conversion reads that value's six
+// characters; a byte of the filling or behind "K23", but the CR, changes no value and finds
+// no error. With values and without.
+TEST_F(KBloecke, TageszeileUndAufgefuellteLetzteZeile) {
+    const std::vector<int> werte1 = Folge(200, 96);
+    const std::string tag1 = K15TagAufgefuellt("020324", werte1);
+    const std::string tag2 = K15TagAufgefuellt("010324", std::vector<int>(96, 7));
+    ASSERT_EQ(tag1.find('\r'), 168u);
+    ASSERT_EQ(tag1.substr(tag1.size() - 49, 36), std::string(36, '0'));
+    const std::string kopf = Kopfzeile(" 00960002");
+    struct Fall {
+        std::size_t stelle;  // in the telegram
+        std::size_t wert;    // the value of the second day whose text holds it, or 96 for none
+    };
+    std::vector<Fall> faelle;
+    const std::size_t zweiterTag = kopf.size() + tag1.size();
+    for (std::size_t s = 0; s < 144; ++s)
+        if (s < 48 || s >= 120) faelle.push_back({zweiterTag + 12 + s, s / 6});
+    for (std::size_t s = 3; s < 12; ++s) faelle.push_back({zweiterTag + 156 + s, 96});
+    for (std::size_t s = 0; s < 48; ++s) faelle.push_back({kopf.size() + tag1.size() - 49 + s, 96});
+    // Bytes at both ends of the ranges of digits and field characters, and the line ends.
+    const std::string bytes = std::string("\0\n\x01\x0e +-/059:Kx\x7f\x80\xb0\xb9\xff", 20);
+    for (const Fall& f : faelle) {
+        for (const char c : bytes) {
+            const int b = static_cast<unsigned char>(c);
+            if (f.wert < 96 && (c == '\n' || c == '\0' || (c == 'K' && (f.stelle - zweiterTag - 12) % 6 == 0))) continue;
+            std::string telegramm = kopf + tag1 + tag2;
+            telegramm[f.stelle] = c;
+            std::vector<int> erwartet(96, 7);
+            if (f.wert < 96) erwartet[f.wert] = KZahl(telegramm.substr(zweiterTag + 12 + f.wert * 6, 6));
+            for (const bool mitWerten : {true, false}) {
+                ZustandZuruecksetzen();
+                WerteLesen = mitWerten;
+                kform_test::Lesen(telegramm);
+                WerteLesen = true;
+                ASSERT_EQ(gAuftrag.Fehler, 0) << f.stelle << " " << b << " " << mitWerten << ": " << Fehlertext();
+                ASSERT_EQ(Tage(LastprofilListe), (std::vector<std::string>{"24-03-01", "24-03-02"})) << f.stelle << " " << b;
+                if (!mitWerten) continue;
+                ASSERT_EQ(Werte(*LastprofilListe), erwartet) << f.stelle << " " << b;
+                ASSERT_EQ(Werte(*LastprofilListe->Naechster()), werte1) << f.stelle << " " << b;
+            }
+        }
+    }
+}
+
 // Continuation lines whose values are read before the line is found: the values and
 // messages are those of the line as it stands, whatever follows the values.
 TEST_F(KBloecke, FolgezeilenMitUngewoehnlichemEnde) {
