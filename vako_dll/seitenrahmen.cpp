@@ -121,7 +121,11 @@ std::string Tagessummentext9(int32_t tagessumme) { return Wert9(tagessumme * gTe
 std::string Periodenwerttext9(int32_t rohwert) { return Wert9(Periodenwert(rohwert)); }
 
 Werttexte::Werttexte()
-    : format9_(Format9()), format11_(Format11()), faktor_(gTelegramm.Faktor), periode9_(Format9(), faktor_) {}
+    : format9_(Format9()),
+      format11_(Format11()),
+      faktor_(gTelegramm.Faktor),
+      periode9_(Format9(), faktor_),
+      summe11_(Format11(), faktor_) {}
 
 std::string Werttexte::Wert9(double wert) const { return DeutschText(format9_, wert); }
 std::string Werttexte::Tagessumme9(int32_t tagessumme) const { return Wert9(tagessumme * faktor_); }

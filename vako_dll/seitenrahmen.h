@@ -105,8 +105,10 @@ public:
         zeile.DeutschAnhaengen(periode9_, static_cast<uint32_t>(rohwert));  // raw counts are unsigned
     }
     // The day total and a value in Wertformat11, appended to the caller's line (the month printout).
+    // A total of 0 or more is the same product as a count, whose text takes the counts' way.
     void Tagessumme11Anhaengen(Zahlenschreiber& zeile, int32_t tagessumme) const {
-        zeile.DeutschAnhaengen(format11_, tagessumme * faktor_);
+        if (tagessumme >= 0) zeile.DeutschAnhaengen(summe11_, static_cast<uint32_t>(tagessumme));
+        else zeile.DeutschAnhaengen(format11_, tagessumme * faktor_);
     }
     void Wert11Anhaengen(Zahlenschreiber& zeile, double wert) const { zeile.DeutschAnhaengen(format11_, wert); }
 
@@ -115,6 +117,7 @@ private:
     ZahlFormat format11_;
     double faktor_;          // Faktor of the telegram
     Rohwertformat periode9_;  // Wertformat9 for raw counts times Faktor
+    Rohwertformat summe11_;   // Wertformat11 for day totals of 0 or more times Faktor
 };
 
 // Page header: form feed when (monat != 0 and Geraeteklasse != 2) or seite > 1, the

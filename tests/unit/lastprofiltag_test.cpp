@@ -143,6 +143,36 @@ TEST(LastprofilTag, StatistikEinesVollenTages) {
     delete t;
 }
 
+TEST(LastprofilTag, StatistikFindetDenErstenTrefferAnJederStelle) {
+    // Days of 240, 96, 24 and 45 periods, 40 of 45 valid: the largest value at every period
+    // p, again at a later one, the smallest at every period q, again at a later one; both in
+    // one step of the search, in different ones, and in the periods behind the last full step.
+    struct Fall {
+        int mp, wertAnzahl;
+    };
+    const Fall faelle[] = {{240, 240}, {96, 96}, {24, 24}, {45, 40}};
+    for (const Fall& f : faelle) {
+        for (int p = 1; p <= f.wertAnzahl; ++p) {
+            for (int q = 1; q <= f.wertAnzahl; ++q) {
+                if (q == p) continue;
+                std::vector<int32_t> werte(static_cast<std::size_t>(f.mp), 100);
+                // behind the valid ones: larger and smaller than both, never counted
+                for (int i = f.wertAnzahl; i < f.mp; ++i) werte[static_cast<std::size_t>(i)] = i % 2 ? 5000 : 1;
+                const int p2 = p + 7, q2 = q + 3;
+                if (p2 <= f.wertAnzahl && p2 != q) werte[static_cast<std::size_t>(p2 - 1)] = 900;
+                if (q2 <= f.wertAnzahl && q2 != p && q2 != p2) werte[static_cast<std::size_t>(q2 - 1)] = 7;
+                werte[static_cast<std::size_t>(p - 1)] = 900;
+                werte[static_cast<std::size_t>(q - 1)] = 7;
+                LastprofilTag* t = Tag(nullptr, "24-03-01", f.mp, werte, f.wertAnzahl);
+                t->Statistik();
+                ASSERT_EQ(t->MaxIndex, p) << f.mp << " p " << p << " q " << q;
+                ASSERT_EQ(t->MinIndex, q) << f.mp << " p " << p << " q " << q;
+                delete t;
+            }
+        }
+    }
+}
+
 TEST(LastprofilTag, WochentageDerTageFolge) {
     // Monday is 1, Sunday 7. Without expected weekdays: each text as the calendar reads it alone
     // (texts the day list takes from the one before only when both are usual dates of one month).

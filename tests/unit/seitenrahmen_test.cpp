@@ -2,6 +2,8 @@
 // zone texts and the zone of a date.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 #include <string>
 
@@ -302,6 +304,40 @@ TEST_F(Seitenrahmen, WerttexteMitKommaUndTausenderpunkt) {
     gTelegramm.Wertformat11 = "%11.2lf";
     EXPECT_EQ(Tagessummentext11(1234567), "  12.345,67");
     EXPECT_EQ(Periodenwerttext9(5), "     0,05");
+}
+
+TEST_F(Seitenrahmen, TagessummenDerMonatszeilen) {
+    // Day totals of the month printout appended to a line: 0 and up as the count they are,
+    // below 0 as the signed product, rounded to the format's decimals.
+    struct Fall {
+        double faktor;
+        const char* format11;
+        int32_t summe;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1.0, "%11.0lf", 0, "          0"},
+        {1.0, "%11.0lf", INT32_MAX, "2147483.647"},
+        {1.0, "%11.0lf", -7, "         -7"},
+        {0.01, "%11.2lf", 0, "       0,00"},
+        {0.01, "%11.2lf", 1234567, "  12.345,67"},
+        {0.01, "%11.2lf", -1, "      -0.01"},  // a sign keeps the text as it is
+        {0.1, "%11.1lf", 99999, "    9.999,9"},
+        {0.001, "%11.2lf", 1234566, "   1.234,57"},
+        {0.001, "%11.2lf", 1234564, "   1.234,56"},
+    };
+    for (const Fall& f : faelle) {
+        gTelegramm.Faktor = f.faktor;
+        gTelegramm.Wertformat9 = "%9.0lf";
+        gTelegramm.Wertformat11 = f.format11;
+        const Werttexte werte;
+        std::string zeile = "Mo 01";
+        {
+            Zahlenschreiber s(zeile);
+            werte.Tagessumme11Anhaengen(s, f.summe);
+        }
+        EXPECT_EQ(zeile, std::string("Mo 01") + f.text) << f.faktor << " " << f.summe;
+    }
 }
 
 TEST_F(Seitenrahmen, LangeAusgabeKommtGanzUndInDerReihenfolge) {
