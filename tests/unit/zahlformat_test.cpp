@@ -558,8 +558,11 @@ TEST(Zahlformat, RohwertreihenMitBreitenSpalten) {
     schreiber.ReiheMitKommaAnhaengen(format, roh, std::size(roh), "\t", "");
     schreiber.DeutschAnhaengen(format, 12345u);
     schreiber.Ende();
-    EXPECT_EQ(text, "\t" + std::string(67, ' ') + "0,1" + "\t" + std::string(64, ' ') + "1234,5" + "\t" +
-                        std::string(59, ' ') + "429496729,5" + std::string(63, ' ') + "1.234,5");
+    // Built by appends: the same text as a chain of + makes GCC 12 warn falsely (-Wrestrict).
+    std::string erwartet = "\t";
+    erwartet.append(67, ' ').append("0,1\t").append(64, ' ').append("1234,5\t");
+    erwartet.append(59, ' ').append("429496729,5").append(63, ' ').append("1.234,5");
+    EXPECT_EQ(text, erwartet);
 }
 
 // One writer takes runs of different formats and separators in turn: each run's cells are
