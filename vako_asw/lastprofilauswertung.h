@@ -89,9 +89,7 @@ public:
     // The usual step inline, where b is the text read the step before: every walk of the
     // evaluation and the printouts takes it for each channel of each line.
     double Differenz(std::string_view a, std::string_view b) {
-        // A text of more than 16 characters is read whole: the two words in which the reading
-        // against the text before looks for the first difference cover no more.
-        if (b.data() != text_ || b.size() != laenge_ || !messwert_ || a.size() > 16) return Neu(a, b);
+        if (b.data() != text_ || b.size() != laenge_ || !messwert_) return Neu(a, b);
         const double wertB = wert_;
         // b, kept unchanged in place, is the text messzahl_ was read from.
         if (!LetzteZifferNachlesen(a, b)) messwert_ = MesswertNachlesen(a, b, messzahl_);
@@ -117,7 +115,8 @@ private:
     // digits with that one changed, over the kept 10^Stellen.
     bool LetzteZifferNachlesen(std::string_view a, std::string_view b) {
         const std::size_t n = a.size();
-        if (std::endian::native != std::endian::little || n != b.size() || n < 9) return false;
+        // The two words compared below cover no more than 16 characters.
+        if (std::endian::native != std::endian::little || n != b.size() || n < 9 || n > 16) return false;
         const unsigned neu = static_cast<unsigned char>(a[n - 1]) - unsigned{'0'};
         const unsigned alt = static_cast<unsigned char>(b[n - 1]) - unsigned{'0'};
         // The second word without its top byte, the last character.
