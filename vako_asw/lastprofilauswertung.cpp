@@ -103,11 +103,19 @@ int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
 // A period of 0 minutes is read as 60, as the raster test reads it.
 int Periode(const KanalInfo& info) { return info.MpLastprofil == 0 ? 60 : info.MpLastprofil; }
 
+// Whether the eight bytes at z hold a NUL: the test of a whole word at once.
+bool NulImWort(const char* z) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, z, sizeof w);
+    constexpr std::uint64_t Einsen = 0x0101010101010101, Hoch = 0x8080808080808080;
+    return ((w - Einsen) & ~w & Hoch) != 0;
+}
+
 // The minute of a stamp as ZeitstempelZerlegen gives it (the stamp's own, whatever its
 // zone): two digits at 8 of the text up to its first NUL read at once, anything else the
 // general way.
 int Stempelminute(std::string_view stempel) {
-    if (stempel.size() >= 10 && std::find(stempel.begin(), stempel.begin() + 8, '\0') == stempel.begin() + 8) {
+    if (stempel.size() >= 10 && !NulImWort(stempel.data())) {
         const unsigned zehner = static_cast<unsigned char>(stempel[8]) - unsigned{'0'};
         const unsigned einer = static_cast<unsigned char>(stempel[9]) - unsigned{'0'};
         if (zehner <= 9 && einer <= 9) return static_cast<int>(zehner * 10 + einer);
@@ -127,34 +135,37 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
     return &Verbrauchsformate[static_cast<std::size_t>(stellen)];
 }
 
-// The consumption of a line's channel: no text for an invalid value.
-void ZeilenverbrauchSetzen(KanalWert& s, int stellen, const Tagesstand& tag) {
-    if (tag.flags < verbrauch::Ungueltig) s.Verbrauch.Setzen(stellen, tag.laufend);
-    else s.Verbrauch.Leeren();
-}
-
 // An interval entry on the raster closes the running interval against the reference; with
-// `zeilentexte` the line's consumption is kept for the tables.
+// `zeilentexte` the line's consumption is kept for the tables. `flags` are the interval's so
+// far. The walk's state is read and written before the line's own fields: a store of these, a
+// byte among them, may alias anything and would make the compiler read the state again.
 template <bool zeilentexte>
-void IntervallSchliessen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tagesstand& tag) {
+void IntervallSchliessen(LastprofilZeile& zeile, int kanal, int32_t flags, Kanalgang& gang, Tagesstand& tag) {
     KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
-    if (s.Status & StatusUngueltig) tag.flags |= verbrauch::Ungueltig;
-    if (s.Status & StatusFehlerbits) tag.flags |= verbrauch::Fehlerbit;
-    if (gang.bezug) {
-        const KanalWert& r = gang.bezug->Kanal[static_cast<std::size_t>(kanal)];
-        tag.laufend += gang.differenzen.Differenz(s.Wert, r.Wert);
-        if (tag.laufend < 0) tag.flags |= verbrauch::Negativ;
-        if (r.Status & BezugFehlerbits) tag.flags |= verbrauch::Fehlerbit;
-        gang.stellen = gang.differenzen.Stellen();
-        if constexpr (zeilentexte) ZeilenverbrauchSetzen(s, gang.stellen, tag);
-        s.Flags = tag.flags;
-        s.Berechnet = 1;
-        tag.summe += tag.laufend;
-        tag.summenFlags |= tag.flags;
-        tag.laufend = 0.0;
-        tag.flags = 0;
-    }
+    if (s.Status & StatusUngueltig) flags |= verbrauch::Ungueltig;
+    if (s.Status & StatusFehlerbits) flags |= verbrauch::Fehlerbit;
+    const LastprofilZeile* bezug = gang.bezug;
     gang.bezug = &zeile;
+    if (!bezug) {
+        tag.flags = flags;
+        return;
+    }
+    const KanalWert& r = bezug->Kanal[static_cast<std::size_t>(kanal)];
+    if (r.Status & BezugFehlerbits) flags |= verbrauch::Fehlerbit;
+    const double laufend = tag.laufend + gang.differenzen.Differenz(s.Wert, r.Wert);
+    if (laufend < 0) flags |= verbrauch::Negativ;
+    const int stellen = gang.differenzen.Stellen();
+    gang.stellen = stellen;
+    tag.summe += laufend;
+    tag.summenFlags |= flags;
+    tag.laufend = 0.0;
+    tag.flags = 0;
+    if constexpr (zeilentexte) {
+        if (flags < verbrauch::Ungueltig) s.Verbrauch.Setzen(stellen, laufend);
+        else s.Verbrauch.Leeren();
+    }
+    s.Flags = static_cast<int16_t>(flags);
+    s.Berechnet = 1;
 }
 
 // The second entry of a clock-set pair against the remembered first one.
@@ -181,8 +192,15 @@ void SuffixPruefen(const KanalWert& s, int kanal, const Kanalgang& gang, Tagesst
 // An interval entry, of the stamp's minute, for channel `kanal`: the entry of nearly every line.
 template <bool zeilentexte>
 void IntervallVerrechnen(LastprofilZeile& zeile, int minute, int kanal, Kanalgang& gang, Tagesstand& tag) {
-    SuffixPruefen(zeile.Kanal[static_cast<std::size_t>(kanal)], kanal, gang, tag);
-    if (!gang.raster.Abseits(minute)) IntervallSchliessen<zeilentexte>(zeile, kanal, gang, tag);
+    int32_t flags = tag.flags;
+    if (gang.bezug && zeile.Kanal[static_cast<std::size_t>(kanal)].Suffix !=
+                          gang.bezug->Kanal[static_cast<std::size_t>(kanal)].Suffix)
+        flags |= verbrauch::SuffixWechsel;
+    if (!gang.raster.Abseits(minute)) {
+        IntervallSchliessen<zeilentexte>(zeile, kanal, flags, gang, tag);
+        return;
+    }
+    tag.flags = flags;
     if (!gang.bezug) gang.bezug = &zeile;
 }
 
@@ -296,6 +314,24 @@ static double DifferenzDerWerte(std::string_view a, double wertA, std::string_vi
 
 double ZaehlerDifferenz(std::string_view a, std::string_view b) {
     return DifferenzDerWerte(a, Lesen(a).wert, b, Lesen(b).wert);
+}
+
+double Zaehlerdifferenzen::Schritt(std::string_view a, std::string_view b) {
+    if (b.data() != text_ || b.size() != laenge_ || !messwert_) return Neu(a, b);
+    const double wertB = wert_;
+    if (std::uint64_t ziffern = 0; LetzteZifferLesen(a, b, ziffern)) {
+        messzahl_.Ziffern = ziffern;
+        messzahl_.Wert = static_cast<double>(ziffern) / teiler_;
+    } else {
+        messwert_ = MesswertNachlesen(a, b, messzahl_);
+    }
+    text_ = a.data();
+    laenge_ = a.size();
+    if (!messwert_) return Abschliessen(a, b, wertB);
+    wert_ = messzahl_.Wert;
+    stellen_ = messzahl_.Stellen;
+    const double d = wert_ - wertB;
+    return d >= 0 ? d : Rueckwaerts(a, b, wertB, d);
 }
 
 double Zaehlerdifferenzen::Neu(std::string_view a, std::string_view b) {

@@ -86,20 +86,25 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b);
 // the one before.
 class Zaehlerdifferenzen {
 public:
-    // The usual step inline, where b is the text read the step before: every walk of the
-    // evaluation and the printouts takes it for each channel of each line.
+    // The usual step inline, where b is the text read the step before and a differs from it in
+    // its last digit, to a value not below it: every walk of the evaluation and the printouts
+    // takes it for each channel of each line. Any other step is Schritt's.
     double Differenz(std::string_view a, std::string_view b) {
-        if (b.data() != text_ || b.size() != laenge_ || !messwert_) return Neu(a, b);
-        const double wertB = wert_;
+        std::uint64_t ziffern = 0;
         // b, kept unchanged in place, is the text messzahl_ was read from.
-        if (!LetzteZifferNachlesen(a, b)) messwert_ = MesswertNachlesen(a, b, messzahl_);
-        text_ = a.data();
-        laenge_ = a.size();
-        if (!messwert_) return Abschliessen(a, b, wertB);
-        wert_ = messzahl_.Wert;
-        stellen_ = messzahl_.Stellen;
-        const double d = wert_ - wertB;
-        return d >= 0 ? d : Rueckwaerts(a, b, wertB, d);
+        if (b.data() == text_ && b.size() == laenge_ && messwert_ && LetzteZifferLesen(a, b, ziffern)) {
+            const double wert = static_cast<double>(ziffern) / teiler_;
+            const double d = wert - wert_;
+            if (d >= 0) {
+                text_ = a.data();
+                messzahl_.Ziffern = ziffern;
+                messzahl_.Wert = wert;
+                wert_ = wert;
+                stellen_ = messzahl_.Stellen;
+                return d;
+            }
+        }
+        return Schritt(a, b);
     }
     // The characters behind the last '.' of the newer text a of the last Differenz.
     int Stellen() const { return stellen_; }
@@ -110,26 +115,27 @@ private:
         std::memcpy(&w, z, sizeof w);
         return w;
     }
-    // MesswertNachlesen(a, b, messzahl_) for a text of 9 to 16 characters that differs from b
-    // in its last character alone, a digit in both, as most steps of a walk do: the kept
-    // digits with that one changed, over the kept 10^Stellen.
-    bool LetzteZifferNachlesen(std::string_view a, std::string_view b) {
+    // The digits of MesswertNachlesen(a, b, messzahl_) into `ziffern`, for a text of 9 to 16
+    // characters that differs from b in its last character alone, a digit in both, as most
+    // steps of a walk do: the kept digits with that one changed. teiler_ is made 10^Stellen.
+    bool LetzteZifferLesen(std::string_view a, std::string_view b, std::uint64_t& ziffern) {
         const std::size_t n = a.size();
         // The two words compared below cover no more than 16 characters.
-        if (std::endian::native != std::endian::little || n != b.size() || n < 9 || n > 16) return false;
-        const unsigned neu = static_cast<unsigned char>(a[n - 1]) - unsigned{'0'};
-        const unsigned alt = static_cast<unsigned char>(b[n - 1]) - unsigned{'0'};
-        // The second word without its top byte, the last character.
-        if (neu > 9 || alt > 9 || Wort(a.data()) != Wort(b.data()) ||
-            ((Wort(a.data() + n - 8) ^ Wort(b.data() + n - 8)) << 8) != 0)
-            return false;
+        if (std::endian::native != std::endian::little || n != b.size() || n - 9 > 7) return false;
+        const std::uint64_t letztesA = Wort(a.data() + n - 8), letztesB = Wort(b.data() + n - 8);
+        // The first word alike, and the second without its top byte, the last character.
+        if (((Wort(a.data()) ^ Wort(b.data())) | ((letztesA ^ letztesB) << 8)) != 0) return false;
+        const unsigned neu = static_cast<unsigned>(letztesA >> 56) - unsigned{'0'};
+        const unsigned alt = static_cast<unsigned>(letztesB >> 56) - unsigned{'0'};
+        if (neu > 9 || alt > 9) return false;
         if (teilerStellen_ != messzahl_.Stellen) TeilerSetzen();
-        messzahl_.Ziffern = messzahl_.Ziffern - alt + neu;
-        messzahl_.Wert = static_cast<double>(messzahl_.Ziffern) / teiler_;
+        ziffern = messzahl_.Ziffern - alt + neu;
         return true;
     }
     // teiler_ = 10^Stellen of messzahl_, exact: a reading of the usual form has at most 15 digits.
     void TeilerSetzen();
+    // Any step of Differenz; out of line, so that the usual step keeps its values in registers.
+    [[gnu::noinline]] double Schritt(std::string_view a, std::string_view b);
     // Differenz of a text read whole, against b read anew unless it is the kept one.
     double Neu(std::string_view a, std::string_view b);
     // The kept value and decimals of a, read into messzahl_ or not, and the difference.
