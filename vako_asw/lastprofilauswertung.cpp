@@ -56,8 +56,9 @@ public:
         return abseits_[static_cast<std::size_t>(minute)];
     }
 
-private:
     static constexpr int Minuten = 100;
+
+private:
     int periode_;
     std::array<bool, Minuten> abseits_{};
 };
@@ -140,7 +141,7 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
 // far. The walk's state is read and written before the line's own fields: a store of these, a
 // byte among them, may alias anything and would make the compiler read the state again.
 template <bool zeilentexte>
-void IntervallSchliessen(LastprofilZeile& zeile, int kanal, int32_t flags, Kanalgang& gang, Tagesstand& tag) {
+[[gnu::always_inline]] inline void IntervallSchliessen(LastprofilZeile& zeile, int kanal, int32_t flags, Kanalgang& gang, Tagesstand& tag) {
     KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     if (s.Status & StatusUngueltig) flags |= verbrauch::Ungueltig;
     if (s.Status & StatusFehlerbits) flags |= verbrauch::Fehlerbit;
@@ -204,6 +205,15 @@ void IntervallVerrechnen(LastprofilZeile& zeile, int minute, int kanal, Kanalgan
     if (!gang.bezug) gang.bezug = &zeile;
 }
 
+// IntervallVerrechnen of a channel that has a reference, at a minute on its raster.
+template <bool zeilentexte>
+void IntervallBeziehen(LastprofilZeile& zeile, int kanal, Kanalgang& gang, Tagesstand& tag) {
+    const auto k = static_cast<std::size_t>(kanal);
+    int32_t flags = tag.flags;
+    if (zeile.Kanal[k].Suffix != gang.bezug->Kanal[k].Suffix) flags |= verbrauch::SuffixWechsel;
+    IntervallSchliessen<zeilentexte>(zeile, kanal, flags, gang, tag);
+}
+
 // A line of any other entry kind for channel `kanal`.
 void ZeileVerrechnen(LastprofilZeile& zeile, int kanal, const KanalInfo& info, Kanalgang& gang, Tagesstand& tag) {
     const KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
@@ -236,6 +246,15 @@ void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden, Ze
         const auto k = static_cast<std::size_t>(c);
         gaenge[k].raster = Raster(gTelegramm.Kanal[k].MpLastprofil);
     }
+    // The minutes of two digits at which every channel is on its raster.
+    std::array<bool, Raster::Minuten> alleImRaster{};
+    for (int m = 0; m < Raster::Minuten; ++m) {
+        bool alle = true;
+        for (int c = von; c < bis; ++c) alle = alle && !gaenge[static_cast<std::size_t>(c)].raster.Abseits(m);
+        alleImRaster[static_cast<std::size_t>(m)] = alle;
+    }
+    // Once every channel has a reference, it always has one.
+    bool alleBezogen = false;
     for (KanalTag* tag = KanalTagListe; tag; tag = tag->Vorheriger()) {
         std::array<Tagesstand, KanalAnzahl> staende{};
         LastprofilZeile* neueste = nullptr;
@@ -244,9 +263,18 @@ void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden, Ze
             if (zeile->Art() == ArtIntervall) {
                 // The stamp's minute is read once for all channels.
                 const int minute = Stempelminute(zeile->Zeitstempel);
-                for (int c = von; c < bis; ++c) {
-                    const auto k = static_cast<std::size_t>(c);
-                    IntervallVerrechnen<zeilentexte>(*zeile, minute, c, gaenge[k], staende[k]);
+                if (alleBezogen && minute >= 0 && minute < Raster::Minuten &&
+                    alleImRaster[static_cast<std::size_t>(minute)]) {
+                    // The usual line: every channel closes its interval against its reference.
+                    for (int c = von; c < bis; ++c) {
+                        const auto k = static_cast<std::size_t>(c);
+                        IntervallBeziehen<zeilentexte>(*zeile, c, gaenge[k], staende[k]);
+                    }
+                } else {
+                    for (int c = von; c < bis; ++c) {
+                        const auto k = static_cast<std::size_t>(c);
+                        IntervallVerrechnen<zeilentexte>(*zeile, minute, c, gaenge[k], staende[k]);
+                    }
                 }
             } else {
                 for (int c = von; c < bis; ++c) {
@@ -254,6 +282,9 @@ void VerbrauchBerechnen(int von, int bis, std::vector<Tagesende>* tagesenden, Ze
                     ZeileVerrechnen(*zeile, c, gTelegramm.Kanal[k], gaenge[k], staende[k]);
                 }
             }
+            if (!alleBezogen)
+                alleBezogen = std::all_of(gaenge.begin() + von, gaenge.begin() + bis,
+                                          [](const Kanalgang& g) { return g.bezug != nullptr; });
             if (begleiter) begleiter->Zeile(*tag, *zeile);
         }
         // A running consumption not closed by an interval entry ends with the day.
