@@ -356,6 +356,16 @@ double Zaehlerdifferenzen::Schritt(std::string_view a, std::string_view b) {
     } else {
         messwert_ = MesswertNachlesen(a, b, messzahl_);
     }
+    return Uebernehmen(a, b, wertB);
+}
+
+double Zaehlerdifferenzen::Nachlesen(std::string_view a, std::string_view b) {
+    const double wertB = wert_;
+    messwert_ = MesswertNachlesen(a, b, messzahl_);
+    return Uebernehmen(a, b, wertB);
+}
+
+double Zaehlerdifferenzen::Uebernehmen(std::string_view a, std::string_view b, double wertB) {
     text_ = a.data();
     laenge_ = a.size();
     if (!messwert_) return Abschliessen(a, b, wertB);

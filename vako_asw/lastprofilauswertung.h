@@ -88,11 +88,13 @@ class Zaehlerdifferenzen {
 public:
     // The usual step inline, where b is the text read the step before and a differs from it in
     // its last digit, to a value not below it: every walk of the evaluation and the printouts
-    // takes it for each channel of each line. Any other step is Schritt's.
+    // takes it for each channel of each line. Another step from b is Nachlesen's, any other
+    // Schritt's.
     double Differenz(std::string_view a, std::string_view b) {
-        std::uint64_t ziffern = 0;
         // b, kept unchanged in place, is the text messzahl_ was read from.
-        if (b.data() == text_ && b.size() == laenge_ && messwert_ && LetzteZifferLesen(a, b, ziffern)) {
+        if (b.data() == text_ && b.size() == laenge_ && messwert_) {
+            std::uint64_t ziffern = 0;
+            if (!LetzteZifferLesen(a, b, ziffern)) return Nachlesen(a, b);
             const double wert = static_cast<double>(ziffern) / teiler_;
             const double d = wert - wert_;
             if (d >= 0) {
@@ -136,6 +138,11 @@ private:
     void TeilerSetzen();
     // Any step of Differenz; out of line, so that the usual step keeps its values in registers.
     [[gnu::noinline]] double Schritt(std::string_view a, std::string_view b);
+    // Differenz where b is the kept text and a differs from it in more than its last digit.
+    [[gnu::noinline]] double Nachlesen(std::string_view a, std::string_view b);
+    // The step's end once messzahl_ is read from a, or messwert_ is false: a kept, and the
+    // difference to b's value wertB.
+    double Uebernehmen(std::string_view a, std::string_view b, double wertB);
     // Differenz of a text read whole, against b read anew unless it is the kept one.
     double Neu(std::string_view a, std::string_view b);
     // The kept value and decimals of a, read into messzahl_ or not, and the difference.
