@@ -350,7 +350,7 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b) {
 double Zaehlerdifferenzen::Schritt(std::string_view a, std::string_view b) {
     if (b.data() != text_ || b.size() != laenge_ || !messwert_) return Neu(a, b);
     const double wertB = wert_;
-    if (std::uint64_t ziffern = 0; LetzteZifferLesen(a, b, ziffern)) {
+    if (std::uint64_t ziffern = 0; laenge_ == schnell_ && a.size() == laenge_ && LetzteZifferLesen(a, b, ziffern)) {
         messzahl_.Ziffern = ziffern;
         messzahl_.Wert = static_cast<double>(ziffern) / teiler_;
     } else {
@@ -368,6 +368,7 @@ double Zaehlerdifferenzen::Nachlesen(std::string_view a, std::string_view b) {
 double Zaehlerdifferenzen::Uebernehmen(std::string_view a, std::string_view b, double wertB) {
     text_ = a.data();
     laenge_ = a.size();
+    SchnellSetzen();
     if (!messwert_) return Abschliessen(a, b, wertB);
     wert_ = messzahl_.Wert;
     stellen_ = messzahl_.Stellen;
@@ -381,6 +382,7 @@ double Zaehlerdifferenzen::Neu(std::string_view a, std::string_view b) {
     messwert_ = MesswertLesen(a, messzahl_);
     text_ = a.data();
     laenge_ = a.size();
+    SchnellSetzen();
     return Abschliessen(a, b, wertB);
 }
 

@@ -91,8 +91,8 @@ public:
     // takes it for each channel of each line. Another step from b is Nachlesen's, any other
     // Schritt's.
     double Differenz(std::string_view a, std::string_view b) {
-        // b, kept unchanged in place, is the text messzahl_ was read from.
-        if (b.data() == text_ && b.size() == laenge_ && messwert_) {
+        // b, kept unchanged in place, is the text messzahl_ was read from, of 9 to 16 characters.
+        if (b.data() == text_ && b.size() == schnell_ && a.size() == schnell_) {
             std::uint64_t ziffern = 0;
             if (!LetzteZifferLesen(a, b, ziffern)) return Nachlesen(a, b);
             const double wert = static_cast<double>(ziffern) / teiler_;
@@ -117,13 +117,12 @@ private:
         std::memcpy(&w, z, sizeof w);
         return w;
     }
-    // The digits of MesswertNachlesen(a, b, messzahl_) into `ziffern`, for a text of 9 to 16
-    // characters that differs from b in its last character alone, a digit in both, as most
-    // steps of a walk do: the kept digits with that one changed. teiler_ is made 10^Stellen.
+    // The digits of MesswertNachlesen(a, b, messzahl_) into `ziffern`, for texts of the same 9
+    // to 16 characters (two words cover them) that differ in the last character alone, a digit
+    // in both, as most steps of a walk do: the kept digits with that one changed. teiler_ is
+    // made 10^Stellen.
     bool LetzteZifferLesen(std::string_view a, std::string_view b, std::uint64_t& ziffern) {
         const std::size_t n = a.size();
-        // The two words compared below cover no more than 16 characters.
-        if (std::endian::native != std::endian::little || n != b.size() || n - 9 > 7) return false;
         const std::uint64_t letztesA = Wort(a.data() + n - 8), letztesB = Wort(b.data() + n - 8);
         // The first word alike, and the second without its top byte, the last character.
         if (((Wort(a.data()) ^ Wort(b.data())) | ((letztesA ^ letztesB) << 8)) != 0) return false;
@@ -147,6 +146,11 @@ private:
     double Neu(std::string_view a, std::string_view b);
     // The kept value and decimals of a, read into messzahl_ or not, and the difference.
     double Abschliessen(std::string_view a, std::string_view b, double wertB);
+    // schnell_ of the kept text.
+    void SchnellSetzen() {
+        const bool schnell = std::endian::native == std::endian::little && messwert_ && laenge_ >= 9 && laenge_ <= 16;
+        schnell_ = schnell ? laenge_ : std::string_view::npos;
+    }
     // A negative difference d: the register may have wrapped once.
     static double Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d);
 
@@ -155,6 +159,9 @@ private:
     double wert_ = 0.0;
     int stellen_ = 0;
     bool messwert_ = false;  // the kept text is of the usual form, read into messzahl_
+    // laenge_ when the kept text is of the usual form and 9 to 16 long, the usual step's; npos,
+    // the size of no text, otherwise.
+    std::size_t schnell_ = std::string_view::npos;
     Messzahl messzahl_;
     int teilerStellen_ = 0;
     double teiler_ = 1.0;  // 10^teilerStellen_
