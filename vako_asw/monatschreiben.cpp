@@ -138,16 +138,22 @@ struct Markenlauf final : Zeilenbegleiter {
     std::vector<Wechselzeile> wechsel;
 
     void Zeile(const KanalTag& zeilentag, const LastprofilZeile& z) override {
+        if (&zeilentag == tag && gedruckt) {
+            // Past the day's printed day change only clock and reference marks count: the
+            // most lines of a day, dealt with here in a few steps.
+            if (z.Art() == 8) marken.fill(1);
+            else if (z.Art() == 11 || z.Art() == 29) NurStatusMarken(z);
+            return;
+        }
+        Gehen(zeilentag, z);
+    }
+
+    // Any other line, from the start line on: one of a day not past its printed day change.
+    [[gnu::noinline]] void Gehen(const KanalTag& zeilentag, const LastprofilZeile& z) {
         if (!tag && &z != start) return;
         if (&zeilentag != tag) {
             tag = &zeilentag;
             gedruckt = false;
-        }
-        if (gedruckt) {
-            // Past the day's printed day change only clock and reference marks count.
-            if (z.Art() == 8) marken.fill(1);
-            else if (z.Art() == 11 || z.Art() == 29) NurStatusMarken(z);
-            return;
         }
         Markieren(z);
         if (KannTageswechselSein(z) && IstTageswechselzeile(z, OrtszeitVon(z.Zeitstempel, false))) {
