@@ -31,6 +31,7 @@ constexpr int32_t ArtNeuBezug1 = 11, ArtNeuBezug2 = 29;  // new reference readin
 
 // Channel status bits.
 constexpr int32_t StatusUngueltig = 0x8000;
+static_assert(StatusUngueltig >> 8 == verbrauch::Ungueltig, "the invalid bit moved to the flag's place");
 constexpr int32_t StatusFehlerbits = 0x7F00;
 constexpr int32_t BezugFehlerbits = 0xFF00;
 constexpr int32_t StatusAuswahl = 0x2;  // selects the readings of kinds 10, 11, 28, 29
@@ -143,8 +144,9 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
 template <bool zeilentexte>
 [[gnu::always_inline]] inline void IntervallSchliessen(LastprofilZeile& zeile, int kanal, int32_t flags, Kanalgang& gang, Tagesstand& tag) {
     KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
-    if (s.Status & StatusUngueltig) flags |= verbrauch::Ungueltig;
-    if (s.Status & StatusFehlerbits) flags |= verbrauch::Fehlerbit;
+    const uint16_t status = s.Status;
+    flags |= (status & StatusUngueltig) >> 8;  // verbrauch::Ungueltig
+    if (status & StatusFehlerbits) flags |= verbrauch::Fehlerbit;
     const LastprofilZeile* bezug = gang.bezug;
     gang.bezug = &zeile;
     if (!bezug) {
@@ -153,7 +155,8 @@ template <bool zeilentexte>
     }
     const KanalWert& r = bezug->Kanal[static_cast<std::size_t>(kanal)];
     if (r.Status & BezugFehlerbits) flags |= verbrauch::Fehlerbit;
-    const double laufend = tag.laufend + gang.differenzen.Differenz(s.Wert, r.Wert);
+    const double d = gang.differenzen.Differenz(s.Wert, r.Wert);
+    const double laufend = tag.laufend + d;
     if (laufend < 0) flags |= verbrauch::Negativ;
     const int stellen = gang.differenzen.Stellen();
     gang.stellen = stellen;

@@ -101,8 +101,7 @@ public:
                 text_ = a.data();
                 messzahl_.Ziffern = ziffern;
                 messzahl_.Wert = wert;
-                wert_ = wert;
-                stellen_ = messzahl_.Stellen;
+                wert_ = wert;  // stellen_ stays messzahl_.Stellen
                 return d;
             }
         }
@@ -119,8 +118,7 @@ private:
     }
     // The digits of MesswertNachlesen(a, b, messzahl_) into `ziffern`, for texts of the same 9
     // to 16 characters (two words cover them) that differ in the last character alone, a digit
-    // in both, as most steps of a walk do: the kept digits with that one changed. teiler_ is
-    // made 10^Stellen.
+    // in both, as most steps of a walk do: the kept digits with that one changed.
     bool LetzteZifferLesen(std::string_view a, std::string_view b, std::uint64_t& ziffern) {
         const std::size_t n = a.size();
         const std::uint64_t letztesA = Wort(a.data() + n - 8), letztesB = Wort(b.data() + n - 8);
@@ -129,7 +127,6 @@ private:
         const unsigned neu = static_cast<unsigned>(letztesA >> 56) - unsigned{'0'};
         const unsigned alt = static_cast<unsigned>(letztesB >> 56) - unsigned{'0'};
         if (neu > 9 || alt > 9) return false;
-        if (teilerStellen_ != messzahl_.Stellen) TeilerSetzen();
         ziffern = messzahl_.Ziffern - alt + neu;
         return true;
     }
@@ -150,6 +147,7 @@ private:
     void SchnellSetzen() {
         const bool schnell = std::endian::native == std::endian::little && messwert_ && laenge_ >= 9 && laenge_ <= 16;
         schnell_ = schnell ? laenge_ : std::string_view::npos;
+        if (schnell && teilerStellen_ != messzahl_.Stellen) TeilerSetzen();
     }
     // A negative difference d: the register may have wrapped once.
     static double Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d);
@@ -159,8 +157,8 @@ private:
     double wert_ = 0.0;
     int stellen_ = 0;
     bool messwert_ = false;  // the kept text is of the usual form, read into messzahl_
-    // laenge_ when the kept text is of the usual form and 9 to 16 long, the usual step's; npos,
-    // the size of no text, otherwise.
+    // laenge_ when the kept text is of the usual form and 9 to 16 long, the usual step's, and
+    // then teiler_ is 10^Stellen; npos, the size of no text, otherwise.
     std::size_t schnell_ = std::string_view::npos;
     Messzahl messzahl_;
     int teilerStellen_ = 0;
