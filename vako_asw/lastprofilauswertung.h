@@ -95,7 +95,8 @@ public:
         if (b.data() == text_ && b.size() == schnell_ && a.size() == schnell_) {
             std::uint64_t ziffern = 0;
             if (!LetzteZifferLesen(a, b, ziffern)) return Nachlesen(a, b);
-            const double wert = static_cast<double>(ziffern) / teiler_;
+            // At most 15 digits: the integer is converted as a signed one, the shorter way.
+            const double wert = static_cast<double>(static_cast<std::int64_t>(ziffern)) / teiler_;
             const double d = wert - wert_;
             if (d >= 0) {
                 text_ = a.data();
