@@ -495,6 +495,45 @@ TEST_F(Lastprofilauswertung, ZweiKanaeleMonatssummeAusGerundetenTagessummen) {
     EXPECT_EQ(KanalTagListe->Summen[2].Gesetzt, 0);
 }
 
+// Two channels of their own periods in one walk: a line on the raster of one channel alone
+// closes that channel's interval; the other one's runs on, gathering its flags, to its next
+// raster minute. Readings stepping in the last digit, across the '.' and downward.
+TEST_F(Lastprofilauswertung, ZweiKanaeleMitEigenemRasterInEinemGang) {
+    gTelegramm.AnzahlKanaele = 2;
+    gTelegramm.Tageswechsel = 6;
+    gTelegramm.Kanal[0].MpLastprofil = 15;
+    gTelegramm.Kanal[1].MpLastprofil = 60;
+    gTelegramm.AnzahlTage = 1;
+    Tagesliste liste;
+    liste.Zeile("24-03-01", "240301060000+00", 1, {{"    100.0", 0, 0x0001}, {"   5000.0", 0, 0x0001}});
+    liste.Zeile("24-03-01", "240301061500+00", 1, {{"    100.4", 0, 0x0001}, {"   5000.5", 0, 0x0001}});
+    liste.Zeile("24-03-01", "240301063000+00", 1, {{"    101.2", 0, 0x0001}, {"   5001.0", 2, 0x0001}});
+    liste.Zeile("24-03-01", "240301064500+00", 1, {{"    101.1", 0, 0x0001}, {"   5001.5", 2, 0x0001}});
+    liste.Zeile("24-03-01", "240301070000+00", 1, {{"    102.0", 0, 0x0001}, {"   5002.0", 2, 0x0101}});
+    liste.Fertig();
+    LastprofilAuswerten();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+
+    struct Erwartet { int zeile; int kanal; int berechnet; int flags; const char* verbrauch; };
+    const Erwartet erwartet[] = {
+        {0, 0, 0, 0, ""},           {0, 1, 0, 0, ""},
+        {1, 0, 1, 0x00, "      0.4"}, {1, 1, 0, 0, ""},  // minute 15: off the 60-minute raster
+        {2, 0, 1, 0x00, "      0.8"}, {2, 1, 0, 0, ""},
+        {3, 0, 1, 0x02, "     -0.1"}, {3, 1, 0, 0, ""},
+        {4, 0, 1, 0x00, "      0.9"}, {4, 1, 1, 0x09, "      2.0"},  // the letter and the error bit
+    };
+    for (const Erwartet& e : erwartet) {
+        const KanalWert& k = liste.ZeileNr(e.zeile)->Kanal[e.kanal];
+        EXPECT_EQ(k.Berechnet, e.berechnet) << "Zeile " << e.zeile << " Kanal " << e.kanal;
+        EXPECT_EQ(k.Flags, e.flags) << "Zeile " << e.zeile << " Kanal " << e.kanal;
+        EXPECT_EQ(k.Verbrauch.Text(), e.verbrauch) << "Zeile " << e.zeile << " Kanal " << e.kanal;
+    }
+    EXPECT_EQ(KanalTagListe->Summen[0].Text, "      2.0");
+    EXPECT_EQ(KanalTagListe->Summen[0].Status, 0x02);
+    EXPECT_EQ(KanalTagListe->Summen[1].Text, "      2.0");
+    EXPECT_EQ(KanalTagListe->Summen[1].Status, 0x09);
+}
+
 TEST_F(Lastprofilauswertung, MonatIndexUndAbrechnungIndex) {
     EinKanal();
     Tagesliste liste;
