@@ -118,16 +118,39 @@ private:
         return w;
     }
     // The digits of MesswertNachlesen(a, b, messzahl_) into `ziffern`, for texts of the same 9
-    // to 16 characters (two words cover them) that differ in the last character alone, a digit
-    // in both, as most steps of a walk do: the kept digits with that one changed.
+    // to 16 characters (two words cover them) that differ in their last three characters
+    // alone, each a digit in both or a '.' in both, as most steps of a walk do: the kept digits
+    // with those changed. The step of the last digit alone is taken first.
     bool LetzteZifferLesen(std::string_view a, std::string_view b, std::uint64_t& ziffern) {
         const std::size_t n = a.size();
         const std::uint64_t letztesA = Wort(a.data() + n - 8), letztesB = Wort(b.data() + n - 8);
-        // The first word alike, and the second without its top byte, the last character.
-        if (((Wort(a.data()) ^ Wort(b.data())) | ((letztesA ^ letztesB) << 8)) != 0) return false;
-        const unsigned neu = static_cast<unsigned>(letztesA >> 56) - unsigned{'0'};
-        const unsigned alt = static_cast<unsigned>(letztesB >> 56) - unsigned{'0'};
-        if (neu > 9 || alt > 9) return false;
+        // The characters in front of the last word, and the last word without its top byte,
+        // the last character, alike.
+        const std::uint64_t vorne = (Wort(a.data()) ^ Wort(b.data())) & (~std::uint64_t{0} >> (8 * (16 - n)));
+        const std::uint64_t hinten = letztesA ^ letztesB;
+        if ((vorne | (hinten << 8)) == 0) {
+            const unsigned neu = static_cast<unsigned>(letztesA >> 56) - unsigned{'0'};
+            const unsigned alt = static_cast<unsigned>(letztesB >> 56) - unsigned{'0'};
+            if (neu <= 9 && alt <= 9) {
+                ziffern = messzahl_.Ziffern - alt + neu;
+                return true;
+            }
+        }
+        return (vorne | (hinten << 24)) == 0 && LetzteDreiLesen(letztesA, letztesB, ziffern);
+    }
+    // The same for the top three bytes of the last words of a and b, the rest alike.
+    bool LetzteDreiLesen(std::uint64_t letztesA, std::uint64_t letztesB, std::uint64_t& ziffern) const {
+        std::uint64_t alt = 0, neu = 0;
+        for (unsigned schieben = 40; schieben < 64; schieben += 8) {
+            const unsigned zeichenA = static_cast<unsigned>(letztesA >> schieben) & 0xFF;
+            const unsigned zeichenB = static_cast<unsigned>(letztesB >> schieben) & 0xFF;
+            if (zeichenA - unsigned{'0'} <= 9 && zeichenB - unsigned{'0'} <= 9) {
+                neu = neu * 10 + (zeichenA - unsigned{'0'});
+                alt = alt * 10 + (zeichenB - unsigned{'0'});
+            } else if (zeichenA != '.' || zeichenB != '.') {
+                return false;
+            }
+        }
         ziffern = messzahl_.Ziffern - alt + neu;
         return true;
     }
