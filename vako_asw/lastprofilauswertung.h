@@ -126,7 +126,7 @@ private:
         const std::uint64_t letztesA = Wort(a.data() + n - 8), letztesB = Wort(b.data() + n - 8);
         // The characters in front of the last word, and the last word without its top byte,
         // the last character, alike.
-        const std::uint64_t vorne = (Wort(a.data()) ^ Wort(b.data())) & (~std::uint64_t{0} >> (8 * (16 - n)));
+        const std::uint64_t vorne = (Wort(a.data()) ^ Wort(b.data())) & vorne_;
         const std::uint64_t hinten = letztesA ^ letztesB;
         if ((vorne | (hinten << 8)) == 0) {
             const unsigned neu = static_cast<unsigned>(letztesA >> 56) - unsigned{'0'};
@@ -171,7 +171,9 @@ private:
     void SchnellSetzen() {
         const bool schnell = std::endian::native == std::endian::little && messwert_ && laenge_ >= 9 && laenge_ <= 16;
         schnell_ = schnell ? laenge_ : std::string_view::npos;
-        if (schnell && teilerStellen_ != messzahl_.Stellen) TeilerSetzen();
+        if (!schnell) return;
+        if (teilerStellen_ != messzahl_.Stellen) TeilerSetzen();
+        vorne_ = ~std::uint64_t{0} >> (8 * (16 - laenge_));
     }
     // A negative difference d: the register may have wrapped once.
     static double Rueckwaerts(std::string_view a, std::string_view b, double wertB, double d);
@@ -182,8 +184,10 @@ private:
     int stellen_ = 0;
     bool messwert_ = false;  // the kept text is of the usual form, read into messzahl_
     // laenge_ when the kept text is of the usual form and 9 to 16 long, the usual step's, and
-    // then teiler_ is 10^Stellen; npos, the size of no text, otherwise.
+    // then teiler_ is 10^Stellen and vorne_ has the bytes of its first word in front of its
+    // last word; npos, the size of no text, otherwise.
     std::size_t schnell_ = std::string_view::npos;
+    std::uint64_t vorne_ = 0;
     Messzahl messzahl_;
     int teilerStellen_ = 0;
     double teiler_ = 1.0;  // 10^teilerStellen_
