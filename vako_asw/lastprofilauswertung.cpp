@@ -142,7 +142,8 @@ const ZahlFormat* Verbrauchsformat(int stellen) {
 // far. The walk's state is read and written before the line's own fields: a store of these, a
 // byte among them, may alias anything and would make the compiler read the state again.
 template <bool zeilentexte>
-[[gnu::always_inline]] inline void IntervallSchliessen(LastprofilZeile& zeile, int kanal, int32_t flags, Kanalgang& gang, Tagesstand& tag) {
+[[gnu::always_inline]] inline void IntervallSchliessen(LastprofilZeile& zeile, int kanal, int32_t flags, Kanalgang& gang,
+                                                       Tagesstand& tag) {
     KanalWert& s = zeile.Kanal[static_cast<std::size_t>(kanal)];
     const uint16_t status = s.Status;
     flags |= (status & StatusUngueltig) >> 8;  // verbrauch::Ungueltig

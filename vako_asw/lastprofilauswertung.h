@@ -87,9 +87,9 @@ double ZaehlerDifferenz(std::string_view a, std::string_view b);
 class Zaehlerdifferenzen {
 public:
     // The usual step inline, where b is the text read the step before and a differs from it in
-    // its last digit, to a value not below it: every walk of the evaluation and the printouts
-    // takes it for each channel of each line. Another step from b is Nachlesen's, any other
-    // Schritt's.
+    // its last three characters at most, to a value not below it: every walk of the evaluation
+    // and the printouts takes it for each channel of each line. Another step from b is
+    // Nachlesen's, any other Schritt's.
     double Differenz(std::string_view a, std::string_view b) {
         // b, kept unchanged in place, is the text messzahl_ was read from, of 9 to 16 characters.
         if (b.data() == text_ && b.size() == schnell_ && a.size() == schnell_) {
@@ -158,7 +158,7 @@ private:
     void TeilerSetzen();
     // Any step of Differenz; out of line, so that the usual step keeps its values in registers.
     [[gnu::noinline]] double Schritt(std::string_view a, std::string_view b);
-    // Differenz where b is the kept text and a differs from it in more than its last digit.
+    // Differenz where b is the kept text and a, of b's length, not as LetzteZifferLesen takes it.
     [[gnu::noinline]] double Nachlesen(std::string_view a, std::string_view b);
     // The step's end once messzahl_ is read from a, or messwert_ is false: a kept, and the
     // difference to b's value wertB.
