@@ -278,22 +278,23 @@ public:
         std::memcpy(platz_.data() + belegt_, text.data(), text.size());
         belegt_ += laenge;
     }
-    void Fuellen() {
-        static constexpr Kurztext blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        Kurz(blanks, Fuellzelle.size());
-    }
-    // "hh:mm" of two numbers 0..99, each character stored in its place: a text built aside
-    // and copied would be read back as a whole right after its parts were stored.
-    void Uhrzeit(unsigned stunde, unsigned minute) {
-        constexpr std::size_t Laenge = 5;
-        if (platz_.size() - belegt_ < Laenge) Weitergeben();
-        char* p = platz_.data() + belegt_;
+    static constexpr Kurztext Blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    void Fuellen() { Kurz(Blanks, Fuellzelle.size()); }
+    // "hh:mm" of two numbers 0..99 written at p, each character stored in its place: a text
+    // built aside and copied would be read back as a whole right after its parts were stored.
+    static constexpr std::size_t Uhrzeitlaenge = 5;
+    static char* UhrzeitSchreiben(char* p, unsigned stunde, unsigned minute) {
         p[0] = static_cast<char>('0' + stunde / 10);
         p[1] = static_cast<char>('0' + stunde % 10);
         p[2] = ':';
         p[3] = static_cast<char>('0' + minute / 10);
         p[4] = static_cast<char>('0' + minute % 10);
-        belegt_ += Laenge;
+        return p + Uhrzeitlaenge;
+    }
+    void Uhrzeit(unsigned stunde, unsigned minute) {
+        if (platz_.size() - belegt_ < Uhrzeitlaenge) Weitergeben();
+        UhrzeitSchreiben(platz_.data() + belegt_, stunde, minute);
+        belegt_ += Uhrzeitlaenge;
     }
 
 private:
@@ -617,10 +618,44 @@ struct Lastlauf {
         }
     }
 
+    // A row whose cells are all empty, fillers, times or unmarked values of at most 16
+    // characters, as nearly every row is, written in one go: no cell is longer than 16, so the
+    // row fits its area without a test per cell. False, with nothing written, for any other row.
+    bool KurzeRasterzeile(const Zelle* reihe) {
+        constexpr std::size_t Kurz = Zeilentext::Blanks.size();
+        std::array<char, Zeilentext::Uhrzeitlaenge + Tagesspalten * Kurz + Zeilenendetext.size()> platz;
+        char* z = platz.data();
+        const Zelle& zeit = reihe[Zeitspalte];
+        if (zeit.art == Zelle::Art::Uhrzeit) {
+            const auto zahl = static_cast<unsigned>(zeit.zahl);  // 0 .. 9999
+            z = Zeilentext::UhrzeitSchreiben(z, zahl / 100, zahl % 100);
+        } else if (zeit.art != Zelle::Art::Leer) {
+            return false;
+        }
+        for (std::size_t s = 0; s < Tagesspalten; ++s) {
+            const Zelle& zelle = reihe[s];
+            if (zelle.art == Zelle::Art::Wert && !zelle.marke) {
+                const Verbrauchstext& t = VerbrauchstextVon(zelle.zahl, zelle.wert);
+                if (t.text.size() > Kurz) return false;
+                std::memcpy(z, t.kurz.data(), Kurz);
+                z += t.text.size();
+            } else if (zelle.art == Zelle::Art::Leer || zelle.art == Zelle::Art::Fuellung) {
+                std::memcpy(z, Zeilentext::Blanks.data(), Kurz);
+                z += Fuellzelle.size();
+            } else {
+                return false;
+            }
+        }
+        std::memcpy(z, Zeilenendetext.data(), Zeilenendetext.size());
+        z += Zeilenendetext.size();
+        aus.append(platz.data(), static_cast<std::size_t>(z - platz.data()));
+        return true;
+    }
+
     void Rasterzeile(int r) {
-        {
+        const Zelle* reihe = raster.Reihe(r);
+        if (!KurzeRasterzeile(reihe)) {
             Zeilentext zeile(aus);
-            const Zelle* reihe = raster.Reihe(r);
             ZelleSchreiben(zeile, reihe[Zeitspalte], false);
             for (std::size_t s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, reihe[s], true);
             zeile.Anfuegen(Zeilenendetext);

@@ -269,6 +269,37 @@ TEST_F(Lastdruck, BreiteWerteEinerGanzenWoche) {
     EXPECT_EQ(block[2], "Summe" + werte);
 }
 
+// Cells of 9 to 17 characters side by side in one row, and a marked one: each cell is
+// written whole in its place, in rows of short cells as in rows with longer ones.
+TEST_F(Lastdruck, ZellenVerschiedenerBreiteInEinerZeile) {
+    // The consumptions of 07:00, 08:00 and 09:00, Monday to Sunday; Sunday's last one has an
+    // error bit.
+    const double verbrauch[3][7] = {{2.5, 12345678901234.5, 0.5, 1.5, 3.5, 4.5, 5.5},
+                                    {123456789012345.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0},
+                                    {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}};
+    Liste l;
+    Tag& so = l.NeuerTag(3);
+    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    double stand = 0.0;
+    for (int tag = 4; tag <= 10; ++tag) {
+        Tag& t = l.NeuerTag(tag);
+        for (int k = 0; k < 3; ++k) {
+            stand += verbrauch[k][tag - 4];
+            l.Neu(t, Stempel(tag, 7 + k), 0x0001, {{stand, tag == 10 && k == 2 ? 0x8001 : 1}});
+        }
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> block = Block();
+    ASSERT_GE(block.size(), 5u);
+    EXPECT_EQ(block[0], "07:00      2.512345678901234.5      0.5      1.5      3.5      4.5      5.5");
+    EXPECT_EQ(block[1], "08:00123456789012345.5      1.0      2.0      3.0      4.0      5.0      6.0");
+    EXPECT_EQ(block[2], "09:00      0.5      0.5      0.5      0.5      0.5      0.5     0.5!");
+    EXPECT_EQ(block[3], Striche);
+    EXPECT_EQ(block[4], "Summe123456789012348.512345678901236.0      3.0      5.0      8.0     10.0    12.0!");
+}
+
 // 96 rows of 15 minutes: 40 on the channel's first page, 48 on an overflow page, 8 with the
 // totals on a third; only the page that ends the block carries the special-events line.
 TEST_F(Lastdruck, FuenfzehnMinutenUeberDreiSeiten) {
