@@ -403,6 +403,9 @@ struct Lastlauf {
     int versatz = 0;
     double q = 0.0;
     double tagessumme = 0.0;
+    // The day's values from row 1 on: each takes a row of its own and no later value of the day
+    // moves it, so as many as the block has rows fill them all.
+    int werteAbZeileEins = 0;
 
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
@@ -472,6 +475,7 @@ struct Lastlauf {
             zeile = ZeilePlatzieren(stunde, minute);
             WertSetzen(raster, zeile, spalte, Zelle{Zelle::Art::Wert, vormerkung, stellen, q}, stunde, minute);
         }
+        if (zeile >= 1) ++werteAbZeileEins;
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
@@ -519,7 +523,7 @@ struct Lastlauf {
     // and a '!': "%9.*f" is that number already, right-aligned in nine.
     void Tagesende() {
         raster.Setzen(maxZeile + 1, static_cast<int>(Zeitspalte), Zelle{Zelle::Art::Summe});
-        const bool vollstaendig = raster.SpalteVoll(maxZeile, spalte);
+        const bool vollstaendig = werteAbZeileEins == maxZeile || raster.SpalteVoll(maxZeile, spalte);
         std::string text = VerbrauchText(stellen, tagessumme);
         if (!vollstaendig || tagesmarke) text = Summentext(text, vollstaendig, tagesmarke);
         raster.TextSetzen(maxZeile + 1, spalte, std::move(text));
@@ -539,6 +543,7 @@ struct Lastlauf {
             versatz = 0;
             q = 0.0;
             tagessumme = 0.0;
+            werteAbZeileEins = 0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
                 vorlauf.Weiter(*this);
                 Zeile(*z);

@@ -175,6 +175,42 @@ TEST_F(Lastdruck, WiederholterStempelFuegtEineZeileEin) {
     EXPECT_EQ(block[26], "Summe     24.0    24.5!" + Blanks(45));
 }
 
+// Monday's repeated stamp leaves a filler in Tuesday's column: a Tuesday with all its periods
+// is complete, the filler counting as a taken row; one with a period missing is not.
+TEST_F(Lastdruck, FuellungEinesFruherenTagesZaehltAlsBelegt) {
+    struct Fall {
+        int fehlt;  // Tuesday's missing period, 0 = none
+        std::string summeDienstag;
+    };
+    for (const Fall& fall : {Fall{0, "     24.0"}, Fall{10, "   (24.0)"}}) {
+        ZustandZuruecksetzen();
+        SetUp();
+        Liste l;
+        Tag& so = l.NeuerTag(3);
+        l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+        double stand = 0.0;
+        for (int tag : {4, 5}) {
+            Tag& t = l.NeuerTag(tag);
+            for (int k = 1; k <= 24; ++k) {
+                stand += 1.0;
+                if (tag == 5 && k == fall.fehlt) continue;
+                l.Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
+                if (tag == 4 && k == 20) {
+                    stand += 0.5;
+                    l.Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
+                }
+            }
+        }
+        l.Bauen();
+        AswLastSchreiben();
+        const std::vector<std::string> block = Block();
+        ASSERT_GE(block.size(), 27u) << fall.fehlt;
+        EXPECT_EQ(block[20], Zeit(20) + "     0.5!" + Blanks(54)) << fall.fehlt;  // fillers in every later column
+        EXPECT_EQ(block[25], Striche) << fall.fehlt;
+        EXPECT_EQ(block[26], "Summe    24.5!" + fall.summeDienstag + Blanks(45)) << fall.fehlt;
+    }
+}
+
 // After a missing Tuesday, Wednesday stands in its own column under its own date; a day of
 // the next week opens a new block on a new page; the 1st of a month does too.
 TEST_F(Lastdruck, TageNachEinerLueckeInIhrerSpalteUndNeueBloecke) {
