@@ -59,6 +59,27 @@ struct Liste {
         t.zeilen.push_back(z);
     }
     void Bauen() { druck_asw::ListeBauen(tage); }
+    // Monday and Tuesday of hourly readings one apart after Sunday's closing value 0; on the day
+    // `wiederholt` the stamp of period 20 comes again, half a unit on; Tuesday's period `fehlt`
+    // (0: none) is missing.
+    void ZweiTageMitWiederholung(int wiederholt, int fehlt = 0) {
+        Tag& so = NeuerTag(3);
+        Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+        double stand = 0.0;
+        for (int tag : {4, 5}) {
+            Tag& t = NeuerTag(tag);
+            for (int k = 1; k <= 24; ++k) {
+                stand += 1.0;
+                if (tag == 5 && k == fehlt) continue;
+                Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
+                if (tag == wiederholt && k == 20) {
+                    stand += 0.5;
+                    Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
+                }
+            }
+        }
+        Bauen();
+    }
 };
 
 class Lastdruck : public ::testing::Test {
@@ -146,21 +167,7 @@ TEST_F(Lastdruck, GleicherVerbrauchMitAnderenStellen) {
 // with their totals; later columns and the time column keep every label.
 TEST_F(Lastdruck, WiederholterStempelFuegtEineZeileEin) {
     Liste l;
-    Tag& so = l.NeuerTag(3);
-    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
-    double stand = 0.0;
-    for (int tag : {4, 5}) {
-        Tag& t = l.NeuerTag(tag);
-        for (int k = 1; k <= 24; ++k) {
-            stand += 1.0;
-            l.Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
-            if (tag == 5 && k == 20) {
-                stand += 0.5;
-                l.Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
-            }
-        }
-    }
-    l.Bauen();
+    l.ZweiTageMitWiederholung(5);
     AswLastSchreiben();
     const std::vector<std::string> block = Block();
     ASSERT_GE(block.size(), 27u);
@@ -186,22 +193,7 @@ TEST_F(Lastdruck, FuellungEinesFruherenTagesZaehltAlsBelegt) {
         ZustandZuruecksetzen();
         SetUp();
         Liste l;
-        Tag& so = l.NeuerTag(3);
-        l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
-        double stand = 0.0;
-        for (int tag : {4, 5}) {
-            Tag& t = l.NeuerTag(tag);
-            for (int k = 1; k <= 24; ++k) {
-                stand += 1.0;
-                if (tag == 5 && k == fall.fehlt) continue;
-                l.Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
-                if (tag == 4 && k == 20) {
-                    stand += 0.5;
-                    l.Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
-                }
-            }
-        }
-        l.Bauen();
+        l.ZweiTageMitWiederholung(4, fall.fehlt);
         AswLastSchreiben();
         const std::vector<std::string> block = Block();
         ASSERT_GE(block.size(), 27u) << fall.fehlt;
