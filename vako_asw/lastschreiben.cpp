@@ -54,6 +54,14 @@ struct Zelle {
     double wert = 0.0;      // Wert: the consumption
 };
 
+// A cell set field by field in its place, with no cell built aside and copied.
+void Setzen(Zelle& zelle, Zelle::Art art, bool marke, int zahl, double wert) {
+    zelle.art = art;
+    zelle.marke = marke;
+    zelle.zahl = zahl;
+    zelle.wert = wert;
+}
+
 // One block of day columns (Monday .. Sunday) and the time column, rows from 1 on; it
 // grows with the rows a block needs, so no value is ever dropped. The rows stay allocated
 // from block to block; rows from `anzahl_` on are always empty.
@@ -101,12 +109,32 @@ public:
         const Zelle& z = Lesen(zeile, spalte);
         return z.art == Zelle::Art::Fuellung || (z.art == Zelle::Art::Text && Text(z) == Fuellzelle);
     }
+    // Whether rows 1 .. bis of a column all hold something, an empty text counting as none; the
+    // rows are walked in place.
+    bool SpalteVoll(int bis, int spalte) const {
+        if (bis >= 1 && static_cast<std::size_t>(bis) >= anzahl_) return false;  // row `bis` is empty
+        const std::size_t s = static_cast<std::size_t>(spalte);
+        for (std::size_t r = 1; r <= static_cast<std::size_t>(std::max(bis, 0)); ++r) {
+            const Zelle& z = zeilen_[r][s];
+            if (z.art == Zelle::Art::Leer || (z.art == Zelle::Art::Text && Text(z).empty())) return false;
+        }
+        return true;
+    }
+    // The cells of a row in use from then on, when its cell of the column is empty, not even a
+    // text; else null.
+    Zelle* FreieReihe(int zeile, int spalte) {
+        if (zeile < 0) return nullptr;
+        const std::size_t z = static_cast<std::size_t>(zeile);
+        if (z >= anzahl_) {
+            if (z >= zeilen_.size()) Anlegen(z);
+            anzahl_ = z + 1;
+        } else if (zeilen_[z][static_cast<std::size_t>(spalte)].art != Zelle::Art::Leer) {
+            return nullptr;
+        }
+        return zeilen_[z].data();
+    }
     // Whether a cell is empty, not even a text: what a value finds at its place, as a rule.
     bool Frei(int zeile, int spalte) const { return Lesen(zeile, spalte).art == Zelle::Art::Leer; }
-    bool Leer(int zeile, int spalte) const {
-        const Zelle& z = Lesen(zeile, spalte);
-        return z.art == Zelle::Art::Leer || (z.art == Zelle::Art::Text && Text(z).empty());
-    }
     // A row inserted at x for a value of column t: the earlier day columns and the time
     // column move down from x on, every other day column gets a filler in row x.
     void Einfuegen(int x, int t) {
@@ -125,14 +153,14 @@ private:
 
     Zelle& Platz(int zeile, int spalte) {
         const std::size_t z = static_cast<std::size_t>(zeile);
-        if (z >= anzahl_) Wachsen(z);
+        if (z >= anzahl_) {  // rows up to z in use
+            if (z >= zeilen_.size()) Anlegen(z);
+            anzahl_ = z + 1;
+        }
         return zeilen_[z][static_cast<std::size_t>(spalte)];
     }
-    // Rows up to z in use; apart from Platz, which runs once a cell.
-    void Wachsen(std::size_t z) {
-        if (z >= zeilen_.size()) zeilen_.resize(z + 1);
-        anzahl_ = z + 1;
-    }
+    // Rows up to z allocated; apart from Platz, which runs once a cell.
+    void Anlegen(std::size_t z) { zeilen_.resize(z + 1); }
     void Verschieben(int x, int s) {
         for (std::size_t z = anzahl_ - 1; z > static_cast<std::size_t>(x); --z)
             zeilen_[z][static_cast<std::size_t>(s)] = zeilen_[z - 1][static_cast<std::size_t>(s)];
@@ -196,8 +224,27 @@ bool GleicherBlock(const KanalTag& alt, const KanalTag& neu, std::optional<std::
     if (neu.Datum.size() >= 8 && neu.Datum.compare(6, 2, "01") == 0) return false;  // a month begins
     if (SpalteVon(neu) <= SpalteVon(alt)) return false;
     if (alt.WochentagNr < 1 || neu.WochentagNr < 1 || alt.WochentagNr > 7 || neu.WochentagNr > 7) return false;
+    // The Monday is reached by stepping back a day at a time: where neu's steps to alt's
+    // weekday end at alt, as for the next day they do, the rest of its steps are alt's own.
+    std::string datum = neu.Datum;
+    for (int i = alt.WochentagNr; i < neu.WochentagNr; ++i) datum = VorigerTag(datum);
+    if (datum == alt.Datum) return true;
     if (!montag) montag = Wochenbeginn(alt);
     return *montag == Wochenbeginn(neu);
+}
+
+// A day total from its "%9.*f": the number without the blanks in front, in brackets for a day
+// not complete, right-aligned in eight places and a '!' for a marked one, else in nine.
+std::string Summentext(std::string_view neun, bool vollstaendig, bool marke) {
+    const std::string_view zahl = neun.substr(std::min(neun.find_first_not_of(' '), neun.size()));
+    const std::size_t laenge = zahl.size() + (vollstaendig ? 0 : 2);
+    const std::size_t breite = marke ? 8 : 9;
+    std::string text(laenge < breite ? breite - laenge : 0, ' ');
+    if (!vollstaendig) text += '(';
+    text += zahl;
+    if (!vollstaendig) text += ')';
+    if (marke) text += '!';
+    return text;
 }
 
 // One row of the grid, made in a small area of its own and handed to the text at once: a row
@@ -231,22 +278,23 @@ public:
         std::memcpy(platz_.data() + belegt_, text.data(), text.size());
         belegt_ += laenge;
     }
-    void Fuellen() {
-        static constexpr Kurztext blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        Kurz(blanks, Fuellzelle.size());
-    }
-    // "hh:mm" of two numbers 0..99, each character stored in its place: a text built aside
-    // and copied would be read back as a whole right after its parts were stored.
-    void Uhrzeit(unsigned stunde, unsigned minute) {
-        constexpr std::size_t Laenge = 5;
-        if (platz_.size() - belegt_ < Laenge) Weitergeben();
-        char* p = platz_.data() + belegt_;
+    static constexpr Kurztext Blanks{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    void Fuellen() { Kurz(Blanks, Fuellzelle.size()); }
+    // "hh:mm" of two numbers 0..99 written at p, each character stored in its place: a text
+    // built aside and copied would be read back as a whole right after its parts were stored.
+    static constexpr std::size_t Uhrzeitlaenge = 5;
+    static char* UhrzeitSchreiben(char* p, unsigned stunde, unsigned minute) {
         p[0] = static_cast<char>('0' + stunde / 10);
         p[1] = static_cast<char>('0' + stunde % 10);
         p[2] = ':';
         p[3] = static_cast<char>('0' + minute / 10);
         p[4] = static_cast<char>('0' + minute % 10);
-        belegt_ += Laenge;
+        return p + Uhrzeitlaenge;
+    }
+    void Uhrzeit(unsigned stunde, unsigned minute) {
+        if (platz_.size() - belegt_ < Uhrzeitlaenge) Weitergeben();
+        UhrzeitSchreiben(platz_.data() + belegt_, stunde, minute);
+        belegt_ += Uhrzeitlaenge;
     }
 
 private:
@@ -355,6 +403,9 @@ struct Lastlauf {
     int versatz = 0;
     double q = 0.0;
     double tagessumme = 0.0;
+    // The day's values from row 1 on: each takes a row of its own and no later value of the day
+    // moves it, so as many as the block has rows fill them all.
+    int werteAbZeileEins = 0;
 
     const KanalWert& Wert(const LastprofilZeile& z) const { return z.Kanal[static_cast<std::size_t>(kanal)]; }
 
@@ -402,16 +453,29 @@ struct Lastlauf {
     }
 
     // Called right after the difference of the line's value: its decimals are the ones that
-    // reading counted.
+    // reading counted. A time of two-digit fields whose period row is free in the column, as
+    // nearly every value finds it, is set there at once with its time cell.
     void WertZelle(const KanalWert& w, int stunde, int minute) {
-        const int zeile = ZeilePlatzieren(stunde, minute);
         stellen = differenzen.Stellen();
-        Zelle zelle;
-        zelle.art = Zelle::Art::Wert;
-        zelle.marke = vormerkung;
-        zelle.zahl = stellen;
-        zelle.wert = q;
-        WertSetzen(raster, zeile, spalte, zelle, stunde, minute);
+        Zelle* reihe = nullptr;
+        int zeile = 0;
+        if (ZweiStellen(stunde) && ZweiStellen(minute)) {
+            const int uhrzeit = stunde * 100 + minute;
+            int& eintrag = mpIndexTabelle[static_cast<std::size_t>(uhrzeit)];
+            if (eintrag == 0) MpIndexAusStundeMinute(stunde, minute, &eintrag, gTelegramm.Tageswechsel, periode);
+            zeile = eintrag + versatz;
+            reihe = raster.FreieReihe(zeile, spalte);
+            if (reihe) {
+                maxZeile = std::max(maxZeile, zeile);
+                Setzen(reihe[spalte], Zelle::Art::Wert, vormerkung, stellen, q);
+                Setzen(reihe[Zeitspalte], Zelle::Art::Uhrzeit, false, uhrzeit, 0.0);
+            }
+        }
+        if (!reihe) {
+            zeile = ZeilePlatzieren(stunde, minute);
+            WertSetzen(raster, zeile, spalte, Zelle{Zelle::Art::Wert, vormerkung, stellen, q}, stunde, minute);
+        }
+        if (zeile >= 1) ++werteAbZeileEins;
         tagessumme += q;
         q = 0.0;
         tagesmarke = tagesmarke || vormerkung;
@@ -454,13 +518,15 @@ struct Lastlauf {
         if (!referenz) referenz = &w;
     }
 
-    // A day is complete when every data row of the block holds its value.
+    // A day is complete when every data row of the block holds its value. Its total is
+    // "%.*f", in brackets when it is not complete, right-aligned in nine places or in eight
+    // and a '!': "%9.*f" is that number already, right-aligned in nine.
     void Tagesende() {
         raster.Setzen(maxZeile + 1, static_cast<int>(Zeitspalte), Zelle{Zelle::Art::Summe});
-        bool vollstaendig = true;
-        for (int r = 1; r <= maxZeile && vollstaendig; ++r) vollstaendig = !raster.Leer(r, spalte);
-        const std::string summe = Format(vollstaendig ? "%.*f" : "(%.*f)", {stellen, tagessumme});
-        raster.TextSetzen(maxZeile + 1, spalte, Format(tagesmarke ? "%8s!" : "%9s", {summe}));
+        const bool vollstaendig = werteAbZeileEins == maxZeile || raster.SpalteVoll(maxZeile, spalte);
+        std::string text = VerbrauchText(stellen, tagessumme);
+        if (!vollstaendig || tagesmarke) text = Summentext(text, vollstaendig, tagesmarke);
+        raster.TextSetzen(maxZeile + 1, spalte, std::move(text));
         blockmarke = blockmarke || tagesmarke;
         tagesmarke = false;
     }
@@ -477,6 +543,7 @@ struct Lastlauf {
             versatz = 0;
             q = 0.0;
             tagessumme = 0.0;
+            werteAbZeileEins = 0;
             for (const LastprofilZeile* z = tag->Zeilen; z; z = z->Vorheriger()) {
                 vorlauf.Weiter(*this);
                 Zeile(*z);
@@ -556,10 +623,44 @@ struct Lastlauf {
         }
     }
 
+    // A row whose cells are all empty, fillers, times or unmarked values of at most 16
+    // characters, as nearly every row is, written in one go: no cell is longer than 16, so the
+    // row fits its area without a test per cell. False, with nothing written, for any other row.
+    bool KurzeRasterzeile(const Zelle* reihe) {
+        constexpr std::size_t Kurz = Zeilentext::Blanks.size();
+        std::array<char, Zeilentext::Uhrzeitlaenge + Tagesspalten * Kurz + Zeilenendetext.size()> platz;
+        char* z = platz.data();
+        const Zelle& zeit = reihe[Zeitspalte];
+        if (zeit.art == Zelle::Art::Uhrzeit) {
+            const auto zahl = static_cast<unsigned>(zeit.zahl);  // 0 .. 9999
+            z = Zeilentext::UhrzeitSchreiben(z, zahl / 100, zahl % 100);
+        } else if (zeit.art != Zelle::Art::Leer) {
+            return false;
+        }
+        for (std::size_t s = 0; s < Tagesspalten; ++s) {
+            const Zelle& zelle = reihe[s];
+            if (zelle.art == Zelle::Art::Wert && !zelle.marke) {
+                const Verbrauchstext& t = VerbrauchstextVon(zelle.zahl, zelle.wert);
+                if (t.text.size() > Kurz) return false;
+                std::memcpy(z, t.kurz.data(), Kurz);
+                z += t.text.size();
+            } else if (zelle.art == Zelle::Art::Leer || zelle.art == Zelle::Art::Fuellung) {
+                std::memcpy(z, Zeilentext::Blanks.data(), Kurz);
+                z += Fuellzelle.size();
+            } else {
+                return false;
+            }
+        }
+        std::memcpy(z, Zeilenendetext.data(), Zeilenendetext.size());
+        z += Zeilenendetext.size();
+        aus.append(platz.data(), static_cast<std::size_t>(z - platz.data()));
+        return true;
+    }
+
     void Rasterzeile(int r) {
-        {
+        const Zelle* reihe = raster.Reihe(r);
+        if (!KurzeRasterzeile(reihe)) {
             Zeilentext zeile(aus);
-            const Zelle* reihe = raster.Reihe(r);
             ZelleSchreiben(zeile, reihe[Zeitspalte], false);
             for (std::size_t s = 0; s < Tagesspalten; ++s) ZelleSchreiben(zeile, reihe[s], true);
             zeile.Anfuegen(Zeilenendetext);

@@ -59,6 +59,27 @@ struct Liste {
         t.zeilen.push_back(z);
     }
     void Bauen() { druck_asw::ListeBauen(tage); }
+    // Monday and Tuesday of hourly readings one apart after Sunday's closing value 0; on the day
+    // `wiederholt` the stamp of period 20 comes again, half a unit on; Tuesday's period `fehlt`
+    // (0: none) is missing.
+    void ZweiTageMitWiederholung(int wiederholt, int fehlt = 0) {
+        Tag& so = NeuerTag(3);
+        Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+        double stand = 0.0;
+        for (int tag : {4, 5}) {
+            Tag& t = NeuerTag(tag);
+            for (int k = 1; k <= 24; ++k) {
+                stand += 1.0;
+                if (tag == 5 && k == fehlt) continue;
+                Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
+                if (tag == wiederholt && k == 20) {
+                    stand += 0.5;
+                    Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
+                }
+            }
+        }
+        Bauen();
+    }
 };
 
 class Lastdruck : public ::testing::Test {
@@ -146,21 +167,7 @@ TEST_F(Lastdruck, GleicherVerbrauchMitAnderenStellen) {
 // with their totals; later columns and the time column keep every label.
 TEST_F(Lastdruck, WiederholterStempelFuegtEineZeileEin) {
     Liste l;
-    Tag& so = l.NeuerTag(3);
-    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
-    double stand = 0.0;
-    for (int tag : {4, 5}) {
-        Tag& t = l.NeuerTag(tag);
-        for (int k = 1; k <= 24; ++k) {
-            stand += 1.0;
-            l.Neu(t, Stempel(tag, 6 + k), k == 24 ? 0x1001 : 0x0001, {{stand, 1}});
-            if (tag == 5 && k == 20) {
-                stand += 0.5;
-                l.Neu(t, Stempel(tag, 6 + k), 0x0001, {{stand, 1}});
-            }
-        }
-    }
-    l.Bauen();
+    l.ZweiTageMitWiederholung(5);
     AswLastSchreiben();
     const std::vector<std::string> block = Block();
     ASSERT_GE(block.size(), 27u);
@@ -173,6 +180,27 @@ TEST_F(Lastdruck, WiederholterStempelFuegtEineZeileEin) {
     }
     EXPECT_EQ(block[25], Striche);
     EXPECT_EQ(block[26], "Summe     24.0    24.5!" + Blanks(45));
+}
+
+// Monday's repeated stamp leaves a filler in Tuesday's column: a Tuesday with all its periods
+// is complete, the filler counting as a taken row; one with a period missing is not.
+TEST_F(Lastdruck, FuellungEinesFruherenTagesZaehltAlsBelegt) {
+    struct Fall {
+        int fehlt;  // Tuesday's missing period, 0 = none
+        std::string summeDienstag;
+    };
+    for (const Fall& fall : {Fall{0, "     24.0"}, Fall{10, "   (24.0)"}}) {
+        ZustandZuruecksetzen();
+        SetUp();
+        Liste l;
+        l.ZweiTageMitWiederholung(4, fall.fehlt);
+        AswLastSchreiben();
+        const std::vector<std::string> block = Block();
+        ASSERT_GE(block.size(), 27u) << fall.fehlt;
+        EXPECT_EQ(block[20], Zeit(20) + "     0.5!" + Blanks(54)) << fall.fehlt;  // fillers in every later column
+        EXPECT_EQ(block[25], Striche) << fall.fehlt;
+        EXPECT_EQ(block[26], "Summe    24.5!" + fall.summeDienstag + Blanks(45)) << fall.fehlt;
+    }
 }
 
 // After a missing Tuesday, Wednesday stands in its own column under its own date; a day of
@@ -267,6 +295,37 @@ TEST_F(Lastdruck, BreiteWerteEinerGanzenWoche) {
     EXPECT_EQ(block[0], "07:00" + werte);
     EXPECT_EQ(block[1], Striche);
     EXPECT_EQ(block[2], "Summe" + werte);
+}
+
+// Cells of 9 to 17 characters side by side in one row, and a marked one: each cell is
+// written whole in its place, in rows of short cells as in rows with longer ones.
+TEST_F(Lastdruck, ZellenVerschiedenerBreiteInEinerZeile) {
+    // The consumptions of 07:00, 08:00 and 09:00, Monday to Sunday; Sunday's last one has an
+    // error bit.
+    const double verbrauch[3][7] = {{2.5, 12345678901234.5, 0.5, 1.5, 3.5, 4.5, 5.5},
+                                    {123456789012345.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0},
+                                    {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}};
+    Liste l;
+    Tag& so = l.NeuerTag(3);
+    l.Neu(so, Stempel(4, 6), 0x1001, {{0.0, 1}});
+    double stand = 0.0;
+    for (int tag = 4; tag <= 10; ++tag) {
+        Tag& t = l.NeuerTag(tag);
+        for (int k = 0; k < 3; ++k) {
+            stand += verbrauch[k][tag - 4];
+            l.Neu(t, Stempel(tag, 7 + k), 0x0001, {{stand, tag == 10 && k == 2 ? 0x8001 : 1}});
+        }
+    }
+    l.Bauen();
+    AswLastSchreiben();
+    EXPECT_EQ(gAuftrag.Fehler, 0);
+    const std::vector<std::string> block = Block();
+    ASSERT_GE(block.size(), 5u);
+    EXPECT_EQ(block[0], "07:00      2.512345678901234.5      0.5      1.5      3.5      4.5      5.5");
+    EXPECT_EQ(block[1], "08:00123456789012345.5      1.0      2.0      3.0      4.0      5.0      6.0");
+    EXPECT_EQ(block[2], "09:00      0.5      0.5      0.5      0.5      0.5      0.5     0.5!");
+    EXPECT_EQ(block[3], Striche);
+    EXPECT_EQ(block[4], "Summe123456789012348.512345678901236.0      3.0      5.0      8.0     10.0    12.0!");
 }
 
 // 96 rows of 15 minutes: 40 on the channel's first page, 48 on an overflow page, 8 with the
