@@ -194,37 +194,71 @@ using Kurze8 = int16_t __attribute__((vector_size(16)));
 Kurze8 Groesser(Kurze8 a, Kurze8 b) { return a > b ? a : b; }
 Kurze8 Kleiner(Kurze8 a, Kurze8 b) { return a < b ? a : b; }
 
-// Sum and bits of n values, and in the same pass their extremes as 16-bit numbers, which are
-// exact when every value lies in 0..0x7FFF, as period counts mostly do: one pass. Otherwise
-// the extremes come from a second pass. Four values a step, each value's two 16-bit halves
-// taken as lanes of their own: while the values are so small, the high halves are 0, which
-// the largest never falls below, and for the smallest they are set to 0x7FFF, which it never
-// goes above.
-Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
+Kurze8 AlsHaelften(Vorzeichenlos4 v) {
+    Kurze8 k;
+    std::memcpy(&k, &v, sizeof k);
+    return k;
+}
+Vorzeichenlos4 AlsWerte(Kurze8 k) {
+    Vorzeichenlos4 v;
+    std::memcpy(&v, &k, sizeof v);
+    return v;
+}
+Vorzeichenlos4 Laden(const int32_t* w) {
+    Vorzeichenlos4 v;
+    std::memcpy(&v, w, sizeof v);
+    return v;
+}
+
+// x in every lane.
+Kurze8 Ueberall(int16_t x) { return Kurze8{x, x, x, x, x, x, x, x}; }
+
+// The largest (smallest) of the eight lanes, in three steps of halving.
+int16_t Groesste(Kurze8 k) {
+    k = Groesser(k, __builtin_shufflevector(k, k, 4, 5, 6, 7, 0, 1, 2, 3));
+    k = Groesser(k, __builtin_shufflevector(k, k, 2, 3, 0, 1, 6, 7, 4, 5));
+    return std::max(k[0], k[1]);
+}
+int16_t Kleinste(Kurze8 k) {
+    k = Kleiner(k, __builtin_shufflevector(k, k, 4, 5, 6, 7, 0, 1, 2, 3));
+    k = Kleiner(k, __builtin_shufflevector(k, k, 2, 3, 0, 1, 6, 7, 4, 5));
+    return std::min(k[0], k[1]);
+}
+
+// True when any lane of the comparison hit.
+template <typename Vektor>
+bool Getroffen(Vektor treffer) {
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &treffer, sizeof haelften);
+    return (haelften[0] | haelften[1]) != 0;
+}
+
+// Sum and, in the same pass, the extremes of n values as 16-bit numbers, which are exact when
+// every value lies in 0..0x7FFF, as period counts mostly do (`klein`); otherwise the extremes
+// come from a second pass. Sixteen values a step, each value's two 16-bit halves taken as lanes
+// of their own. While the values are so small, the high halves are 0, which the largest never
+// falls below, and for the smallest they are set to 0x7FFF, which it never goes above. A value
+// that is not small shows in the lanes without a test of its own: a high half of 1..0x7FFF
+// lifts the largest high lane above 0, a high or low half of 0x8000 or more is negative as a
+// lane and takes the smallest below 0.
+Tageswerte Zusammenfassen(const int32_t* w, std::size_t n, bool& klein) {
     Tageswerte t;
-    Vorzeichenlos4 summen{}, oder{};
+    Vorzeichenlos4 summen{};
     Kurze8 groesste{}, kleinste = Kurze8{} + 0x7FFF;
     const Vorzeichenlos4 hoheHaelften = Vorzeichenlos4{} + 0x7FFF0000u;
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Vorzeichenlos4 v;
-        std::memcpy(&v, w + i, sizeof v);
-        summen += v;  // 32-bit sums, wrapping as the device counter does
-        oder |= v;
-        Kurze8 k;
-        std::memcpy(&k, &v, sizeof k);
-        groesste = Groesser(groesste, k);
-        const Vorzeichenlos4 oben = v | hoheHaelften;
-        std::memcpy(&k, &oben, sizeof k);
-        kleinste = Kleiner(kleinste, k);
+    for (; i + 16 <= n; i += 16) {
+        const Vorzeichenlos4 a = Laden(w + i), b = Laden(w + i + 4), c = Laden(w + i + 8), d = Laden(w + i + 12);
+        summen += (a + b) + (c + d);  // 32-bit sums, wrapping as the device counter does
+        const Kurze8 ka = AlsHaelften(a), kb = AlsHaelften(b), kc = AlsHaelften(c), kd = AlsHaelften(d);
+        groesste = Groesser(groesste, Groesser(Groesser(ka, kb), Groesser(kc, kd)));
+        const Kurze8 unten = Kleiner(Kleiner(ka, kb), Kleiner(kc, kd));
+        kleinste = Kleiner(kleinste, AlsHaelften(AlsWerte(unten) | hoheHaelften));
     }
-    uint32_t bits = oder[0] | oder[1] | oder[2] | oder[3];
     t.summe = summen[0] + summen[1] + summen[2] + summen[3];
-    int16_t groesster = 0, kleinster = 0x7FFF;
-    for (int l = 0; l < 8; ++l) {
-        groesster = groesste[l] > groesster ? groesste[l] : groesster;
-        kleinster = kleinste[l] < kleinster ? kleinste[l] : kleinster;
-    }
+    int16_t groesster = Groesste(groesste), kleinster = Kleinste(kleinste);
+    const bool hoheHaelfte = Getroffen(AlsWerte(groesste) & (~Vorzeichenlos4{} << 16));
+    uint32_t bits = (hoheHaelfte || kleinster < 0) ? 0x8000 : 0;
     for (; i < n; ++i) {
         const uint32_t v = static_cast<uint32_t>(w[i]);
         t.summe += v;
@@ -233,7 +267,8 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
         groesster = k > groesster ? k : groesster;
         kleinster = k < kleinster ? k : kleinster;
     }
-    if (bits > 0x7FFF) {
+    klein = bits <= 0x7FFF;
+    if (!klein) {
         Extreme(w, n, t);
     } else {
         t.maximum = static_cast<uint32_t>(groesster);
@@ -243,13 +278,6 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     return t;
 }
 
-// True when any lane of the comparison hit.
-bool Getroffen(Ganze4 treffer) {
-    std::uint64_t haelften[2];
-    std::memcpy(haelften, &treffer, sizeof haelften);
-    return (haelften[0] | haelften[1]) != 0;
-}
-
 // The periods (from 1) of the first values equal to the largest and to the smallest, found
 // among the n values; 0 for one not asked for.
 struct Treffer {
@@ -257,9 +285,44 @@ struct Treffer {
     int kleinster = 0;
 };
 
-// One search for both: eight values a compare step, the search otherwise costs more than the
-// pass that found them; the eight that hold one are searched one by one, and the search ends
-// with the step that holds the later of the two.
+// The first period at or behind i whose value is `wert`.
+int ErsteStelle(const int32_t* w, std::size_t i, std::size_t bis, int32_t wert) {
+    return static_cast<int>(std::find(w + i, w + bis, wert) - w) + 1;
+}
+
+// One search for both where every value is small (0..0x7FFF, see Zusammenfassen): sixteen
+// values a compare step, two values in each 32-bit lane (one in each half), the search otherwise
+// costs more than the pass that found them. A value not asked for, or found, is looked for as
+// -1, which no lane holds. The sixteen that hold one are searched one by one, and the search
+// ends with the step that holds the later of the two.
+Treffer ErsteKleineTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
+    const auto gross = static_cast<int32_t>(s.maximum);
+    const auto klein = static_cast<int32_t>(s.minimum);
+    Kurze8 suchGross = Ueberall(static_cast<int16_t>(mitGroesstem ? gross : -1));
+    Kurze8 suchKlein = Ueberall(static_cast<int16_t>(mitKleinstem ? klein : -1));
+    Treffer t;
+    std::size_t i = 0;
+    for (; (mitGroesstem || mitKleinstem) && i + 16 <= n; i += 16) {
+        const Kurze8 p = AlsHaelften(Laden(w + i) | (Laden(w + i + 4) << 16));
+        const Kurze8 q = AlsHaelften(Laden(w + i + 8) | (Laden(w + i + 12) << 16));
+        if (!Getroffen((p == suchGross) | (q == suchGross) | (p == suchKlein) | (q == suchKlein))) continue;
+        if (mitGroesstem && Getroffen((p == suchGross) | (q == suchGross))) {
+            t.groesster = ErsteStelle(w, i, i + 16, gross);
+            mitGroesstem = false;
+            suchGross = Kurze8{} - 1;
+        }
+        if (mitKleinstem && Getroffen((p == suchKlein) | (q == suchKlein))) {
+            t.kleinster = ErsteStelle(w, i, i + 16, klein);
+            mitKleinstem = false;
+            suchKlein = Kurze8{} - 1;
+        }
+    }
+    if (mitGroesstem) t.groesster = ErsteStelle(w, i, n, gross);
+    if (mitKleinstem) t.kleinster = ErsteStelle(w, i, n, klein);
+    return t;
+}
+
+// The same search for any values: eight values a compare step.
 Treffer ErsteTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
     const auto gross = static_cast<int32_t>(s.maximum);
     const auto klein = static_cast<int32_t>(s.minimum);
@@ -270,16 +333,16 @@ Treffer ErsteTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroe
         std::memcpy(&a, w + i, sizeof a);
         std::memcpy(&b, w + i + 4, sizeof b);
         if (mitGroesstem && Getroffen((a == gross) | (b == gross))) {
-            t.groesster = static_cast<int>(std::find(w + i, w + i + 8, gross) - w) + 1;
+            t.groesster = ErsteStelle(w, i, i + 8, gross);
             mitGroesstem = false;
         }
         if (mitKleinstem && Getroffen((a == klein) | (b == klein))) {
-            t.kleinster = static_cast<int>(std::find(w + i, w + i + 8, klein) - w) + 1;
+            t.kleinster = ErsteStelle(w, i, i + 8, klein);
             mitKleinstem = false;
         }
     }
-    if (mitGroesstem) t.groesster = static_cast<int>(std::find(w + i, w + n, gross) - w) + 1;
-    if (mitKleinstem) t.kleinster = static_cast<int>(std::find(w + i, w + n, klein) - w) + 1;
+    if (mitGroesstem) t.groesster = ErsteStelle(w, i, n, gross);
+    if (mitKleinstem) t.kleinster = ErsteStelle(w, i, n, klein);
     return t;
 }
 
@@ -317,8 +380,10 @@ void LastprofilTag::Statistik() {
         const int anzahl = t->WertAnzahl < t->Laenge() ? t->WertAnzahl : t->Laenge();
         const std::size_t n = anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0;
         const int32_t* w = t->Werte.data() + 1;
-        const Tageswerte s = Zusammenfassen(w, n);
-        const Treffer erste = ErsteTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF);
+        bool klein = false;
+        const Tageswerte s = Zusammenfassen(w, n, klein);
+        const Treffer erste = klein ? ErsteKleineTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF)
+                                    : ErsteTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF);
         t->MaxIndex = erste.groesster;
         t->MinIndex = erste.kleinster;
         t->Tagessumme = static_cast<int32_t>(s.summe);
