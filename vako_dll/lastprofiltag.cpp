@@ -236,29 +236,29 @@ bool Getroffen(Vektor treffer) {
 // Sum and, in the same pass, the extremes of n values as 16-bit numbers, which are exact when
 // every value lies in 0..0x7FFF, as period counts mostly do (`klein`); otherwise the extremes
 // come from a second pass. Sixteen values a step, each value's two 16-bit halves taken as lanes
-// of their own. While the values are so small, the high halves are 0, which the largest never
-// falls below, and for the smallest they are set to 0x7FFF, which it never goes above. A value
-// that is not small shows in the lanes without a test of its own: a high half of 1..0x7FFF
-// lifts the largest high lane above 0, a high or low half of 0x8000 or more is negative as a
-// lane and takes the smallest below 0.
+// of their own. While the values are so small, the high halves are 0: the largest never falls
+// below them, and the smallest is taken of the low lanes alone at the end. A value that is not
+// small shows in the lanes without a test of its own: a high half of 1..0x7FFF lifts the
+// largest high lane above 0, a high or low half of 0x8000 or more is negative as a lane and
+// takes the smallest below 0.
 Tageswerte Zusammenfassen(const int32_t* w, std::size_t n, bool& klein) {
     Tageswerte t;
     Vorzeichenlos4 summen{};
     Kurze8 groesste{}, kleinste = Kurze8{} + 0x7FFF;
-    const Vorzeichenlos4 hoheHaelften = Vorzeichenlos4{} + 0x7FFF0000u;
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
         const Vorzeichenlos4 a = Laden(w + i), b = Laden(w + i + 4), c = Laden(w + i + 8), d = Laden(w + i + 12);
         summen += (a + b) + (c + d);  // 32-bit sums, wrapping as the device counter does
         const Kurze8 ka = AlsHaelften(a), kb = AlsHaelften(b), kc = AlsHaelften(c), kd = AlsHaelften(d);
         groesste = Groesser(groesste, Groesser(Groesser(ka, kb), Groesser(kc, kd)));
-        const Kurze8 unten = Kleiner(Kleiner(ka, kb), Kleiner(kc, kd));
-        kleinste = Kleiner(kleinste, AlsHaelften(AlsWerte(unten) | hoheHaelften));
+        kleinste = Kleiner(kleinste, Kleiner(Kleiner(ka, kb), Kleiner(kc, kd)));
     }
     t.summe = summen[0] + summen[1] + summen[2] + summen[3];
-    int16_t groesster = Groesste(groesste), kleinster = Kleinste(kleinste);
-    const bool hoheHaelfte = Getroffen(AlsWerte(groesste) & (~Vorzeichenlos4{} << 16));
-    uint32_t bits = (hoheHaelfte || kleinster < 0) ? 0x8000 : 0;
+    const bool grosse = Getroffen(AlsWerte(groesste) & (~Vorzeichenlos4{} << 16)) || Kleinste(kleinste) < 0;
+    // the high lanes set to 0x7FFF, which the smallest of the low ones never goes above
+    int16_t groesster = Groesste(groesste);
+    int16_t kleinster = Kleinste(kleinste | AlsHaelften(Vorzeichenlos4{} + 0x7FFF0000u));
+    uint32_t bits = grosse ? 0x8000 : 0;
     for (; i < n; ++i) {
         const uint32_t v = static_cast<uint32_t>(w[i]);
         t.summe += v;
@@ -346,23 +346,27 @@ Treffer ErsteTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroe
     return t;
 }
 
-// The two digits at i of a date text are digits.
-bool ZweiZiffern(const std::string& s, std::size_t i) {
-    return s[i] >= '0' && s[i] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9';
+// The character is a digit.
+bool Ziffer(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// A usual date text "JJ-MM-TT": eight characters, digits where the numbers stand and no NUL
+// between them.
+bool GewoehnlichesDatum(const std::string& s) {
+    return s.size() == 8 && s[2] != '\0' && s[5] != '\0' &&
+           (Ziffer(s[0]) & Ziffer(s[1]) & Ziffer(s[3]) & Ziffer(s[4]) & Ziffer(s[6]) & Ziffer(s[7]));
 }
 
-// The weekday of `datum` from the weekday of the day before it in the list, when both are
-// usual texts of one month ("JJ-MM-TT"): within a month the weekday moves on with the day
-// number, so the calendar need not be asked for every day. -1 for anything else.
+// The weekday of `datum` from the weekday of the usual date `vorher` before it in the list, when
+// it is a usual date of the same month: within a month the weekday moves on with the day number,
+// so the calendar need not be asked for every day. -1 for anything else. The year and month of
+// both are the same characters, so what `datum` holds there is usual too.
 int WochentagImMonat(const std::string& datum, const std::string& vorher, int wochentagVorher) {
-    if (datum.size() != 8 || vorher.size() != 8 || wochentagVorher < 1 || wochentagVorher > 7) return -1;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (datum[i] != vorher[i]) return -1;
-    if (datum[2] == '\0' || datum[5] == '\0' || !ZweiZiffern(datum, 0) || !ZweiZiffern(datum, 3) ||
-        !ZweiZiffern(datum, 6) || !ZweiZiffern(vorher, 6))
+    if (datum.size() != 8 || std::memcmp(datum.data(), vorher.data(), 6) != 0 || !Ziffer(datum[6]) ||
+        !Ziffer(datum[7]) || wochentagVorher < 1 || wochentagVorher > 7)
         return -1;
     const int tag = (datum[6] - '0') * 10 + (datum[7] - '0');
     const int tagVorher = (vorher[6] - '0') * 10 + (vorher[7] - '0');
+    if (tag == tagVorher + 1) return wochentagVorher == 7 ? 1 : wochentagVorher + 1;  // the next day, as mostly
     // The days forward, made positive by whole weeks (day numbers differ by less than 105).
     const auto vorwaerts = static_cast<unsigned>(wochentagVorher - 1 + (tag - tagVorher) + 7 * 15);
     return static_cast<int>(vorwaerts % 7u) + 1;
@@ -374,9 +378,11 @@ int WochentagImMonat(const std::string& datum, const std::string& vorher, int wo
 // smallest value below 0xFFFF (none without one), and the sum.
 void LastprofilTag::Statistik() {
     const LastprofilTag* vorher = nullptr;
+    bool vorherGewoehnlich = false;  // vorher->Datum is a usual date
     for (LastprofilTag* t = this; t; vorher = t, t = t->Folgetag) {
-        const int imMonat = vorher ? WochentagImMonat(t->Datum, vorher->Datum, vorher->WochentagNr) : -1;
+        const int imMonat = vorherGewoehnlich ? WochentagImMonat(t->Datum, vorher->Datum, vorher->WochentagNr) : -1;
         t->WochentagNr = imMonat > 0 ? imMonat : vako::Wochentag(t->Datum);
+        vorherGewoehnlich = imMonat > 0 || GewoehnlichesDatum(t->Datum);
         const int anzahl = t->WertAnzahl < t->Laenge() ? t->WertAnzahl : t->Laenge();
         const std::size_t n = anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0;
         const int32_t* w = t->Werte.data() + 1;
