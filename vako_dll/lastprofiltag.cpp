@@ -3,6 +3,7 @@
 #include "lastprofiltag.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -290,35 +291,46 @@ int ErsteStelle(const int32_t* w, std::size_t i, std::size_t bis, int32_t wert) 
     return static_cast<int>(std::find(w + i, w + bis, wert) - w) + 1;
 }
 
+// The places (from 0) of the values equal to `wert` among the sixteen at w, as the bits of a
+// mask: each comparison weighted by its place, without a branch per value.
+unsigned GleicheStellen(const int32_t* w, int32_t wert) {
+    Ganze4 a, b, c, d;
+    std::memcpy(&a, w, sizeof a);
+    std::memcpy(&b, w + 4, sizeof b);
+    std::memcpy(&c, w + 8, sizeof c);
+    std::memcpy(&d, w + 12, sizeof d);
+    const Ganze4 m = ((a == wert) & Ganze4{1 << 0, 1 << 1, 1 << 2, 1 << 3}) |
+                     ((b == wert) & Ganze4{1 << 4, 1 << 5, 1 << 6, 1 << 7}) |
+                     ((c == wert) & Ganze4{1 << 8, 1 << 9, 1 << 10, 1 << 11}) |
+                     ((d == wert) & Ganze4{1 << 12, 1 << 13, 1 << 14, 1 << 15});
+    return static_cast<unsigned>(m[0] | m[1] | m[2] | m[3]);
+}
+
 // One search for both where every value is small (0..0x7FFF, see Zusammenfassen): sixteen
 // values a compare step, two values in each 32-bit lane (one in each half), the search otherwise
 // costs more than the pass that found them. A value not asked for, or found, is looked for as
-// -1, which no lane holds. The sixteen that hold one are searched one by one, and the search
-// ends with the step that holds the later of the two.
+// -1, which no value holds. In the sixteen that hold one, the first place of each comes from
+// the masks of their equal values, without a branch on which of them it is; the search ends
+// with the step that holds the later of the two.
 Treffer ErsteKleineTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
-    const auto gross = static_cast<int32_t>(s.maximum);
-    const auto klein = static_cast<int32_t>(s.minimum);
-    Kurze8 suchGross = Ueberall(static_cast<int16_t>(mitGroesstem ? gross : -1));
-    Kurze8 suchKlein = Ueberall(static_cast<int16_t>(mitKleinstem ? klein : -1));
+    int32_t gross = mitGroesstem ? static_cast<int32_t>(s.maximum) : -1;
+    int32_t klein = mitKleinstem ? static_cast<int32_t>(s.minimum) : -1;
     Treffer t;
     std::size_t i = 0;
-    for (; (mitGroesstem || mitKleinstem) && i + 16 <= n; i += 16) {
+    for (; (gross >= 0 || klein >= 0) && i + 16 <= n; i += 16) {
+        const Kurze8 suchGross = Ueberall(static_cast<int16_t>(gross)), suchKlein = Ueberall(static_cast<int16_t>(klein));
         const Kurze8 p = AlsHaelften(Laden(w + i) | (Laden(w + i + 4) << 16));
         const Kurze8 q = AlsHaelften(Laden(w + i + 8) | (Laden(w + i + 12) << 16));
         if (!Getroffen((p == suchGross) | (q == suchGross) | (p == suchKlein) | (q == suchKlein))) continue;
-        if (mitGroesstem && Getroffen((p == suchGross) | (q == suchGross))) {
-            t.groesster = ErsteStelle(w, i, i + 16, gross);
-            mitGroesstem = false;
-            suchGross = Kurze8{} - 1;
-        }
-        if (mitKleinstem && Getroffen((p == suchKlein) | (q == suchKlein))) {
-            t.kleinster = ErsteStelle(w, i, i + 16, klein);
-            mitKleinstem = false;
-            suchKlein = Kurze8{} - 1;
-        }
+        const unsigned grosse = GleicheStellen(w + i, gross), kleine = GleicheStellen(w + i, klein);
+        const int stelle = static_cast<int>(i) + 1;
+        t.groesster = grosse != 0 ? stelle + std::countr_zero(grosse) : t.groesster;
+        t.kleinster = kleine != 0 ? stelle + std::countr_zero(kleine) : t.kleinster;
+        gross = grosse != 0 ? -1 : gross;
+        klein = kleine != 0 ? -1 : klein;
     }
-    if (mitGroesstem) t.groesster = ErsteStelle(w, i, n, gross);
-    if (mitKleinstem) t.kleinster = ErsteStelle(w, i, n, klein);
+    if (gross >= 0) t.groesster = ErsteStelle(w, i, n, gross);
+    if (klein >= 0) t.kleinster = ErsteStelle(w, i, n, klein);
     return t;
 }
 
