@@ -315,10 +315,10 @@ unsigned GleicheStellen(const int32_t* w, int32_t wert) {
 Treffer ErsteKleineTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
     int32_t gross = mitGroesstem ? static_cast<int32_t>(s.maximum) : -1;
     int32_t klein = mitKleinstem ? static_cast<int32_t>(s.minimum) : -1;
+    Kurze8 suchGross = Ueberall(static_cast<int16_t>(gross)), suchKlein = Ueberall(static_cast<int16_t>(klein));
     Treffer t;
     std::size_t i = 0;
     for (; (gross >= 0 || klein >= 0) && i + 16 <= n; i += 16) {
-        const Kurze8 suchGross = Ueberall(static_cast<int16_t>(gross)), suchKlein = Ueberall(static_cast<int16_t>(klein));
         const Kurze8 p = AlsHaelften(Laden(w + i) | (Laden(w + i + 4) << 16));
         const Kurze8 q = AlsHaelften(Laden(w + i + 8) | (Laden(w + i + 12) << 16));
         if (!Getroffen((p == suchGross) | (q == suchGross) | (p == suchKlein) | (q == suchKlein))) continue;
@@ -328,6 +328,8 @@ Treffer ErsteKleineTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool m
         t.kleinster = kleine != 0 ? stelle + std::countr_zero(kleine) : t.kleinster;
         gross = grosse != 0 ? -1 : gross;
         klein = kleine != 0 ? -1 : klein;
+        suchGross = Ueberall(static_cast<int16_t>(gross));
+        suchKlein = Ueberall(static_cast<int16_t>(klein));
     }
     if (gross >= 0) t.groesster = ErsteStelle(w, i, n, gross);
     if (klein >= 0) t.kleinster = ErsteStelle(w, i, n, klein);
