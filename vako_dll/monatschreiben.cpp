@@ -190,17 +190,22 @@ static void Auffuellen(Zahlenschreiber& s, std::size_t anfang, std::size_t breit
     if (n < breite) s.Leer(breite - n);
 }
 
-// A period value in its column of 9, filled up with blanks: a small count as its cell.
-static void Periodenwert9(Zahlenschreiber& s, Monatshilfen& h, int32_t roh) {
+// A period value in its column of 9, filled up with blanks, as it is formatted.
+[[gnu::noinline]] static void Periodenwert9Formatiert(Zahlenschreiber& s, const Werttexte& werte, int32_t roh) {
+    const std::size_t anfang = s.Laenge();
+    werte.Periodenwert9Anhaengen(s, roh);
+    Auffuellen(s, anfang, 9);
+}
+
+// The same, a small count as its cell.
+static inline void Periodenwert9(Zahlenschreiber& s, Monatshilfen& h, int32_t roh) {
     std::size_t breite = 0;
     if (const char* zelle = h.Periodenzelle(roh, breite)) {
         std::memcpy(s.Raum(Monatshilfen::Zellengroesse), zelle, Monatshilfen::Zellengroesse);
         s.Weiter(breite);  // the blanks behind it stay spare room
         return;
     }
-    const std::size_t anfang = s.Laenge();
-    h.werte.Periodenwert9Anhaengen(s, roh);
-    Auffuellen(s, anfang, 9);
+    Periodenwert9Formatiert(s, h.werte, roh);
 }
 
 // The line of a complete day with both extremes, when weekday, day and both times are as
