@@ -45,8 +45,8 @@ struct Merktage {
 };
 
 // What every month of one printout takes, made once for all of them: the value formats,
-// the period end times (MpZeitText of each period of the day) and the text of a month,
-// which is built whole and goes to the file in one piece.
+// the period end times (MpZeitText of each period of the day), the cells of small period
+// values and the text of a month, which is built whole and goes to the file in one piece.
 struct Monatshilfen {
     Monatshilfen()
         : mittelwert(MittelwertEinheit()),
