@@ -124,14 +124,17 @@ void AmGeraetezeitKuerzen(LastprofilTag& letzter) {
 // of D+1, periods 1..s. A day with no next calendar day behind it (the last day, or
 // a day before a gap) cannot be completed and loses its last s periods. A day-change
 // hour of 24 moves whole days (s = N); with one value per day below that, s is 0
-// and the values stay where they are.
-void TageswechselVerschieben() {
+// and the values stay where they are. Returns the list's last day, which the walk passes
+// on its way, or null when there was nothing to move.
+static LastprofilTag* TageVerschieben() {
     Telegrammdaten& t = gTelegramm;
-    if (t.Tageswechsel == 0 || t.AnzahlTage == 0 || !LastprofilListe) return;
+    if (t.Tageswechsel == 0 || t.AnzahlTage == 0 || !LastprofilListe) return nullptr;
     const int n = t.MpProTag;
     const int s = std::min(StundenZuMp(t.Tageswechsel, t.Messperiode), n);
-    if (s <= 0) return;
+    if (s <= 0) return nullptr;
+    LastprofilTag* letzter = nullptr;
     for (LastprofilTag* tag = LastprofilListe; tag; tag = tag->Folgetag) {
+        letzter = tag;
         const LastprofilTag* folge = tag->Folgetag;
         const bool verbunden = folge && IstFolgetag(*tag, *folge);
         if (tag->Laenge() < 1) {
@@ -148,7 +151,10 @@ void TageswechselVerschieben() {
         }
         if (!verbunden) tag->WertAnzahl -= s;
     }
+    return letzter;
 }
+
+void TageswechselVerschieben() { TageVerschieben(); }
 
 void EinlesungAbschliessen() {
     Telegrammdaten& t = gTelegramm;
@@ -163,13 +169,14 @@ void EinlesungAbschliessen() {
         AktuellenStandDatieren();
         return;
     }
-    // The gas-day move changes values, not the list: its last day stays the same.
-    LastprofilTag& letzter = *LastprofilListe->Letzter();
+    // The gas-day move changes values, not the list: the last day it passes is the list's, and
+    // the list is walked for it only without the move.
+    LastprofilTag* letzter = gAuftrag.GerTypNr == 0 ? TageVerschieben() : nullptr;
+    if (!letzter) letzter = LastprofilListe->Letzter();
     t.Von = LastprofilListe->Datum;
-    t.Bis = letzter.Datum;
+    t.Bis = letzter->Datum;
     AktuellenStandDatieren();
-    if (gAuftrag.GerTypNr == 0) TageswechselVerschieben();
-    AmGeraetezeitKuerzen(letzter);
+    AmGeraetezeitKuerzen(*letzter);
 }
 
 }  // namespace vako::dll

@@ -3,6 +3,7 @@
 #include "lastprofiltag.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -194,37 +195,71 @@ using Kurze8 = int16_t __attribute__((vector_size(16)));
 Kurze8 Groesser(Kurze8 a, Kurze8 b) { return a > b ? a : b; }
 Kurze8 Kleiner(Kurze8 a, Kurze8 b) { return a < b ? a : b; }
 
-// Sum and bits of n values, and in the same pass their extremes as 16-bit numbers, which are
-// exact when every value lies in 0..0x7FFF, as period counts mostly do: one pass. Otherwise
-// the extremes come from a second pass. Four values a step, each value's two 16-bit halves
-// taken as lanes of their own: while the values are so small, the high halves are 0, which
-// the largest never falls below, and for the smallest they are set to 0x7FFF, which it never
-// goes above.
-Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
+Kurze8 AlsHaelften(Vorzeichenlos4 v) {
+    Kurze8 k;
+    std::memcpy(&k, &v, sizeof k);
+    return k;
+}
+Vorzeichenlos4 AlsWerte(Kurze8 k) {
+    Vorzeichenlos4 v;
+    std::memcpy(&v, &k, sizeof v);
+    return v;
+}
+Vorzeichenlos4 Laden(const int32_t* w) {
+    Vorzeichenlos4 v;
+    std::memcpy(&v, w, sizeof v);
+    return v;
+}
+
+// x in every lane.
+Kurze8 Ueberall(int16_t x) { return Kurze8{x, x, x, x, x, x, x, x}; }
+
+// The largest (smallest) of the eight lanes, in three steps of halving.
+int16_t Groesste(Kurze8 k) {
+    k = Groesser(k, __builtin_shufflevector(k, k, 4, 5, 6, 7, 0, 1, 2, 3));
+    k = Groesser(k, __builtin_shufflevector(k, k, 2, 3, 0, 1, 6, 7, 4, 5));
+    return std::max(k[0], k[1]);
+}
+int16_t Kleinste(Kurze8 k) {
+    k = Kleiner(k, __builtin_shufflevector(k, k, 4, 5, 6, 7, 0, 1, 2, 3));
+    k = Kleiner(k, __builtin_shufflevector(k, k, 2, 3, 0, 1, 6, 7, 4, 5));
+    return std::min(k[0], k[1]);
+}
+
+// True when any lane of the comparison hit.
+template <typename Vektor>
+bool Getroffen(Vektor treffer) {
+    std::uint64_t haelften[2];
+    std::memcpy(haelften, &treffer, sizeof haelften);
+    return (haelften[0] | haelften[1]) != 0;
+}
+
+// Sum and, in the same pass, the extremes of n values as 16-bit numbers, which are exact when
+// every value lies in 0..0x7FFF, as period counts mostly do (`klein`); otherwise the extremes
+// come from a second pass. Sixteen values a step, each value's two 16-bit halves taken as lanes
+// of their own. While the values are so small, the high halves are 0: the largest never falls
+// below them, and the smallest is taken of the low lanes alone at the end. A value that is not
+// small shows in the lanes without a test of its own: a high half of 1..0x7FFF lifts the
+// largest high lane above 0, a high or low half of 0x8000 or more is negative as a lane and
+// takes the smallest below 0.
+Tageswerte Zusammenfassen(const int32_t* w, std::size_t n, bool& klein) {
     Tageswerte t;
-    Vorzeichenlos4 summen{}, oder{};
+    Vorzeichenlos4 summen{};
     Kurze8 groesste{}, kleinste = Kurze8{} + 0x7FFF;
-    const Vorzeichenlos4 hoheHaelften = Vorzeichenlos4{} + 0x7FFF0000u;
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Vorzeichenlos4 v;
-        std::memcpy(&v, w + i, sizeof v);
-        summen += v;  // 32-bit sums, wrapping as the device counter does
-        oder |= v;
-        Kurze8 k;
-        std::memcpy(&k, &v, sizeof k);
-        groesste = Groesser(groesste, k);
-        const Vorzeichenlos4 oben = v | hoheHaelften;
-        std::memcpy(&k, &oben, sizeof k);
-        kleinste = Kleiner(kleinste, k);
+    for (; i + 16 <= n; i += 16) {
+        const Vorzeichenlos4 a = Laden(w + i), b = Laden(w + i + 4), c = Laden(w + i + 8), d = Laden(w + i + 12);
+        summen += (a + b) + (c + d);  // 32-bit sums, wrapping as the device counter does
+        const Kurze8 ka = AlsHaelften(a), kb = AlsHaelften(b), kc = AlsHaelften(c), kd = AlsHaelften(d);
+        groesste = Groesser(groesste, Groesser(Groesser(ka, kb), Groesser(kc, kd)));
+        kleinste = Kleiner(kleinste, Kleiner(Kleiner(ka, kb), Kleiner(kc, kd)));
     }
-    uint32_t bits = oder[0] | oder[1] | oder[2] | oder[3];
     t.summe = summen[0] + summen[1] + summen[2] + summen[3];
-    int16_t groesster = 0, kleinster = 0x7FFF;
-    for (int l = 0; l < 8; ++l) {
-        groesster = groesste[l] > groesster ? groesste[l] : groesster;
-        kleinster = kleinste[l] < kleinster ? kleinste[l] : kleinster;
-    }
+    const bool grosse = Getroffen(AlsWerte(groesste) & (~Vorzeichenlos4{} << 16)) || Kleinste(kleinste) < 0;
+    // the high lanes set to 0x7FFF, which the smallest of the low ones never goes above
+    int16_t groesster = Groesste(groesste);
+    int16_t kleinster = Kleinste(kleinste | AlsHaelften(Vorzeichenlos4{} + 0x7FFF0000u));
+    uint32_t bits = grosse ? 0x8000 : 0;
     for (; i < n; ++i) {
         const uint32_t v = static_cast<uint32_t>(w[i]);
         t.summe += v;
@@ -233,7 +268,8 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
         groesster = k > groesster ? k : groesster;
         kleinster = k < kleinster ? k : kleinster;
     }
-    if (bits > 0x7FFF) {
+    klein = bits <= 0x7FFF;
+    if (!klein) {
         Extreme(w, n, t);
     } else {
         t.maximum = static_cast<uint32_t>(groesster);
@@ -243,13 +279,6 @@ Tageswerte Zusammenfassen(const int32_t* w, std::size_t n) {
     return t;
 }
 
-// True when any lane of the comparison hit.
-bool Getroffen(Ganze4 treffer) {
-    std::uint64_t haelften[2];
-    std::memcpy(haelften, &treffer, sizeof haelften);
-    return (haelften[0] | haelften[1]) != 0;
-}
-
 // The periods (from 1) of the first values equal to the largest and to the smallest, found
 // among the n values; 0 for one not asked for.
 struct Treffer {
@@ -257,9 +286,57 @@ struct Treffer {
     int kleinster = 0;
 };
 
-// One search for both: eight values a compare step, the search otherwise costs more than the
-// pass that found them; the eight that hold one are searched one by one, and the search ends
+// The first period at or behind i whose value is `wert`.
+int ErsteStelle(const int32_t* w, std::size_t i, std::size_t bis, int32_t wert) {
+    return static_cast<int>(std::find(w + i, w + bis, wert) - w) + 1;
+}
+
+// The places (from 0) of the values equal to `wert` among the sixteen at w, as the bits of a
+// mask: each comparison weighted by its place, without a branch per value.
+unsigned GleicheStellen(const int32_t* w, int32_t wert) {
+    Ganze4 a, b, c, d;
+    std::memcpy(&a, w, sizeof a);
+    std::memcpy(&b, w + 4, sizeof b);
+    std::memcpy(&c, w + 8, sizeof c);
+    std::memcpy(&d, w + 12, sizeof d);
+    const Ganze4 m = ((a == wert) & Ganze4{1 << 0, 1 << 1, 1 << 2, 1 << 3}) |
+                     ((b == wert) & Ganze4{1 << 4, 1 << 5, 1 << 6, 1 << 7}) |
+                     ((c == wert) & Ganze4{1 << 8, 1 << 9, 1 << 10, 1 << 11}) |
+                     ((d == wert) & Ganze4{1 << 12, 1 << 13, 1 << 14, 1 << 15});
+    return static_cast<unsigned>(m[0] | m[1] | m[2] | m[3]);
+}
+
+// One search for both where every value is small (0..0x7FFF, see Zusammenfassen): sixteen
+// values a compare step, two values in each 32-bit lane (one in each half), the search otherwise
+// costs more than the pass that found them. A value not asked for, or found, is looked for as
+// -1, which no value holds. In the sixteen that hold one, the first place of each comes from
+// the masks of their equal values, without a branch on which of them it is; the search ends
 // with the step that holds the later of the two.
+Treffer ErsteKleineTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
+    int32_t gross = mitGroesstem ? static_cast<int32_t>(s.maximum) : -1;
+    int32_t klein = mitKleinstem ? static_cast<int32_t>(s.minimum) : -1;
+    Kurze8 suchGross = Ueberall(static_cast<int16_t>(gross)), suchKlein = Ueberall(static_cast<int16_t>(klein));
+    Treffer t;
+    std::size_t i = 0;
+    for (; (gross >= 0 || klein >= 0) && i + 16 <= n; i += 16) {
+        const Kurze8 p = AlsHaelften(Laden(w + i) | (Laden(w + i + 4) << 16));
+        const Kurze8 q = AlsHaelften(Laden(w + i + 8) | (Laden(w + i + 12) << 16));
+        if (!Getroffen((p == suchGross) | (q == suchGross) | (p == suchKlein) | (q == suchKlein))) continue;
+        const unsigned grosse = GleicheStellen(w + i, gross), kleine = GleicheStellen(w + i, klein);
+        const int stelle = static_cast<int>(i) + 1;
+        t.groesster = grosse != 0 ? stelle + std::countr_zero(grosse) : t.groesster;
+        t.kleinster = kleine != 0 ? stelle + std::countr_zero(kleine) : t.kleinster;
+        gross = grosse != 0 ? -1 : gross;
+        klein = kleine != 0 ? -1 : klein;
+        suchGross = Ueberall(static_cast<int16_t>(gross));
+        suchKlein = Ueberall(static_cast<int16_t>(klein));
+    }
+    if (gross >= 0) t.groesster = ErsteStelle(w, i, n, gross);
+    if (klein >= 0) t.kleinster = ErsteStelle(w, i, n, klein);
+    return t;
+}
+
+// The same search for any values: eight values a compare step.
 Treffer ErsteTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroesstem, bool mitKleinstem) {
     const auto gross = static_cast<int32_t>(s.maximum);
     const auto klein = static_cast<int32_t>(s.minimum);
@@ -270,36 +347,40 @@ Treffer ErsteTreffer(const int32_t* w, std::size_t n, Tageswerte s, bool mitGroe
         std::memcpy(&a, w + i, sizeof a);
         std::memcpy(&b, w + i + 4, sizeof b);
         if (mitGroesstem && Getroffen((a == gross) | (b == gross))) {
-            t.groesster = static_cast<int>(std::find(w + i, w + i + 8, gross) - w) + 1;
+            t.groesster = ErsteStelle(w, i, i + 8, gross);
             mitGroesstem = false;
         }
         if (mitKleinstem && Getroffen((a == klein) | (b == klein))) {
-            t.kleinster = static_cast<int>(std::find(w + i, w + i + 8, klein) - w) + 1;
+            t.kleinster = ErsteStelle(w, i, i + 8, klein);
             mitKleinstem = false;
         }
     }
-    if (mitGroesstem) t.groesster = static_cast<int>(std::find(w + i, w + n, gross) - w) + 1;
-    if (mitKleinstem) t.kleinster = static_cast<int>(std::find(w + i, w + n, klein) - w) + 1;
+    if (mitGroesstem) t.groesster = ErsteStelle(w, i, n, gross);
+    if (mitKleinstem) t.kleinster = ErsteStelle(w, i, n, klein);
     return t;
 }
 
-// The two digits at i of a date text are digits.
-bool ZweiZiffern(const std::string& s, std::size_t i) {
-    return s[i] >= '0' && s[i] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9';
+// The character is a digit.
+bool Ziffer(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
+// A usual date text "JJ-MM-TT": eight characters, digits where the numbers stand and no NUL
+// between them.
+bool GewoehnlichesDatum(const std::string& s) {
+    return s.size() == 8 && s[2] != '\0' && s[5] != '\0' &&
+           (Ziffer(s[0]) & Ziffer(s[1]) & Ziffer(s[3]) & Ziffer(s[4]) & Ziffer(s[6]) & Ziffer(s[7]));
 }
 
-// The weekday of `datum` from the weekday of the day before it in the list, when both are
-// usual texts of one month ("JJ-MM-TT"): within a month the weekday moves on with the day
-// number, so the calendar need not be asked for every day. -1 for anything else.
+// The weekday of `datum` from the weekday of the usual date `vorher` before it in the list, when
+// it is a usual date of the same month: within a month the weekday moves on with the day number,
+// so the calendar need not be asked for every day. -1 for anything else. The year and month of
+// both are the same characters, so what `datum` holds there is usual too.
 int WochentagImMonat(const std::string& datum, const std::string& vorher, int wochentagVorher) {
-    if (datum.size() != 8 || vorher.size() != 8 || wochentagVorher < 1 || wochentagVorher > 7) return -1;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (datum[i] != vorher[i]) return -1;
-    if (datum[2] == '\0' || datum[5] == '\0' || !ZweiZiffern(datum, 0) || !ZweiZiffern(datum, 3) ||
-        !ZweiZiffern(datum, 6) || !ZweiZiffern(vorher, 6))
+    if (datum.size() != 8 || std::memcmp(datum.data(), vorher.data(), 6) != 0 || !Ziffer(datum[6]) ||
+        !Ziffer(datum[7]) || wochentagVorher < 1 || wochentagVorher > 7)
         return -1;
     const int tag = (datum[6] - '0') * 10 + (datum[7] - '0');
     const int tagVorher = (vorher[6] - '0') * 10 + (vorher[7] - '0');
+    if (tag == tagVorher + 1) return wochentagVorher == 7 ? 1 : wochentagVorher + 1;  // the next day, as mostly
     // The days forward, made positive by whole weeks (day numbers differ by less than 105).
     const auto vorwaerts = static_cast<unsigned>(wochentagVorher - 1 + (tag - tagVorher) + 7 * 15);
     return static_cast<int>(vorwaerts % 7u) + 1;
@@ -311,14 +392,18 @@ int WochentagImMonat(const std::string& datum, const std::string& vorher, int wo
 // smallest value below 0xFFFF (none without one), and the sum.
 void LastprofilTag::Statistik() {
     const LastprofilTag* vorher = nullptr;
+    bool vorherGewoehnlich = false;  // vorher->Datum is a usual date
     for (LastprofilTag* t = this; t; vorher = t, t = t->Folgetag) {
-        const int imMonat = vorher ? WochentagImMonat(t->Datum, vorher->Datum, vorher->WochentagNr) : -1;
+        const int imMonat = vorherGewoehnlich ? WochentagImMonat(t->Datum, vorher->Datum, vorher->WochentagNr) : -1;
         t->WochentagNr = imMonat > 0 ? imMonat : vako::Wochentag(t->Datum);
+        vorherGewoehnlich = imMonat > 0 || GewoehnlichesDatum(t->Datum);
         const int anzahl = t->WertAnzahl < t->Laenge() ? t->WertAnzahl : t->Laenge();
         const std::size_t n = anzahl > 0 ? static_cast<std::size_t>(anzahl) : 0;
         const int32_t* w = t->Werte.data() + 1;
-        const Tageswerte s = Zusammenfassen(w, n);
-        const Treffer erste = ErsteTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF);
+        bool klein = false;
+        const Tageswerte s = Zusammenfassen(w, n, klein);
+        const Treffer erste = klein ? ErsteKleineTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF)
+                                    : ErsteTreffer(w, n, s, s.maximum > 0, s.minimum < 0xFFFF);
         t->MaxIndex = erste.groesster;
         t->MinIndex = erste.kleinster;
         t->Tagessumme = static_cast<int32_t>(s.summe);

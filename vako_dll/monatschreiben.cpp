@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +45,8 @@ struct Merktage {
 };
 
 // What every month of one printout takes, made once for all of them: the value formats,
-// the period end times (MpZeitText of each period of the day) and the text of a month,
-// which is built whole and goes to the file in one piece.
+// the period end times (MpZeitText of each period of the day), the cells of small period
+// values and the text of a month, which is built whole and goes to the file in one piece.
 struct Monatshilfen {
     Monatshilfen()
         : mittelwert(MittelwertEinheit()),
@@ -65,14 +67,48 @@ struct Monatshilfen {
         return zeit;
     }
 
+    // The period value `roh` in its column of 9 as a cell of 16 bytes, the text and its blanks up
+    // to the column's end, then blanks; `breite` is what it takes of the line. Each cell is made
+    // when its value is first met: the extremes of a printout are mostly a few small counts.
+    // Null for a count without a cell (a large one, or one whose text is longer than a cell).
+    const char* Periodenzelle(int32_t roh, std::size_t& breite) {
+        const auto r = static_cast<uint32_t>(roh);
+        if (r >= Zellenanzahl) return nullptr;
+        if (zellenbreite[r] == 0) ZelleMachen(r);
+        breite = zellenbreite[r];
+        return breite <= Zellengroesse ? zellen[r].data() : nullptr;
+    }
+
     // Room for the text of a month of 31 days and its summary, taken once for all months.
     static constexpr std::size_t Monatsraum = 64 * 72;
+    static constexpr std::size_t Zellenanzahl = 256;
+    static constexpr std::size_t Zellengroesse = 16;
 
     const Werttexte werte;
     const bool mittelwert;            // a unit of means: no month summary
     std::vector<std::string> zeiten;  // periods 1 .. MpProTag (at most the 240 of 6 minutes), "" = not made yet
     std::array<std::string, 2> andere;  // the texts of periods outside them (a day line's two)
     std::string text;                 // the month being written
+    // The cells of the counts below Zellenanzahl and their widths (0: not made yet, more than a
+    // cell: the count has none).
+    std::array<std::array<char, Zellengroesse>, Zellenanzahl> zellen;
+    std::array<std::uint8_t, Zellenanzahl> zellenbreite{};
+
+private:
+    void ZelleMachen(uint32_t r) {
+        std::string zelle;
+        {
+            Zahlenschreiber z(zelle);
+            werte.Periodenwert9Anhaengen(z, static_cast<int32_t>(r));
+        }
+        if (zelle.size() > Zellengroesse) {
+            zellenbreite[r] = Zellengroesse + 1;
+            return;
+        }
+        zellenbreite[r] = static_cast<std::uint8_t>(std::max<std::size_t>(zelle.size(), 9));
+        zellen[r].fill(' ');
+        std::copy(zelle.begin(), zelle.end(), zellen[r].begin());
+    }
 };
 
 // One line of the fixed column layout, written from left to right onto the month's text.
@@ -154,11 +190,29 @@ static void Auffuellen(Zahlenschreiber& s, std::size_t anfang, std::size_t breit
     if (n < breite) s.Leer(breite - n);
 }
 
+// A period value in its column of 9, filled up with blanks, as it is formatted.
+[[gnu::noinline]] static void Periodenwert9Formatiert(Zahlenschreiber& s, const Werttexte& werte, int32_t roh) {
+    const std::size_t anfang = s.Laenge();
+    werte.Periodenwert9Anhaengen(s, roh);
+    Auffuellen(s, anfang, 9);
+}
+
+// The same, a small count as its cell.
+static inline void Periodenwert9(Zahlenschreiber& s, Monatshilfen& h, int32_t roh) {
+    std::size_t breite = 0;
+    if (const char* zelle = h.Periodenzelle(roh, breite)) {
+        std::memcpy(s.Raum(Monatshilfen::Zellengroesse), zelle, Monatshilfen::Zellengroesse);
+        s.Weiter(breite);  // the blanks behind it stay spare room
+        return;
+    }
+    Periodenwert9Formatiert(s, h.werte, roh);
+}
+
 // The line of a complete day with both extremes, when weekday, day and both times are as
 // wide as their columns (as they always are): the texts between the values are put into
 // their fixed places directly. The same line as TageszeileAllgemein writes.
-static void TageszeileDirekt(Zahlenschreiber& s, const MonatsSatz& m, const LastprofilTag& t, int n,
-                             const Werttexte& werte, std::string_view wt, std::string_view tag, std::string_view zeitMax,
+static void TageszeileDirekt(Zahlenschreiber& s, const MonatsSatz& m, const LastprofilTag& t, int n, Monatshilfen& h,
+                             std::string_view wt, std::string_view tag, std::string_view zeitMax,
                              std::string_view zeitMin) {
     char* z = s.Raum(11);  // columns 0-10: "Mo 01" and blanks
     z[0] = wt[0];
@@ -166,24 +220,20 @@ static void TageszeileDirekt(Zahlenschreiber& s, const MonatsSatz& m, const Last
     z[3] = tag[0];
     z[4] = tag[1];
     s.Weiter(11);
-    std::size_t anfang = s.Laenge();
-    werte.Tagessumme11Anhaengen(s, t.Tagessumme);  // columns 11-21
+    const std::size_t anfang = s.Laenge();
+    h.werte.Tagessumme11Anhaengen(s, t.Tagessumme);  // columns 11-21
     Auffuellen(s, anfang, 11);
     z = s.Raum(7);  // 22-28: the marker at 23
     z[1] = SummenMarke(m, n);
     s.Weiter(7);
-    anfang = s.Laenge();
-    werte.Periodenwert9Anhaengen(s, t.Wert(t.MaxIndex));  // 29-37
-    Auffuellen(s, anfang, 9);
+    Periodenwert9(s, h, t.Wert(t.MaxIndex));  // 29-37
     z = s.Raum(13);  // 38-50: the time at 39, the marker at 45
-    std::copy_n(zeitMax.data(), 5, z + 1);
+    std::memcpy(z + 1, zeitMax.data(), 5);
     if (n == m.TagMaxMp) z[7] = '+';
     s.Weiter(13);
-    anfang = s.Laenge();
-    werte.Periodenwert9Anhaengen(s, t.Wert(t.MinIndex));  // 51-59
-    Auffuellen(s, anfang, 9);
+    Periodenwert9(s, h, t.Wert(t.MinIndex));  // 51-59
     z = s.Raum(10);  // 60-67 and CR LF: the time at 61, the marker at 67
-    std::copy_n(zeitMin.data(), 5, z + 1);
+    std::memcpy(z + 1, zeitMin.data(), 5);
     if (n == m.TagMinMp) z[7] = '-';
     z[8] = '\r';
     z[9] = '\n';
@@ -232,7 +282,7 @@ static void Tageszeile(Zahlenschreiber& s, const MonatsSatz& m, const Lastprofil
         if (wt.size() == 2 && tag.size() == 2 && zeitMax.size() == 5) {
             const std::string_view zeitMin = h.Zeit(t.MinIndex, 1);
             if (zeitMin.size() == 5) {
-                TageszeileDirekt(s, m, t, n, h.werte, wt, tag, zeitMax, zeitMin);
+                TageszeileDirekt(s, m, t, n, h, wt, tag, zeitMax, zeitMin);
                 return;
             }
         }

@@ -3,6 +3,7 @@
 #include "monatssatz.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "auftrag.h"
@@ -14,7 +15,12 @@ namespace vako::dll {
 
 std::array<MonatsSatz, MonatsSatzAnzahl> MonatsSaetze;
 
-static bool GleicherMonat(std::string_view a, std::string_view b) { return a.substr(0, 5) == b.substr(0, 5); }
+// The first five characters, "JJ-MM", are the same (all of a shorter text): five bytes compared
+// at once where both have them, as each day of the list is asked.
+static bool GleicherMonat(std::string_view a, std::string_view b) {
+    if (a.size() >= 5 && b.size() >= 5) return std::memcmp(a.data(), b.data(), 5) == 0;
+    return a.substr(0, 5) == b.substr(0, 5);
+}
 
 // The entries in use; the count is kept within the table whatever a reader left.
 static int AbschluesseInGebrauch() {

@@ -173,6 +173,41 @@ TEST(LastprofilTag, StatistikFindetDenErstenTrefferAnJederStelle) {
     }
 }
 
+TEST(LastprofilTag, StatistikFindetEinenGrossenWertAnJederStelle) {
+    // A day of 240 periods of 100 with the smallest value 7 at period 120 and one value above
+    // 0x7FFF at every period p: it is the largest (read unsigned), and it leaves the smallest
+    // and the sum as they are, whatever its 16-bit halves look like on their own.
+    struct Fall {
+        const char* name;
+        uint32_t wert;
+    };
+    const Fall faelle[] = {
+        {"0x8000", 0x8000u},
+        {"0xFFFF", 0xFFFFu},
+        {"unten 0", 0x10000u},
+        {"unten 7", 0x10007u},
+        {"oben 0x7FFF, unten 0", 0x7FFF0000u},
+        {"oben 0x7FFF, unten 100", 0x7FFF0064u},
+        {"oben 0x8000, unten 0", 0x80000000u},
+        {"oben 0x8000, unten 100", 0x80000064u},
+        {"-1", 0xFFFFFFFFu},
+    };
+    for (const Fall& f : faelle) {
+        for (int p = 1; p <= 240; ++p) {
+            if (p == 120) continue;
+            std::vector<int32_t> werte(240, 100);
+            werte[119] = 7;
+            werte[static_cast<std::size_t>(p - 1)] = static_cast<int32_t>(f.wert);
+            LastprofilTag* t = Tag(nullptr, "24-03-01", 240, werte, 240);
+            t->Statistik();
+            ASSERT_EQ(t->MaxIndex, p) << f.name << " p " << p;
+            ASSERT_EQ(t->MinIndex, 120) << f.name << " p " << p;
+            ASSERT_EQ(static_cast<uint32_t>(t->Tagessumme), 238u * 100u + 7u + f.wert) << f.name << " p " << p;
+            delete t;
+        }
+    }
+}
+
 TEST(LastprofilTag, WochentageDerTageFolge) {
     // Monday is 1, Sunday 7. Without expected weekdays: each text as the calendar reads it alone
     // (texts the day list takes from the one before only when both are usual dates of one month).

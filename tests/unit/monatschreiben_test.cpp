@@ -168,6 +168,46 @@ TEST_F(Monatsausdruck, TageszeileMitSchmalenFormatenUndBreiterZeit) {
     }
 }
 
+TEST_F(Monatsausdruck, KleineZaehlwerteMitBreitenTexten) {
+    // Two days of the same values, 100 in each period, 200 in period 7 and 50 in period 20,
+    // with factors that give small counts texts of 9 to 11, 16 and 17 characters: each written whole,
+    // the second day's extremes the same texts as the first's. The first day has every marker.
+    struct Fall {
+        const char* name;
+        double faktor;
+        std::string summe, groesster, kleinster;
+    };
+    const Fall faelle[] = {
+        {"mit Tausenderpunkt", 1000.0, "   2450.000", "  200.000", "   50.000"},
+        {"zehn und elf Stellen", 1e8, "245000000000", "20000000000", "5000000000"},
+        {"sechzehn Stellen", 1e13, "24500000000000000", "2000000000000000", "500000000000000"},
+        {"siebzehn Stellen", 1e14, "245000000000000000", "20000000000000000", "5000000000000000"},
+    };
+    for (const Fall& f : faelle) {
+        SetUp();
+        gTelegramm.Faktor = f.faktor;
+        gTelegramm.Wertformat9 = "%9.0lf";
+        gTelegramm.Wertformat11 = "%11.0lf";
+        gTelegramm.Zeitzonen.GeraeteZone = 0;
+        const std::vector<int32_t> werte = druck_test::Werte(24, 100, {{7, 200}, {20, 50}});
+        Liste({{"15-07-15", werte}, {"15-07-16", werte}});
+        std::vector<std::string> zeilen = ZeilenVon(Drucken());
+        ASSERT_GT(zeilen.size(), 11u) << f.name;
+        const std::string rechts = [](const std::string& text, std::size_t breite) {
+            return text.size() < breite ? std::string(breite - text.size(), ' ') + text : text;
+        }(f.summe, 11);
+        const auto zahl = [](const std::string& text) {
+            return text.size() < 9 ? std::string(9 - text.size(), ' ') + text : text;
+        };
+        EXPECT_EQ(zeilen[10], "Mi 15      " + rechts + " &     " + zahl(f.groesster) + " 07:00 +     " +
+                                  zahl(f.kleinster) + " 20:00 -")
+            << f.name;
+        EXPECT_EQ(zeilen[11], "Do 16      " + rechts + "       " + zahl(f.groesster) + " 07:00       " +
+                                  zahl(f.kleinster) + " 20:00  ")
+            << f.name;
+    }
+}
+
 TEST_F(Monatsausdruck, TageDesVorigenJahrhunderts) {
     // a year digit '9' is 19YY in the summary's long dates
     Liste({{"99-12-31", druck_test::Werte(24, 10)}});
