@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -252,8 +253,8 @@ public:
                                 std::string_view vor, std::string_view nach);
     void Text(std::string_view text) {
         char* z = Platz(text.size());
-        for (const char c : text) *z++ = c;
-        frei_ = z;
+        if (!text.empty()) std::memcpy(z, text.data(), text.size());
+        frei_ = z + text.size();
     }
     void Zeichen(char c) {
         *Platz(1) = c;
