@@ -195,6 +195,15 @@ void HexMasken(Vorzeichenlos16 x, Bytes16& gut, Bytes16& buchstabe) {
     gut = ImBereich<'0', '9'>(x) | buchstabe;
 }
 
+// -1 for each of the sixteen bytes at p that is a hex digit, 0 for the others.
+Bytes16 HexZiffern16(const unsigned char* p) {
+    Vorzeichenlos16 x;
+    std::memcpy(&x, p, sizeof x);
+    Bytes16 gut, buchstabe;
+    HexMasken(x, gut, buchstabe);
+    return gut;
+}
+
 // True when all bytes of the vector are -1.
 bool AlleGesetzt(Bytes16 b) {
     std::uint64_t haelften[2];
@@ -205,9 +214,11 @@ bool AlleGesetzt(Bytes16 b) {
 // Four words from the sixteen bytes at p, stored from the back as HexWorteLesen stores them:
 // the first word into ziel[3], the last into ziel[0]. Returns the bytes that are hex digits
 // (-1) and those that are not (0); the stored words count only where all are.
-// A digit's value is its low four bits, a letter's those plus 9. The 16-bit lanes join two
-// values into a byte (the first value high), the 32-bit lanes two bytes into a word; the
-// lanes stand with the first byte lowest, as on the little-endian machines this is built for.
+// A digit's value is its low four bits, a letter's those plus 9. One multiply puts each 16-bit
+// lane's first value times 16 plus its second into the lane's high byte (the lane times 0x1001
+// is the lane plus the lane shifted by 12, which do not overlap); a 32-bit lane then takes the
+// high bytes of its two halves as its word. The lanes stand with the first byte lowest, as on
+// the little-endian machines this is built for.
 Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
     Vorzeichenlos16 x;
     std::memcpy(&x, p, sizeof x);
@@ -216,10 +227,10 @@ Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
     const Vorzeichenlos16 werte = (x & 0x0F) + (__builtin_convertvector(buchstabe, Vorzeichenlos16) & 9);
     Halbe8 halbe;
     std::memcpy(&halbe, &werte, sizeof halbe);
-    const Halbe8 paare = ((halbe << 4) | (halbe >> 8)) & 0xFF;
+    const Halbe8 paare = halbe * static_cast<std::uint16_t>(0x1001);
     Worte4 worte;
     std::memcpy(&worte, &paare, sizeof worte);
-    worte = ((worte << 8) | (worte >> 16)) & 0xFFFF;
+    worte = (worte & 0xFF00) | (worte >> 24);
     const Worte4 rueckwaerts = __builtin_shufflevector(worte, worte, 3, 2, 1, 0);
     std::memcpy(ziel, &rueckwaerts, sizeof rueckwaerts);
     return gut;
@@ -245,10 +256,7 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     // them taken at the end; then the rest one by one.
     if constexpr (std::endian::native == std::endian::little) {
         Bytes16 gut = ~Bytes16{};
-        for (; k >= 8; k -= 8, p += 32) {
-            gut &= VierWorte(p, ziel + k - 4);
-            gut &= VierWorte(p + 16, ziel + k - 8);
-        }
+        for (; k >= 8; k -= 8, p += 32) gut &= VierWorte(p, ziel + k - 4) & VierWorte(p + 16, ziel + k - 8);
         if (!AlleGesetzt(gut)) return false;
     }
     for (; k > 0; --k, p += 4)
@@ -258,21 +266,22 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
 }
 
 bool NurHexZiffern(std::string_view text) {
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        Bytes16 alle = ~Bytes16{};
-        for (; i + 16 <= text.size(); i += 16) {
-            Vorzeichenlos16 x;
-            std::memcpy(&x, text.data() + i, sizeof x);
-            Bytes16 gut, buchstabe;
-            HexMasken(x, gut, buchstabe);
-            alle &= gut;
-        }
-        if (!AlleGesetzt(alle)) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    if (n < 16) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!IstHexZiffer(p[i])) return false;
+        return true;
     }
-    for (; i < text.size(); ++i)
-        if (!IstHexZiffer(static_cast<unsigned char>(text[i]))) return false;
-    return true;
+    // Sixteen bytes a step, four steps at once (a day's words are 96, 384 or 960 bytes), the
+    // verdict taken at the end; the last bytes as the last sixteen, partly seen before.
+    Bytes16 gut = ~Bytes16{};
+    std::size_t i = 0;
+    for (; n - i >= 64; i += 64)
+        gut &= HexZiffern16(p + i) & HexZiffern16(p + i + 16) & HexZiffern16(p + i + 32) & HexZiffern16(p + i + 48);
+    for (; n - i >= 16; i += 16) gut &= HexZiffern16(p + i);
+    if (i < n) gut &= HexZiffern16(p + n - 16);
+    return AlleGesetzt(gut);
 }
 
 int GanzzahlLesen(std::string_view t) {

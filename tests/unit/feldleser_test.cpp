@@ -292,6 +292,29 @@ TEST(Feldleser, NurHexZiffernJedesZeichenAnJederStelle) {
     }
 }
 
+TEST(Feldleser, NurHexZiffernLangeTexte) {
+    // Texts of one or two runs of 64 bytes, steps of sixteen and a rest, cut at every length:
+    // every byte value at every place of the longest, against the digit table.
+    std::string gut;
+    for (int i = 0; i < 150; ++i) gut += "0123456789abcdefABCDEF"[i % 22];
+    for (std::size_t laenge = 0; laenge <= gut.size(); ++laenge) {
+        const std::string_view text = std::string_view(gut).substr(0, laenge);
+        ASSERT_TRUE(NurHexZiffern(text)) << laenge;
+        if (laenge == 0) continue;
+        // A bad last byte, which only the last sixteen bytes see in most lengths.
+        std::string kaputt(text);
+        kaputt.back() = 'g';
+        ASSERT_FALSE(NurHexZiffern(kaputt)) << laenge;
+    }
+    for (std::size_t stelle = 0; stelle < gut.size(); ++stelle) {
+        for (int b = 0; b < 256; ++b) {
+            std::string text = gut;
+            text[stelle] = static_cast<char>(b);
+            ASSERT_EQ(NurHexZiffern(text), HexZiffernwert[static_cast<std::size_t>(b)] >= 0) << stelle << " " << b;
+        }
+    }
+}
+
 TEST(Feldleser, HexWorteLesenJedesZeichenpaarAnJederStelle) {
     // Every pair of bytes as the first and as the second pair of the middle word.
     for (int paar = 0; paar < 2; ++paar) {
