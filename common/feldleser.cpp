@@ -173,58 +173,55 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
 namespace {
 
 // Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
-// one, plain bytes elsewhere), the same as unsigned bytes, and the same bits as eight 16-bit
-// and four 32-bit lanes; comparisons give -1 or 0 per byte.
-using Bytes16 = signed char __attribute__((vector_size(16)));
+// one, plain bytes elsewhere), and the same bits as eight 16-bit and four 32-bit lanes;
+// comparisons give -1 or 0 per byte.
 using Vorzeichenlos16 = unsigned char __attribute__((vector_size(16)));
 using Halbe8 = std::uint16_t __attribute__((vector_size(16)));
 using Worte4 = std::uint32_t __attribute__((vector_size(16)));
 
-// -1 for each byte of `x` in lo..hi, 0 for the others: the byte moved (wrapping) so that lo
-// lands on the smallest signed byte, then one signed comparison.
-template <unsigned char lo, unsigned char hi>
-Bytes16 ImBereich(Vorzeichenlos16 x) {
-    const Bytes16 verschoben = __builtin_convertvector(x + static_cast<unsigned char>(0x80 - lo), Bytes16);
-    return verschoben <= static_cast<signed char>(-128 + (hi - lo));
-}
+Vorzeichenlos16 Kleiner(Vorzeichenlos16 a, Vorzeichenlos16 b) { return a < b ? a : b; }
+Vorzeichenlos16 Groesser(Vorzeichenlos16 a, Vorzeichenlos16 b) { return a > b ? a : b; }
 
-// The hex digits of sixteen bytes: -1 in `gut` for each, and in `buchstabe` for the letters of
-// either case ('A'-'F' and 'a'-'f' are the only bytes that reach 'a'-'f' with their 0x20 bit set).
-void HexMasken(Vorzeichenlos16 x, Bytes16& gut, Bytes16& buchstabe) {
-    buchstabe = ImBereich<'a', 'f'>(x | 0x20);
-    gut = ImBereich<'0', '9'>(x) | buchstabe;
-}
+// Two distances of each of sixteen bytes, by which a hex digit is told in a few steps: a
+// digit's from '0' (0..9), and a letter's of either case from 'A' with the 0x20 bit cleared,
+// which takes 'a'-'f' onto 'A'-'F', plus 4 (4..9). A distance with that bit cleared is never
+// 252..255, so no byte reaches 0..3 by the second; every byte that is no hex digit is further
+// than 9 by both.
+struct HexAbstaende {
+    Vorzeichenlos16 ziffer;
+    Vorzeichenlos16 buchstabe;
+    explicit HexAbstaende(Vorzeichenlos16 x) : ziffer(x - '0'), buchstabe(((x - 'A') & 0xDF) + 4) {}
+    // 0..9 for each byte that is a hex digit, more for every other one.
+    Vorzeichenlos16 Rang() const { return Kleiner(ziffer, buchstabe); }
+    // The value of each hex digit (a letter's distance plus 6 is its value; a digit's
+    // distance by the letters' way is more than 200).
+    Vorzeichenlos16 Werte() const { return Kleiner(ziffer, buchstabe + 6); }
+};
 
-// -1 for each of the sixteen bytes at p that is a hex digit, 0 for the others.
-Bytes16 HexZiffern16(const unsigned char* p) {
+HexAbstaende Laden16(const unsigned char* p) {
     Vorzeichenlos16 x;
     std::memcpy(&x, p, sizeof x);
-    Bytes16 gut, buchstabe;
-    HexMasken(x, gut, buchstabe);
-    return gut;
+    return HexAbstaende(x);
 }
 
-// True when all bytes of the vector are -1.
-bool AlleGesetzt(Bytes16 b) {
+// True when the highest rank of a run of bytes is that of a hex digit.
+bool NurZiffernraenge(Vorzeichenlos16 hoechster) {
+    const auto ueber = hoechster > 9;
     std::uint64_t haelften[2];
-    std::memcpy(haelften, &b, sizeof haelften);
-    return (haelften[0] & haelften[1]) == ~std::uint64_t{0};
+    std::memcpy(haelften, &ueber, sizeof haelften);
+    return (haelften[0] | haelften[1]) == 0;
 }
 
 // Four words from the sixteen bytes at p, stored from the back as HexWorteLesen stores them:
-// the first word into ziel[3], the last into ziel[0]. Returns the bytes that are hex digits
-// (-1) and those that are not (0); the stored words count only where all are.
-// A digit's value is its low four bits, a letter's those plus 9. One multiply puts each 16-bit
-// lane's first value times 16 plus its second into the lane's high byte (the lane times 0x1001
-// is the lane plus the lane shifted by 12, which do not overlap); a 32-bit lane then takes the
-// high bytes of its two halves as its word. The lanes stand with the first byte lowest, as on
-// the little-endian machines this is built for.
-Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
-    Vorzeichenlos16 x;
-    std::memcpy(&x, p, sizeof x);
-    Bytes16 gut, buchstabe;
-    HexMasken(x, gut, buchstabe);
-    const Vorzeichenlos16 werte = (x & 0x0F) + (__builtin_convertvector(buchstabe, Vorzeichenlos16) & 9);
+// the first word into ziel[3], the last into ziel[0]. Returns the bytes' ranks; the stored
+// words count only where all are those of hex digits.
+// One multiply puts each 16-bit lane's first value times 16 plus its second into the lane's
+// high byte (the lane times 0x1001 is the lane plus the lane shifted by 12, which do not
+// overlap); a 32-bit lane then takes the high bytes of its two halves as its word. The lanes
+// stand with the first byte lowest, as on the little-endian machines this is built for.
+Vorzeichenlos16 VierWorte(const unsigned char* p, int32_t* ziel) {
+    const HexAbstaende abstaende = Laden16(p);
+    const Vorzeichenlos16 werte = abstaende.Werte();
     Halbe8 halbe;
     std::memcpy(&halbe, &werte, sizeof halbe);
     const Halbe8 paare = halbe * static_cast<std::uint16_t>(0x1001);
@@ -233,7 +230,7 @@ Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
     worte = (worte & 0xFF00) | (worte >> 24);
     const Worte4 rueckwaerts = __builtin_shufflevector(worte, worte, 3, 2, 1, 0);
     std::memcpy(ziel, &rueckwaerts, sizeof rueckwaerts);
-    return gut;
+    return abstaende.Rang();
 }
 
 bool IstHexZiffer(unsigned char c) { return HexZiffernwert[c] >= 0; }
@@ -255,9 +252,10 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     // Eight words per step (a day is mostly 24, 96 or 240 of them), the verdict of all of
     // them taken at the end; then the rest one by one.
     if constexpr (std::endian::native == std::endian::little) {
-        Bytes16 gut = ~Bytes16{};
-        for (; k >= 8; k -= 8, p += 32) gut &= VierWorte(p, ziel + k - 4) & VierWorte(p + 16, ziel + k - 8);
-        if (!AlleGesetzt(gut)) return false;
+        Vorzeichenlos16 hoechster{};
+        for (; k >= 8; k -= 8, p += 32)
+            hoechster = Groesser(hoechster, Groesser(VierWorte(p, ziel + k - 4), VierWorte(p + 16, ziel + k - 8)));
+        if (!NurZiffernraenge(hoechster)) return false;
     }
     for (; k > 0; --k, p += 4)
         if (!EinWort(p, ziel + k - 1)) return false;
@@ -275,13 +273,14 @@ bool NurHexZiffern(std::string_view text) {
     }
     // Sixteen bytes a step, four steps at once (a day's words are 96, 384 or 960 bytes), the
     // verdict taken at the end; the last bytes as the last sixteen, partly seen before.
-    Bytes16 gut = ~Bytes16{};
+    Vorzeichenlos16 hoechster{};
     std::size_t i = 0;
     for (; n - i >= 64; i += 64)
-        gut &= HexZiffern16(p + i) & HexZiffern16(p + i + 16) & HexZiffern16(p + i + 32) & HexZiffern16(p + i + 48);
-    for (; n - i >= 16; i += 16) gut &= HexZiffern16(p + i);
-    if (i < n) gut &= HexZiffern16(p + n - 16);
-    return AlleGesetzt(gut);
+        hoechster = Groesser(hoechster, Groesser(Groesser(Laden16(p + i).Rang(), Laden16(p + i + 16).Rang()),
+                                                 Groesser(Laden16(p + i + 32).Rang(), Laden16(p + i + 48).Rang())));
+    for (; n - i >= 16; i += 16) hoechster = Groesser(hoechster, Laden16(p + i).Rang());
+    if (i < n) hoechster = Groesser(hoechster, Laden16(p + n - 16).Rang());
+    return NurZiffernraenge(hoechster);
 }
 
 int GanzzahlLesen(std::string_view t) {
