@@ -92,13 +92,28 @@ int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char tr
     return FeldBisTrenner(z, aus, [trenner1, trenner2](char c) { return c == trenner1 || c == trenner2; });
 }
 
+// The place of the first NUL among the first m bytes of `text` (at least m long), or m.
+static std::size_t ErsteNul(std::string_view text, std::size_t m) {
+    // A date of eight characters, the most common field, as one word: the lowest byte whose
+    // value borrows in the subtraction is the first NUL (the bytes stand first lowest).
+    if (std::endian::native == std::endian::little && m <= 8 && text.size() >= 8) {
+        std::uint64_t wort;
+        std::memcpy(&wort, text.data(), sizeof wort);
+        constexpr std::uint64_t Einsen = 0x0101010101010101u;
+        const std::uint64_t nul = (wort - Einsen) & ~wort & (Einsen << 7);
+        const auto i = static_cast<std::size_t>(std::countr_zero(nul)) / 8;
+        return std::min(i, m);
+    }
+    // One search for the NUL instead of a test per character.
+    const void* nul = m > 0 ? std::memchr(text.data(), '\0', m) : nullptr;
+    return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()) : m;
+}
+
 int ZeichenZeigen(Lesezeiger& z, std::string_view& aus, int anzahl) {
     const std::size_t n = Breite(anzahl);
     const std::string_view rest = z.Rest();
     const std::size_t m = std::min(n, rest.size());
-    // A stamp or date of a line: one search for the NUL instead of a test per character.
-    const void* nul = m > 0 ? std::memchr(rest.data(), '\0', m) : nullptr;
-    const std::size_t i = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - rest.data()) : m;
+    const std::size_t i = ErsteNul(rest, m);
     aus = rest.substr(0, i);
     if (i == n) {
         z.pos += n;

@@ -140,6 +140,31 @@ TEST(Feldleser, ZeichenLesenNimmtGenauDieAnzahl) {
     EXPECT_EQ(dahinter.pos, 6u);
 }
 
+TEST(Feldleser, ZeichenZeigenEineNulAnJederStelle) {
+    // A line of twelve characters with a NUL at one place (or none), read from every cursor
+    // with counts of 1 to 9: the characters up to the count, or the ones before the NUL or the
+    // line's end, which the cursor passes with one more.
+    for (std::size_t nulStelle = 0; nulStelle <= 12; ++nulStelle) {
+        std::string zeile = "24-03-15ABCD";
+        if (nulStelle < 12) zeile[nulStelle] = '\0';
+        for (std::size_t start = 0; start <= 12; ++start) {
+            for (int anzahl = 1; anzahl <= 9; ++anzahl) {
+                // A NUL before the cursor is not looked at.
+                const std::size_t ende = nulStelle >= start ? nulStelle : 12;
+                const std::size_t da = ende > start ? ende - start : 0;
+                const bool ganz = da >= static_cast<std::size_t>(anzahl);
+                const std::size_t laenge = ganz ? static_cast<std::size_t>(anzahl) : da;
+                Lesezeiger z(zeile, start);
+                std::string_view aus = "alt";
+                const std::string was = std::to_string(nulStelle) + " " + std::to_string(start) + " " + std::to_string(anzahl);
+                ASSERT_EQ(ZeichenZeigen(z, aus, anzahl), ganz ? Gelesen : Fehlgeschlagen) << was;
+                EXPECT_EQ(aus, std::string_view(zeile).substr(start < 12 ? start : 12, laenge)) << was;
+                EXPECT_EQ(z.pos, start + (ganz ? laenge : laenge + 1)) << was;
+            }
+        }
+    }
+}
+
 TEST(Feldleser, ZahlLesenBisZumErstenAnderenZeichen) {
     Pruefe("ZahlLesen",
            {
