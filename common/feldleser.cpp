@@ -13,7 +13,7 @@ namespace vako {
 namespace {
 
 // A field ends at its delimiter among the first 30 characters fetched.
-constexpr int FeldGrenze = 31;
+constexpr std::size_t FeldGrenze = 31;
 // A number token and its ending character lie within the first 20 characters fetched.
 constexpr int ZahlGrenze = 21;
 
@@ -21,17 +21,26 @@ bool IstZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 std::size_t Breite(int breite) { return breite > 0 ? static_cast<std::size_t>(breite) : 0; }
 
-// The common loop of the two field readers; 'Ende' tells the delimiters.
+// The common loop of the two field readers; 'Ende' tells the delimiters. The characters are
+// fetched as by Holen (a NUL behind the line's end), the field taken in one piece at the end.
 template <typename Ende>
 int FeldBisTrenner(Lesezeiger& z, std::string& aus, Ende istTrenner) {
-    aus.clear();
-    for (int gezaehlt = 1;; ++gezaehlt) {
-        const char c = z.Holen();
-        if (c == '\0') return Fehlgeschlagen;
-        if (gezaehlt == FeldGrenze) return Fehlgeschlagen;
-        if (istTrenner(c)) return Gelesen;
-        aus += c;
+    const std::string_view rest = z.Rest();
+    int ergebnis = Fehlgeschlagen;
+    std::size_t i = 0;
+    for (;; ++i) {
+        const char c = i < rest.size() ? rest[i] : '\0';
+        if (c == '\0' || i + 1 == FeldGrenze) break;
+        if (istTrenner(c)) {
+            ergebnis = Gelesen;
+            break;
+        }
     }
+    // The characters before the end all lie in the rest of the line.
+    if (i > 0) aus.assign(rest.data(), i);
+    else aus.clear();
+    z.pos += i + 1;
+    return ergebnis;
 }
 
 }  // namespace
