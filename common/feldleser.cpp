@@ -217,8 +217,9 @@ struct HexAbstaende {
     explicit HexAbstaende(Vorzeichenlos16 x) : ziffer(x - '0'), buchstabe(((x - 'A') & 0xDF) + 4) {}
     // 0..9 for each byte that is a hex digit, more for every other one.
     Vorzeichenlos16 Rang() const { return Kleiner(ziffer, buchstabe); }
-    // The value of each hex digit (a letter's distance plus 6 is its value; a digit's
-    // distance by the letters' way is more than 200).
+    // The value of each hex digit: a digit's distance, or a letter's plus 6; the other
+    // distance of either is larger (a letter's from '0' more than 15, a digit's by the
+    // letters' way more than 200).
     Vorzeichenlos16 Werte() const { return Kleiner(ziffer, buchstabe + 6); }
 };
 
