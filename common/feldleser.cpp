@@ -13,7 +13,7 @@ namespace vako {
 namespace {
 
 // A field ends at its delimiter among the first 30 characters fetched.
-constexpr int FeldGrenze = 31;
+constexpr std::size_t FeldGrenze = 31;
 // A number token and its ending character lie within the first 20 characters fetched.
 constexpr int ZahlGrenze = 21;
 
@@ -21,17 +21,26 @@ bool IstZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 std::size_t Breite(int breite) { return breite > 0 ? static_cast<std::size_t>(breite) : 0; }
 
-// The common loop of the two field readers; 'Ende' tells the delimiters.
+// The common loop of the two field readers; 'Ende' tells the delimiters. The characters are
+// fetched as by Holen (a NUL behind the line's end), the field taken in one piece at the end.
 template <typename Ende>
 int FeldBisTrenner(Lesezeiger& z, std::string& aus, Ende istTrenner) {
-    aus.clear();
-    for (int gezaehlt = 1;; ++gezaehlt) {
-        const char c = z.Holen();
-        if (c == '\0') return Fehlgeschlagen;
-        if (gezaehlt == FeldGrenze) return Fehlgeschlagen;
-        if (istTrenner(c)) return Gelesen;
-        aus += c;
+    const std::string_view rest = z.Rest();
+    int ergebnis = Fehlgeschlagen;
+    std::size_t i = 0;
+    for (;; ++i) {
+        const char c = i < rest.size() ? rest[i] : '\0';
+        if (c == '\0' || i + 1 == FeldGrenze) break;
+        if (istTrenner(c)) {
+            ergebnis = Gelesen;
+            break;
+        }
     }
+    // The characters before the end all lie in the rest of the line.
+    if (i > 0) aus.assign(rest.data(), i);
+    else aus.clear();
+    z.pos += i + 1;
+    return ergebnis;
 }
 
 }  // namespace
@@ -92,13 +101,28 @@ int FeldLesenZweiTrenner(Lesezeiger& z, std::string& aus, char trenner1, char tr
     return FeldBisTrenner(z, aus, [trenner1, trenner2](char c) { return c == trenner1 || c == trenner2; });
 }
 
+// The place of the first NUL among the first m bytes of `text` (at least m long), or m.
+static std::size_t ErsteNul(std::string_view text, std::size_t m) {
+    // A date of eight characters, the most common field, as one word: the lowest byte whose
+    // value borrows in the subtraction is the first NUL (the bytes stand first lowest).
+    if (std::endian::native == std::endian::little && m <= 8 && text.size() >= 8) {
+        std::uint64_t wort;
+        std::memcpy(&wort, text.data(), sizeof wort);
+        constexpr std::uint64_t Einsen = 0x0101010101010101u;
+        const std::uint64_t nul = (wort - Einsen) & ~wort & (Einsen << 7);
+        const auto i = static_cast<std::size_t>(std::countr_zero(nul)) / 8;
+        return std::min(i, m);
+    }
+    // One search for the NUL instead of a test per character.
+    const void* nul = m > 0 ? std::memchr(text.data(), '\0', m) : nullptr;
+    return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()) : m;
+}
+
 int ZeichenZeigen(Lesezeiger& z, std::string_view& aus, int anzahl) {
     const std::size_t n = Breite(anzahl);
     const std::string_view rest = z.Rest();
     const std::size_t m = std::min(n, rest.size());
-    // A stamp or date of a line: one search for the NUL instead of a test per character.
-    const void* nul = m > 0 ? std::memchr(rest.data(), '\0', m) : nullptr;
-    const std::size_t i = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - rest.data()) : m;
+    const std::size_t i = ErsteNul(rest, m);
     aus = rest.substr(0, i);
     if (i == n) {
         z.pos += n;
@@ -173,56 +197,65 @@ int HexWortLesen(Lesezeiger& z, int* wert) {
 namespace {
 
 // Sixteen bytes as one vector of the compiler's own (the vector unit where the processor has
-// one, plain bytes elsewhere), the same as unsigned bytes, and the same bits as eight 16-bit
-// and four 32-bit lanes; comparisons give -1 or 0 per byte.
-using Bytes16 = signed char __attribute__((vector_size(16)));
+// one, plain bytes elsewhere), and the same bits as eight 16-bit and four 32-bit lanes;
+// comparisons give -1 or 0 per byte.
 using Vorzeichenlos16 = unsigned char __attribute__((vector_size(16)));
 using Halbe8 = std::uint16_t __attribute__((vector_size(16)));
 using Worte4 = std::uint32_t __attribute__((vector_size(16)));
 
-// -1 for each byte of `x` in lo..hi, 0 for the others: the byte moved (wrapping) so that lo
-// lands on the smallest signed byte, then one signed comparison.
-template <unsigned char lo, unsigned char hi>
-Bytes16 ImBereich(Vorzeichenlos16 x) {
-    const Bytes16 verschoben = __builtin_convertvector(x + static_cast<unsigned char>(0x80 - lo), Bytes16);
-    return verschoben <= static_cast<signed char>(-128 + (hi - lo));
+Vorzeichenlos16 Kleiner(Vorzeichenlos16 a, Vorzeichenlos16 b) { return a < b ? a : b; }
+Vorzeichenlos16 Groesser(Vorzeichenlos16 a, Vorzeichenlos16 b) { return a > b ? a : b; }
+
+// Two distances of each of sixteen bytes, by which a hex digit is told in a few steps: a
+// digit's from '0' (0..9), and a letter's of either case from 'A' with the 0x20 bit cleared,
+// which takes 'a'-'f' onto 'A'-'F', plus 4 (4..9). A distance with that bit cleared is never
+// 252..255, so no byte reaches 0..3 by the second; every byte that is no hex digit is further
+// than 9 by both.
+struct HexAbstaende {
+    Vorzeichenlos16 ziffer;
+    Vorzeichenlos16 buchstabe;
+    explicit HexAbstaende(Vorzeichenlos16 x) : ziffer(x - '0'), buchstabe(((x - 'A') & 0xDF) + 4) {}
+    // 0..9 for each byte that is a hex digit, more for every other one.
+    Vorzeichenlos16 Rang() const { return Kleiner(ziffer, buchstabe); }
+    // The value of each hex digit: a digit's distance, or a letter's plus 6; the other
+    // distance of either is larger (a letter's from '0' more than 15, a digit's by the
+    // letters' way more than 200).
+    Vorzeichenlos16 Werte() const { return Kleiner(ziffer, buchstabe + 6); }
+};
+
+HexAbstaende Laden16(const unsigned char* p) {
+    Vorzeichenlos16 x;
+    std::memcpy(&x, p, sizeof x);
+    return HexAbstaende(x);
 }
 
-// The hex digits of sixteen bytes: -1 in `gut` for each, and in `buchstabe` for the letters of
-// either case ('A'-'F' and 'a'-'f' are the only bytes that reach 'a'-'f' with their 0x20 bit set).
-void HexMasken(Vorzeichenlos16 x, Bytes16& gut, Bytes16& buchstabe) {
-    buchstabe = ImBereich<'a', 'f'>(x | 0x20);
-    gut = ImBereich<'0', '9'>(x) | buchstabe;
-}
-
-// True when all bytes of the vector are -1.
-bool AlleGesetzt(Bytes16 b) {
+// True when the highest rank of a run of bytes is that of a hex digit.
+bool NurZiffernraenge(Vorzeichenlos16 hoechster) {
+    const auto ueber = hoechster > 9;
     std::uint64_t haelften[2];
-    std::memcpy(haelften, &b, sizeof haelften);
-    return (haelften[0] & haelften[1]) == ~std::uint64_t{0};
+    std::memcpy(haelften, &ueber, sizeof haelften);
+    return (haelften[0] | haelften[1]) == 0;
 }
 
 // Four words from the sixteen bytes at p, stored from the back as HexWorteLesen stores them:
-// the first word into ziel[3], the last into ziel[0]. Returns the bytes that are hex digits
-// (-1) and those that are not (0); the stored words count only where all are.
-// A digit's value is its low four bits, a letter's those plus 9. The 16-bit lanes join two
-// values into a byte (the first value high), the 32-bit lanes two bytes into a word; the
-// lanes stand with the first byte lowest, as on the little-endian machines this is built for.
-Bytes16 VierWorte(const unsigned char* p, int32_t* ziel) {
-    Vorzeichenlos16 x;
-    std::memcpy(&x, p, sizeof x);
-    Bytes16 gut, buchstabe;
-    HexMasken(x, gut, buchstabe);
-    const Vorzeichenlos16 werte = (x & 0x0F) + (__builtin_convertvector(buchstabe, Vorzeichenlos16) & 9);
+// the first word into ziel[3], the last into ziel[0]. Returns the bytes' ranks; the stored
+// words count only where all are those of hex digits.
+// One multiply puts each 16-bit lane's first value times 16 plus its second into the lane's
+// high byte (the lane times 0x1001 is the lane plus the lane shifted by 12, which do not
+// overlap); a 32-bit lane then takes the high bytes of its two halves as its word. The lanes
+// stand with the first byte lowest, as on the little-endian machines this is built for.
+Vorzeichenlos16 VierWorte(const unsigned char* p, int32_t* ziel) {
+    const HexAbstaende abstaende = Laden16(p);
+    const Vorzeichenlos16 werte = abstaende.Werte();
     Halbe8 halbe;
     std::memcpy(&halbe, &werte, sizeof halbe);
-    const Halbe8 paare = ((halbe << 4) | (halbe >> 8)) & 0xFF;
+    const Halbe8 paare = halbe * static_cast<std::uint16_t>(0x1001);
     Worte4 worte;
     std::memcpy(&worte, &paare, sizeof worte);
-    worte = ((worte << 8) | (worte >> 16)) & 0xFFFF;
+    worte = (worte & 0xFF00) | (worte >> 24);
     const Worte4 rueckwaerts = __builtin_shufflevector(worte, worte, 3, 2, 1, 0);
     std::memcpy(ziel, &rueckwaerts, sizeof rueckwaerts);
-    return gut;
+    return abstaende.Rang();
 }
 
 bool IstHexZiffer(unsigned char c) { return HexZiffernwert[c] >= 0; }
@@ -244,12 +277,10 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
     // Eight words per step (a day is mostly 24, 96 or 240 of them), the verdict of all of
     // them taken at the end; then the rest one by one.
     if constexpr (std::endian::native == std::endian::little) {
-        Bytes16 gut = ~Bytes16{};
-        for (; k >= 8; k -= 8, p += 32) {
-            gut &= VierWorte(p, ziel + k - 4);
-            gut &= VierWorte(p + 16, ziel + k - 8);
-        }
-        if (!AlleGesetzt(gut)) return false;
+        Vorzeichenlos16 hoechster{};
+        for (; k >= 8; k -= 8, p += 32)
+            hoechster = Groesser(hoechster, Groesser(VierWorte(p, ziel + k - 4), VierWorte(p + 16, ziel + k - 8)));
+        if (!NurZiffernraenge(hoechster)) return false;
     }
     for (; k > 0; --k, p += 4)
         if (!EinWort(p, ziel + k - 1)) return false;
@@ -258,21 +289,23 @@ bool HexWorteLesen(Lesezeiger& z, int32_t* ziel, std::size_t anzahl) {
 }
 
 bool NurHexZiffern(std::string_view text) {
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        Bytes16 alle = ~Bytes16{};
-        for (; i + 16 <= text.size(); i += 16) {
-            Vorzeichenlos16 x;
-            std::memcpy(&x, text.data() + i, sizeof x);
-            Bytes16 gut, buchstabe;
-            HexMasken(x, gut, buchstabe);
-            alle &= gut;
-        }
-        if (!AlleGesetzt(alle)) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    if (n < 16) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!IstHexZiffer(p[i])) return false;
+        return true;
     }
-    for (; i < text.size(); ++i)
-        if (!IstHexZiffer(static_cast<unsigned char>(text[i]))) return false;
-    return true;
+    // Sixteen bytes a step, four steps at once (a day's words are 96, 384 or 960 bytes), the
+    // verdict taken at the end; the last bytes as the last sixteen, partly seen before.
+    Vorzeichenlos16 hoechster{};
+    std::size_t i = 0;
+    for (; n - i >= 64; i += 64)
+        hoechster = Groesser(hoechster, Groesser(Groesser(Laden16(p + i).Rang(), Laden16(p + i + 16).Rang()),
+                                                 Groesser(Laden16(p + i + 32).Rang(), Laden16(p + i + 48).Rang())));
+    for (; n - i >= 16; i += 16) hoechster = Groesser(hoechster, Laden16(p + i).Rang());
+    if (i < n) hoechster = Groesser(hoechster, Laden16(p + n - 16).Rang());
+    return NurZiffernraenge(hoechster);
 }
 
 int GanzzahlLesen(std::string_view t) {

@@ -61,8 +61,8 @@ bool TagesworteGueltig(Lesezeiger& z, std::size_t n) {
 // One day line: its date, then the words from the last period of the day to the first.
 bool TagLesen() {
     Lesezeiger& z = gIecLeser.Zeiger;
-    std::string datum;
-    if (ZeichenLesen(z, datum, 8) != Gelesen) {
+    std::string_view datum;
+    if (ZeichenZeigen(z, datum, 8) != Gelesen) {
         FehlerSetzen(FehlerTagDatum);
         return false;
     }
@@ -72,14 +72,14 @@ bool TagLesen() {
     if (mpProTag == 1 && zeile.size() > 14 && zeile[14] == '\r') z.pos += 2;
     if (!WerteLesen) {
         // A job that prints no values: the day without them, its words only checked.
-        LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), mpProTag, LastprofilTag::OhneWerte{});
+        LastprofilListe = new LastprofilTag(LastprofilListe, std::string(datum), mpProTag, LastprofilTag::OhneWerte{});
         gTelegramm.AnzahlTage += 1;
         if (mpProTag < 1 || TagesworteGueltig(z, static_cast<std::size_t>(mpProTag))) return true;
         FehlerSetzen(FehlerWerteFehlen);
         return false;
     }
     // Every slot is written below: by the whole day, or cleared for the word-by-word reading.
-    LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), mpProTag, LastprofilTag::ZuFuellen{});
+    LastprofilListe = new LastprofilTag(LastprofilListe, std::string(datum), mpProTag, LastprofilTag::ZuFuellen{});
     gTelegramm.AnzahlTage += 1;
     // The whole day at once when the line holds it; the words come last period first.
     if (mpProTag >= 1) {

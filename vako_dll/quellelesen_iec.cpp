@@ -130,11 +130,17 @@ Zeilenblock& TelegrammBlock() { return gIecLeser.TelegrammBlock(); }
 
 int TelegrammzeileLesen(int max) { return gIecLeser.ZeileHolen(max); }
 
-void ZeileAuswerten(std::string_view zeile) {
-    std::string element;
+Musterwahl::Musterwahl() {
+    for (std::size_t i = 0; i < KennzifferTabelle.size(); ++i)
+        muster_[i] = MusterWaehlen(KennzifferTabelle[i].Muster, elemente_[i]);
+}
+
+void ZeileAuswerten(std::string_view zeile) { ZeileAuswerten(zeile, Musterwahl()); }
+
+void ZeileAuswerten(std::string_view zeile, const Musterwahl& gewaehlt) {
     for (std::size_t i = 0; i < KennzifferTabelle.size(); ++i) {
         const Kennziffer& eintrag = KennzifferTabelle[i];
-        const std::string_view muster = MusterWaehlen(eintrag.Muster, element);
+        const std::string_view muster = gewaehlt[i];
         // An empty data-block code would take every line for a block head.
         if (muster.empty()) continue;
         if (!ErstesZeichenPasst(zeile, muster)) continue;
@@ -171,8 +177,9 @@ void QuelleLesenIEC(std::FILE* quelldatei) {
     const std::string_view liste = TextFeld(gAuftrag.KanDatenNr, sizeof gAuftrag.KanDatenNr);
     if (!liste.empty()) KennzifferTabelle[0].Muster = std::string(liste);
 
+    const Musterwahl muster;
     while (TelegrammzeileLesen(DatenzeileMax) > 0) {
-        ZeileAuswerten(gIecLeser.Zeiger.zeile);
+        ZeileAuswerten(gIecLeser.Zeiger.zeile, muster);
         if (gAuftrag.Fehler != 0) break;
     }
     if (gAuftrag.Fehler == 0) LesungPruefen();

@@ -30,8 +30,24 @@ void KennzifferTabelleZuruecksetzen();
 // Reads the telegram from the open, rewound file to its end or its first error; the
 // caller closes the file.
 void QuelleLesenIEC(std::FILE* quelldatei);
+// The patterns of the code table for the chosen variant, taken once for the lines of a
+// telegram (the table and the variant stay as they are while its lines are read).
+class Musterwahl {
+public:
+    Musterwahl();
+    Musterwahl(const Musterwahl&) = delete;  // the patterns may show the elements kept here
+    Musterwahl& operator=(const Musterwahl&) = delete;
+    std::string_view operator[](std::size_t i) const { return muster_[i]; }
+
+private:
+    std::array<std::string, KennzifferAnzahl> elemente_;
+    std::array<std::string_view, KennzifferAnzahl> muster_;
+};
+
 // Hands one line to the first entry of the code table whose pattern it begins with.
 void ZeileAuswerten(std::string_view zeile);
+// The same with the patterns taken before.
+void ZeileAuswerten(std::string_view zeile, const Musterwahl& muster);
 // Device type, class and firmware from the identification at the reader's cursor,
 // which stands on the '/' of "/QJX".
 void GeraeteKennungLesen();

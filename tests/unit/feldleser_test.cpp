@@ -140,6 +140,31 @@ TEST(Feldleser, ZeichenLesenNimmtGenauDieAnzahl) {
     EXPECT_EQ(dahinter.pos, 6u);
 }
 
+TEST(Feldleser, ZeichenZeigenEineNulAnJederStelle) {
+    // A line of twelve characters with a NUL at one place (or none), read from every cursor
+    // with counts of 1 to 9: the characters up to the count, or the ones before the NUL or the
+    // line's end, which the cursor passes with one more.
+    for (std::size_t nulStelle = 0; nulStelle <= 12; ++nulStelle) {
+        std::string zeile = "24-03-15ABCD";
+        if (nulStelle < 12) zeile[nulStelle] = '\0';
+        for (std::size_t start = 0; start <= 12; ++start) {
+            for (int anzahl = 1; anzahl <= 9; ++anzahl) {
+                // A NUL before the cursor is not looked at.
+                const std::size_t ende = nulStelle >= start ? nulStelle : 12;
+                const std::size_t da = ende > start ? ende - start : 0;
+                const bool ganz = da >= static_cast<std::size_t>(anzahl);
+                const std::size_t laenge = ganz ? static_cast<std::size_t>(anzahl) : da;
+                Lesezeiger z(zeile, start);
+                std::string_view aus = "alt";
+                const std::string was = std::to_string(nulStelle) + " " + std::to_string(start) + " " + std::to_string(anzahl);
+                ASSERT_EQ(ZeichenZeigen(z, aus, anzahl), ganz ? Gelesen : Fehlgeschlagen) << was;
+                EXPECT_EQ(aus, std::string_view(zeile).substr(start < 12 ? start : 12, laenge)) << was;
+                EXPECT_EQ(z.pos, start + (ganz ? laenge : laenge + 1)) << was;
+            }
+        }
+    }
+}
+
 TEST(Feldleser, ZahlLesenBisZumErstenAnderenZeichen) {
     Pruefe("ZahlLesen",
            {
@@ -283,6 +308,29 @@ TEST(Feldleser, NurHexZiffernJedesZeichenAnJederStelle) {
     const std::string gut = "0a0F7E9cB1d2ffFF" "80000001C3e49A5b" "6d7";
     EXPECT_TRUE(NurHexZiffern(""));
     for (std::size_t laenge = 0; laenge <= gut.size(); ++laenge) EXPECT_TRUE(NurHexZiffern(std::string_view(gut).substr(0, laenge)));
+    for (std::size_t stelle = 0; stelle < gut.size(); ++stelle) {
+        for (int b = 0; b < 256; ++b) {
+            std::string text = gut;
+            text[stelle] = static_cast<char>(b);
+            ASSERT_EQ(NurHexZiffern(text), HexZiffernwert[static_cast<std::size_t>(b)] >= 0) << stelle << " " << b;
+        }
+    }
+}
+
+TEST(Feldleser, NurHexZiffernLangeTexte) {
+    // Texts of one or two runs of 64 bytes, steps of sixteen and a rest, cut at every length:
+    // every byte value at every place of the longest, against the digit table.
+    std::string gut;
+    for (int i = 0; i < 150; ++i) gut += "0123456789abcdefABCDEF"[i % 22];
+    for (std::size_t laenge = 0; laenge <= gut.size(); ++laenge) {
+        const std::string_view text = std::string_view(gut).substr(0, laenge);
+        ASSERT_TRUE(NurHexZiffern(text)) << laenge;
+        if (laenge == 0) continue;
+        // A bad last byte, which only the last sixteen bytes see in most lengths.
+        std::string kaputt(text);
+        kaputt.back() = 'g';
+        ASSERT_FALSE(NurHexZiffern(kaputt)) << laenge;
+    }
     for (std::size_t stelle = 0; stelle < gut.size(); ++stelle) {
         for (int b = 0; b < 256; ++b) {
             std::string text = gut;
