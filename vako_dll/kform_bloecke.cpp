@@ -179,7 +179,8 @@ static bool AlleGesetzt(Bytes16 maske) {
 // moved to the smallest signed byte, so that one comparison tells 0-9). A pair's two digits
 // stand in a 16-bit lane, the first in the low byte: the product with 2561 = 10 * 256 + 1
 // puts ten times the first plus the second into the high byte, which no carry reaches while
-// both are digit values, and drops the second's own product as a multiple of 65536.
+// both are digit values, and drops the second's own product as a multiple of 65536. The
+// lanes of no meaning are multiplied by 0, which keeps the product one multiplication.
 static Ganze4 GewichtetePaare(Lang2 haelften, Bytes16& gut) {
     Vorzeichenlos16 x;
     std::memcpy(&x, &haelften, sizeof x);
@@ -187,7 +188,8 @@ static Ganze4 GewichtetePaare(Lang2 haelften, Bytes16& gut) {
     gut &= ZiffernMaske(ziffern);
     Halbe8 h;
     std::memcpy(&h, &ziffern, sizeof h);
-    const Halbe8 gewichtet = ((h * 2561) >> 8) * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
+    const Halbe8 paare = (h * Halbe8{2561, 2561, 2561, 0, 2561, 2561, 2561, 0}) >> 8;
+    const Halbe8 gewichtet = paare * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
     Ganze4 g;
     std::memcpy(&g, &gewichtet, sizeof g);
     return g;
@@ -224,6 +226,14 @@ static void VierBekannteWerte(const char* p, int32_t* ziel) {
     const Ganze4 werte =
         WerteAusPaaren(GewichtetePaare(ZweiHaelften(p), ungenutzt), GewichtetePaare(ZweiHaelften(p + 12), ungenutzt));
     std::memcpy(ziel, &werte, sizeof werte);
+}
+
+// The same for the 12 characters of two values; 14 characters must be readable.
+static void ZweiBekannteWerte(const char* p, int32_t* ziel) {
+    Bytes16 ungenutzt{};
+    const Ganze4 paare = GewichtetePaare(ZweiHaelften(p), ungenutzt);
+    const Ganze4 werte = WerteAusPaaren(paare, paare);
+    std::memcpy(ziel, &werte, 2 * sizeof(int32_t));
 }
 
 // Two values of six digits from the 12 characters at `p` into `ziel`; false (nothing
@@ -349,15 +359,22 @@ static int UeblicheWerte(std::size_t ab) { return static_cast<int>((Pruefsummenf
 
 // `n` values known to be six digits each from `p` on into `ziel` (none without it); returns n.
 // `rest` as for ZiffernLauf: four at a time with no test while 26 characters are readable,
-// the last ones through ZiffernLauf.
+// two more while 14 are, the last one through ZiffernLauf.
 static int BekannteWerte(const char* p, std::size_t rest, int32_t* ziel, int n) {
     if (!ziel) return n;
     int i = 0;
-    if constexpr (std::endian::native == std::endian::little)
+    if constexpr (std::endian::native == std::endian::little) {
         for (; i + 4 <= n && rest - static_cast<std::size_t>(i) * 6 >= 26; i += 4)
             VierBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
-    const std::size_t weiter = static_cast<std::size_t>(i) * 6;
-    ZiffernLauf(p + weiter, rest - weiter, ziel + i, n - i);
+        if (i + 2 <= n && rest - static_cast<std::size_t>(i) * 6 >= 14) {
+            ZweiBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
+            i += 2;
+        }
+    }
+    if (i < n) {
+        const std::size_t weiter = static_cast<std::size_t>(i) * 6;
+        ZiffernLauf(p + weiter, rest - weiter, ziel + i, n - i);
+    }
     return n;
 }
 
