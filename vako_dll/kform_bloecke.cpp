@@ -279,6 +279,13 @@ static int ZiffernZaehlen(const char* p, int n) {
     return n;
 }
 
+// The groups of four of `n` values whose characters and the two behind them stand within
+// the `rest` readable ones.
+static int Vierergruppen(int n, std::size_t rest) {
+    const std::size_t platz = rest >= 2 ? (rest - 2) / 24 : 0;
+    return static_cast<int>(std::min(static_cast<std::size_t>(n / 4), platz));
+}
+
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
 // first of the rest being no six digits. `rest`: the characters readable from `p` on, at
 // least 6 * n. Four at a time while 26 characters are readable, two more while 12 are,
@@ -288,10 +295,8 @@ static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     if (!ziel) return ZiffernZaehlen(p, n);
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // A group with a non-digit is read on one by one, to stop at its value. A group takes
-        // two characters behind its 24.
-        const std::size_t platz = rest >= 2 ? (rest - 2) / 24 : 0;
-        const int gruppen = static_cast<int>(std::min(static_cast<std::size_t>(n / 4), platz));
+        // A group with a non-digit is read on one by one, to stop at its value.
+        const int gruppen = Vierergruppen(n, rest);
         for (int g = 0; g < gruppen; ++g, i += 4, p += 24)
             if (!VierWerte(p, ziel + i)) break;
         if (n - i >= 2 && rest - static_cast<std::size_t>(i) * 6 >= 12 && ZweiWerte(p, ziel + i)) {
@@ -357,15 +362,14 @@ static bool UeblicheZeile(const char* anfang, std::size_t stueck) {
 // The six-digit values of the usual line from `ab` on, up to its checksum field.
 static int UeblicheWerte(std::size_t ab) { return static_cast<int>((Pruefsummenfeld - ab) / 6); }
 
-// `n` values known to be six digits each from `p` on into `ziel` (none without it); returns n.
-// `rest` as for ZiffernLauf: four at a time with no test while 26 characters are readable,
-// two more while 14 are, the last one through ZiffernLauf.
-static int BekannteWerte(const char* p, std::size_t rest, int32_t* ziel, int n) {
-    if (!ziel) return n;
+// `n` values known to be six digits each from `p` on into `ziel`. `rest` as for ZiffernLauf:
+// four at a time with no test while 26 characters are readable, two more while 14 are, the
+// last one through ZiffernLauf.
+static void BekannteWerteLesen(const char* p, std::size_t rest, int32_t* ziel, int n) {
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 4 <= n && rest - static_cast<std::size_t>(i) * 6 >= 26; i += 4)
-            VierBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
+        const int gruppen = Vierergruppen(n, rest);
+        for (int g = 0; g < gruppen; ++g, i += 4) VierBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
         if (i + 2 <= n && rest - static_cast<std::size_t>(i) * 6 >= 14) {
             ZweiBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
             i += 2;
@@ -375,6 +379,11 @@ static int BekannteWerte(const char* p, std::size_t rest, int32_t* ziel, int n) 
         const std::size_t weiter = static_cast<std::size_t>(i) * 6;
         ZiffernLauf(p + weiter, rest - weiter, ziel + i, n - i);
     }
+}
+
+// The same into `ziel` where there is one; returns n.
+static int BekannteWerte(const char* p, std::size_t rest, int32_t* ziel, int n) {
+    if (ziel) BekannteWerteLesen(p, rest, ziel, n);
     return n;
 }
 
