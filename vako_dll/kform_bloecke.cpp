@@ -411,7 +411,8 @@ struct Werteplatz {
 // in one run over the line; returns the first value not read. The fast path of the usual
 // values: the checksum field, the line end and anything unusual are left to the general
 // reading, and so is a value behind the day's slots (WertSetzen would drop it).
-static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter) {
+// `kopfBekannt`: the line in work is known to be the usual head line of a day.
+static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter, bool kopfBekannt) {
     Lesezeiger& z = gKLeser.Zeiger;
     const std::string_view zeile = z.zeile;
     if (z.pos >= zeile.size()) return j;
@@ -421,7 +422,7 @@ static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter) {
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(rest / 6)));
     if (n <= 0) return j;
     // The usual head line, its values up to its checksum field.
-    const int gelesen = z.pos == KFeldBreite && UeblicheZeile<KFeldBreite>(zeile.data(), zeile.size())
+    const int gelesen = z.pos == KFeldBreite && (kopfBekannt || UeblicheZeile<KFeldBreite>(zeile.data(), zeile.size()))
                             ? BekannteWerte(zeile.data() + z.pos, rest, tag.Ziel(j), std::min(n, UeblicheWerte(z.pos)))
                             : ZiffernLauf(zeile.data() + z.pos, rest, tag.Ziel(j), n);
     z.pos += static_cast<std::size_t>(gelesen) * 6;
@@ -512,7 +513,8 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
         const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
         const int offen = letzterWert - j + 1;
         // The usual line taken at once, its values up to its checksum field.
-        if (offen > 0 && UeblicheZeile<0>(anfang, stueck) && KZeileDirekt(UeblichesZeilenende, true)) {
+        if (offen > 0 && UeblicheZeile<0>(anfang, stueck)) {
+            KZeileNehmen(UeblichesZeilenende, true);
             const int vorab = BekannteWerte(anfang, rest, tag.Ziel(j), std::min(offen, UeblicheWerte(0)));
             gKLeser.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
             j += vorab;
@@ -531,28 +533,39 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
 }
 
 // The known bytes of the usual line of a new day at the block's position: its head field,
-// its values and the checksum field. 0 for a line that is not so.
-static std::size_t TageszeileBekannt() {
+// its values and the checksum field. 0 for a line that is not so. `ueblich`: it is the usual
+// line of fourteen fields.
+static std::size_t TageszeileBekannt(bool& ueblich) {
+    ueblich = false;
     const KBlock& b = gKLeser.Block;
     if (b.Datei != gKLeser.Quelldatei || b.Pos >= b.Ende) return 0;
     const char* anfang = b.Bytes.get() + b.Pos;
     const std::size_t stueck = std::min(b.Ende - b.Pos, static_cast<std::size_t>(KZeilenMax) + 1);
     if (stueck <= KFeldBreite || !FeldOhneZeilenende(anfang)) return 0;
-    if (UeblicheZeile<KFeldBreite>(anfang, stueck)) return UeblichesZeilenende;
+    if (UeblicheZeile<KFeldBreite>(anfang, stueck)) {
+        ueblich = true;
+        return UeblichesZeilenende;
+    }
     return ZiffernUndFeld(anfang, stueck, KFeldBreite);
 }
 
 // NaechsteTageszeile for the load-profile days: the usual line of a day taken at once.
-static bool NaechsteLastprofilzeile() {
-    const std::size_t bekannt = TageszeileBekannt();
+// `ueblicheKopfzeile` gets the number of the line (as ZeilenGelesen counts) when it is the
+// usual line of fourteen fields.
+static bool NaechsteLastprofilzeile(long& ueblicheKopfzeile) {
+    bool ueblich = false;
+    const std::size_t bekannt = TageszeileBekannt(ueblich);
     if (bekannt > 0 && KZeileDirekt(bekannt, true)) {
+        if (ueblich) ueblicheKopfzeile = gKLeser.ZeilenGelesen;
         gKLeser.ZeileVorgelesen = true;
         return true;
     }
     return NaechsteTageszeile();
 }
 
-static bool LastprofilWerteLesen(Werteplatz& tag) {
+// The values of the day from the line in work on. `ueblicheKopfzeile`: the number of a line
+// known to be the usual head line of a day, or -1.
+static bool LastprofilWerteLesen(Werteplatz& tag, long ueblicheKopfzeile) {
     const int anzahl = gTelegramm.MpProTag;
     Lesezeiger& z = gKLeser.Zeiger;
     std::string_view text;
@@ -569,7 +582,7 @@ static bool LastprofilWerteLesen(Werteplatz& tag) {
         }
         // The usual values of the line in one run; it stops before a 'K' field, so the
         // loop looks at the line end again behind them.
-        const int weiter = ZiffernWerteLesen(tag, j, anzahl);
+        const int weiter = ZiffernWerteLesen(tag, j, anzahl, gKLeser.ZeilenGelesen == ueblicheKopfzeile);
         if (weiter > j) {
             j = weiter;
             continue;
@@ -590,6 +603,8 @@ void LastprofilLesenK15() {
     Telegrammdaten& t = gTelegramm;
     t.AnzahlTage = 0;
     const int tage = AngekuendigteTage();
+    // The line taken as the usual head line of a day; the first day's line was not.
+    long ueblicheKopfzeile = -1;
     for (int d = 0; d < tage; ++d) {
         l.ZeileVorgelesen = false;
         if (!MusterPruefen(l.Zeile(), "K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
@@ -605,8 +620,8 @@ void LastprofilLesenK15() {
             LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag, LastprofilTag::OhneWerte{});
         }
         ++t.AnzahlTage;
-        if (!LastprofilWerteLesen(platz)) return FehlerSetzen("Lastprofil-Werte unvollständig");
-        if (!NaechsteLastprofilzeile()) return;
+        if (!LastprofilWerteLesen(platz, ueblicheKopfzeile)) return FehlerSetzen("Lastprofil-Werte unvollständig");
+        if (!NaechsteLastprofilzeile(ueblicheKopfzeile)) return;
     }
 }
 
