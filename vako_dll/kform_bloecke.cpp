@@ -498,6 +498,38 @@ static bool ZeileNachWerten(const char* anfang, std::size_t stueck, std::size_t 
     return bekannt > 0 && KZeileDirekt(bekannt, true);
 }
 
+// The usual lines from the block's position on, the first known to be one, while the day has
+// values open and the block holds the next line: their values from j on, each line's up to its
+// checksum field, taken as KZeileNehmen takes lines one by one, the last one left as the line
+// in work with the cursor behind its values. Returns the first value not read. A line of the
+// day's last values ends the run; any other ends in "K23".
+static int UeblicheZeilenLesen(Werteplatz& tag, int j, int letzterWert) {
+    KLeser& l = gKLeser;
+    KBlock& b = l.Block;
+    const std::size_t stueck = static_cast<std::size_t>(KZeilenMax) + 1;
+    std::size_t pos = b.Pos;
+    long zeilen = 0;
+    int vorab = 0;
+    for (;;) {
+        vorab = BekannteWerte(b.Bytes.get() + pos, b.Ende - pos, tag.Ziel(j),
+                              std::min(letzterWert - j + 1, UeblicheWerte(0)));
+        j += vorab;
+        ++zeilen;
+        // Behind the CR, and the LF of CR LF.
+        std::size_t naechste = pos + UeblichesZeilenende + 1;
+        if (naechste < b.Ende && b.Bytes[naechste] == '\n') ++naechste;
+        if (j > letzterWert || naechste >= b.Ende ||
+            !UeblicheZeile<0>(b.Bytes.get() + naechste, std::min(b.Ende - naechste, stueck)))
+            break;
+        pos = naechste;
+    }
+    l.ZeilenGelesen += zeilen - 1;
+    b.Pos = pos;
+    KZeileNehmen(UeblichesZeilenende, true);
+    l.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
+    return j;
+}
+
 // The same for a run of lines, as long as each is the usual one: values from its start,
 // then a field of field characters (or more digits and such a field) and the CR, which
 // ZeileNachWerten takes, and "K23" starting the field behind the values. A line of 26 values
@@ -512,13 +544,8 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
         const std::size_t rest = b.Ende - b.Pos;
         const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
         const int offen = letzterWert - j + 1;
-        // The usual line taken at once, its values up to its checksum field.
         if (offen > 0 && UeblicheZeile<0>(anfang, stueck)) {
-            KZeileNehmen(UeblichesZeilenende, true);
-            const int vorab = BekannteWerte(anfang, rest, tag.Ziel(j), std::min(offen, UeblicheWerte(0)));
-            gKLeser.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
-            j += vorab;
-            // A line that holds the day's last values ends the run; any other ends in "K23".
+            j = UeblicheZeilenLesen(tag, j, letzterWert);
             if (j > letzterWert) return j;
             continue;
         }
