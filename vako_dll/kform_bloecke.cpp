@@ -634,7 +634,8 @@ void LastprofilLesenK15() {
     long ueblicheKopfzeile = -1;
     for (int d = 0; d < tage; ++d) {
         l.ZeileVorgelesen = false;
-        if (!MusterPruefen(l.Zeile(), "K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
+        // As MusterPruefen with "K15", once a day.
+        if (!l.Zeile().starts_with("K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
         std::string datum;
         if (!TagLesen(datum)) return FehlerSetzen("Fehler bei Lastprofil.Tage");
         // Without values as many periods as a day's slots would hold.
