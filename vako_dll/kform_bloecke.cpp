@@ -348,8 +348,9 @@ static Vorzeichenlos16 Abstaende16(const char* p) {
 // the CR right behind it. Then the values from `ab` on are the six-digit ones up to that
 // field, and none of the line's bytes is CR, LF or NUL. The digits by sixteen bytes a step,
 // the last step ending at the field, their largest distance from '0' kept; any byte order.
+// Inline: every line of a day is looked at by it.
 template <std::size_t ab>
-static bool UeblicheZeile(const char* anfang, std::size_t stueck) {
+[[gnu::always_inline]] static inline bool UeblicheZeile(const char* anfang, std::size_t stueck) {
     static_assert(ab + 16 <= Pruefsummenfeld);
     if (stueck <= UeblichesZeilenende || anfang[UeblichesZeilenende] != '\r' ||
         std::string_view(anfang + Pruefsummenfeld, 3) != "K23" || !FeldOhneZeilenende(anfang + Pruefsummenfeld))
