@@ -465,6 +465,47 @@ TEST_F(KBloecke, FolgezeilenlaufMitUngewoehnlicherLetzterZeile) {
 // the first other character.
 int Standardwandlung(const std::string& sechs) { return static_cast<int>(std::strtol(sechs.c_str(), nullptr, 10)); }
 
+// A year of 240 values a day, each day's last line filled up with zeros to its checksum field
+// and every line ended by CR LF, behind a few blanks that move the reader's 64 KB blocks over
+// the lines: every day with its date and each of its values whole, with values and without.
+TEST_F(KBloecke, JahrVonSechsminutenwerten) {
+    constexpr int tage = 365;
+    std::string jahr;
+    std::vector<std::string> erwarteteTage;  // newest first, as the list holds them
+    std::vector<std::vector<int>> erwarteteWerte;
+    for (int d = tage - 1; d >= 0; --d) {
+        const std::string tt = Wert6(d % 28 + 1).substr(4), mm = Wert6(d / 28 % 12 + 1).substr(4);
+        const std::string jj = std::to_string(23 + d / 336);
+        std::vector<int> werte;
+        for (int j = 0; j < 240; ++j) werte.push_back(static_cast<int>((d * 104729LL + j * 7919LL) % 1000000));
+        for (const char c : K15TagAufgefuellt(tt + mm + jj, werte)) {
+            jahr += c;
+            if (c == '\r') jahr += '\n';
+        }
+        erwarteteTage.insert(erwarteteTage.begin(), jj + "-" + mm + "-" + tt);
+        erwarteteWerte.insert(erwarteteWerte.begin(), werte);
+    }
+    ASSERT_EQ(jahr.substr(168, 2), "\r\n");
+    ASSERT_EQ(jahr.find("K23", 170), 170u + 156u);
+    for (const std::size_t vorweg : {0, 1, 85}) {
+        const std::string telegramm =
+            Kopfzeile(" 02400365") + (vorweg ? std::string(vorweg, ' ') + "\r" : std::string()) + jahr;
+        for (const bool mitWerten : {true, false}) {
+            ZustandZuruecksetzen();
+            WerteLesen = mitWerten;
+            kform_test::Lesen(telegramm);
+            WerteLesen = true;
+            ASSERT_EQ(Fehlertext(), "") << vorweg << " " << mitWerten;
+            ASSERT_EQ(Tage(LastprofilListe), erwarteteTage) << vorweg << " " << mitWerten;
+            if (!mitWerten) continue;
+            std::size_t d = 0;
+            for (const LastprofilTag* t = LastprofilListe; t; t = t->Naechster(), ++d) {
+                ASSERT_EQ(Werte(*t), erwarteteWerte[d]) << vorweg << " " << t->Datum;
+            }
+        }
+    }
+}
+
 // A byte changed at every place of a full head line and of a full continuation line of a day
 // of 96 values (24 + 26 + 26 + 20), but where the change would end the line or begin a field:
 // the value that holds it is read as the standard conversion reads its six characters, every
