@@ -13,6 +13,7 @@
 #include "auftrag.h"
 #include "datum.h"
 #include "iec_rahmen.h"
+#include "k23test.h"
 #include "lastprofiltag.h"
 #include "quellelesen_k.h"
 #include "telegrammdaten.h"
@@ -176,7 +177,10 @@ static bool AlleGesetzt(Bytes16 maske) {
 // (at most 61875) and the second * 100 in the low lane, the third in the high one, which all
 // fit 16 bits. `gut` keeps -1 only for bytes that are digits (a byte's distance from '0'
 // moved to the smallest signed byte, so that one comparison tells 0-9). A pair's two digits
-// stand in a 16-bit lane; the first weighs ten times the second.
+// stand in a 16-bit lane, the first in the low byte: the product with 2561 = 10 * 256 + 1
+// puts ten times the first plus the second into the high byte, which no carry reaches while
+// both are digit values, and drops the second's own product as a multiple of 65536. The
+// lanes of no meaning are multiplied by 0, which keeps the product one multiplication.
 static Ganze4 GewichtetePaare(Lang2 haelften, Bytes16& gut) {
     Vorzeichenlos16 x;
     std::memcpy(&x, &haelften, sizeof x);
@@ -184,18 +188,25 @@ static Ganze4 GewichtetePaare(Lang2 haelften, Bytes16& gut) {
     gut &= ZiffernMaske(ziffern);
     Halbe8 h;
     std::memcpy(&h, &ziffern, sizeof h);
-    const Halbe8 gewichtet = (h & 0xFF) * Halbe8{6250, 1000, 10, 0, 6250, 1000, 10, 0} +
-                             (h >> 8) * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
+    const Halbe8 paare = (h * Halbe8{2561, 2561, 2561, 0, 2561, 2561, 2561, 0}) >> 8;
+    const Halbe8 gewichtet = paare * Halbe8{625, 100, 1, 0, 625, 100, 1, 0};
     Ganze4 g;
     std::memcpy(&g, &gewichtet, sizeof g);
     return g;
 }
 
+// The four values of the weighted pairs of two values each in `vorn` and `hinten`, gathered
+// into one lane per value and joined there: the first pair taken 16 times in 32 bits makes
+// * 10000.
+static Ganze4 WerteAusPaaren(Ganze4 vorn, Ganze4 hinten) {
+    const Ganze4 vorderePaare = __builtin_shufflevector(vorn, hinten, 0, 2, 4, 6);
+    const Ganze4 drittePaare = __builtin_shufflevector(vorn, hinten, 1, 3, 5, 7);
+    return ((vorderePaare & 0xFFFF) << 4) + (vorderePaare >> 16) + drittePaare;
+}
+
 // Four values of six digits from the 24 characters at `p` into `ziel`; false (nothing
 // stored) when one of the characters is no digit. 26 characters must be readable: the last
-// value's half takes two behind them. The weighted pairs of the four values gathered into
-// two vectors, one lane per value, and joined there: the first pair taken 16 times in 32
-// bits makes * 10000.
+// value's half takes two behind them.
 static bool VierWerte(const char* p, int32_t* ziel) {
     Bytes16 gut = ~Bytes16{};
     const Ganze4 vorn = GewichtetePaare(ZweiHaelften(p), gut);
@@ -204,11 +215,25 @@ static bool VierWerte(const char* p, int32_t* ziel) {
     std::memcpy(&schlecht, &gut, sizeof schlecht);
     schlecht = ~schlecht & ZiffernBytes;
     if ((schlecht[0] | schlecht[1]) != 0) return false;
-    const Ganze4 vorderePaare = __builtin_shufflevector(vorn, hinten, 0, 2, 4, 6);
-    const Ganze4 drittePaare = __builtin_shufflevector(vorn, hinten, 1, 3, 5, 7);
-    const Ganze4 werte = ((vorderePaare & 0xFFFF) << 4) + (vorderePaare >> 16) + drittePaare;
+    const Ganze4 werte = WerteAusPaaren(vorn, hinten);
     std::memcpy(ziel, &werte, sizeof werte);
     return true;
+}
+
+// The same for 24 characters known to be digits, with no test.
+static void VierBekannteWerte(const char* p, int32_t* ziel) {
+    Bytes16 ungenutzt{};
+    const Ganze4 werte =
+        WerteAusPaaren(GewichtetePaare(ZweiHaelften(p), ungenutzt), GewichtetePaare(ZweiHaelften(p + 12), ungenutzt));
+    std::memcpy(ziel, &werte, sizeof werte);
+}
+
+// The same for the 12 characters of two values; 14 characters must be readable.
+static void ZweiBekannteWerte(const char* p, int32_t* ziel) {
+    Bytes16 ungenutzt{};
+    const Ganze4 paare = GewichtetePaare(ZweiHaelften(p), ungenutzt);
+    const Ganze4 werte = WerteAusPaaren(paare, paare);
+    std::memcpy(ziel, &werte, 2 * sizeof(int32_t));
 }
 
 // Two values of six digits from the 12 characters at `p` into `ziel`; false (nothing
@@ -254,6 +279,13 @@ static int ZiffernZaehlen(const char* p, int n) {
     return n;
 }
 
+// The groups of four of `n` values whose characters and the two behind them stand within
+// the `rest` readable ones.
+static int Vierergruppen(int n, std::size_t rest) {
+    const std::size_t platz = rest >= 2 ? (rest - 2) / 24 : 0;
+    return static_cast<int>(std::min(static_cast<std::size_t>(n / 4), platz));
+}
+
 // Up to `n` values of six digits from `p` on into `ziel`; returns how many were read, the
 // first of the rest being no six digits. `rest`: the characters readable from `p` on, at
 // least 6 * n. Four at a time while 26 characters are readable, two more while 12 are,
@@ -263,10 +295,8 @@ static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
     if (!ziel) return ZiffernZaehlen(p, n);
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // A group with a non-digit is read on one by one, to stop at its value. A group takes
-        // two characters behind its 24.
-        const std::size_t platz = rest >= 2 ? (rest - 2) / 24 : 0;
-        const int gruppen = static_cast<int>(std::min(static_cast<std::size_t>(n / 4), platz));
+        // A group with a non-digit is read on one by one, to stop at its value.
+        const int gruppen = Vierergruppen(n, rest);
         for (int g = 0; g < gruppen; ++g, i += 4, p += 24)
             if (!VierWerte(p, ziel + i)) break;
         if (n - i >= 2 && rest - static_cast<std::size_t>(i) * 6 >= 12 && ZweiWerte(p, ziel + i)) {
@@ -285,6 +315,77 @@ static int ZiffernLauf(const char* p, std::size_t rest, int32_t* ziel, int n) {
         ziel[i] = wert;
     }
     return i;
+}
+
+// True when the 12 bytes at `p` are all from 0x0E to 0x7F, as the characters of a field
+// are: then none is CR or LF. By two words (bytes 0-7 and 4-11): a byte below 0x0E is the
+// lowest to borrow in w - 0x0E * Einsen and so shows its high bit, one from 0x80 on shows
+// its own. Any byte order.
+static bool FeldOhneZeilenende(const char* p) {
+    const uint64_t vorn = Wort(p);
+    const uint64_t hinten = Wort(p + 4);
+    return (((vorn - 0x0E * Einsen) | vorn | (hinten - 0x0E * Einsen) | hinten) & HoheBits) == 0;
+}
+
+// ---- the usual line of a day: fourteen fields of 12 characters, the checksum field last ----
+
+// Where the usual line's checksum field starts, and the place of its CR.
+constexpr std::size_t Pruefsummenfeld = static_cast<std::size_t>(K23Zeilenlaenge) - KFeldBreite;
+constexpr std::size_t UeblichesZeilenende = static_cast<std::size_t>(K23Zeilenlaenge);
+
+// The larger of each two bytes.
+static Vorzeichenlos16 Groessere(Vorzeichenlos16 a, Vorzeichenlos16 b) { return a > b ? a : b; }
+
+// The distances of the sixteen bytes at p from '0' (wrapping): 0-9 for the digits.
+static Vorzeichenlos16 Abstaende16(const char* p) {
+    Vorzeichenlos16 x;
+    std::memcpy(&x, p, sizeof x);
+    return x - '0';
+}
+
+// True when the `stueck` bytes at `anfang` hold the usual line of a load-profile day from `ab`
+// on: digits up to the checksum field, that field starting "K23" with no CR, LF or NUL in it,
+// the CR right behind it. Then the values from `ab` on are the six-digit ones up to that
+// field, and none of the line's bytes is CR, LF or NUL. The digits by sixteen bytes a step,
+// the last step ending at the field, their largest distance from '0' kept; any byte order.
+// Inline: every line of a day is looked at by it.
+template <std::size_t ab>
+[[gnu::always_inline]] static inline bool UeblicheZeile(const char* anfang, std::size_t stueck) {
+    static_assert(ab + 16 <= Pruefsummenfeld);
+    if (stueck <= UeblichesZeilenende || anfang[UeblichesZeilenende] != '\r' ||
+        std::string_view(anfang + Pruefsummenfeld, 3) != "K23" || !FeldOhneZeilenende(anfang + Pruefsummenfeld))
+        return false;
+    Vorzeichenlos16 groesste = Abstaende16(anfang + Pruefsummenfeld - 16);
+    for (std::size_t b = ab; b + 16 < Pruefsummenfeld; b += 16) groesste = Groessere(groesste, Abstaende16(anfang + b));
+    return AlleGesetzt(ZiffernMaske(groesste));
+}
+
+// The six-digit values of the usual line from `ab` on, up to its checksum field.
+static int UeblicheWerte(std::size_t ab) { return static_cast<int>((Pruefsummenfeld - ab) / 6); }
+
+// `n` values known to be six digits each from `p` on into `ziel`. `rest` as for ZiffernLauf:
+// four at a time with no test while 26 characters are readable, two more while 14 are, the
+// last one through ZiffernLauf.
+static void BekannteWerteLesen(const char* p, std::size_t rest, int32_t* ziel, int n) {
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        const int gruppen = Vierergruppen(n, rest);
+        for (int g = 0; g < gruppen; ++g, i += 4) VierBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
+        if (i + 2 <= n && rest - static_cast<std::size_t>(i) * 6 >= 14) {
+            ZweiBekannteWerte(p + static_cast<std::size_t>(i) * 6, ziel + i);
+            i += 2;
+        }
+    }
+    if (i < n) {
+        const std::size_t weiter = static_cast<std::size_t>(i) * 6;
+        ZiffernLauf(p + weiter, rest - weiter, ziel + i, n - i);
+    }
+}
+
+// The same into `ziel` where there is one; returns n.
+static int BekannteWerte(const char* p, std::size_t rest, int32_t* ziel, int n) {
+    if (ziel) BekannteWerteLesen(p, rest, ziel, n);
+    return n;
 }
 
 // The value slots a day is read into: the day's own, or none for a job that prints no
@@ -311,7 +412,8 @@ struct Werteplatz {
 // in one run over the line; returns the first value not read. The fast path of the usual
 // values: the checksum field, the line end and anything unusual are left to the general
 // reading, and so is a value behind the day's slots (WertSetzen would drop it).
-static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter) {
+// `kopfBekannt`: the line in work is known to be the usual head line of a day.
+static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter, bool kopfBekannt) {
     Lesezeiger& z = gKLeser.Zeiger;
     const std::string_view zeile = z.zeile;
     if (z.pos >= zeile.size()) return j;
@@ -320,7 +422,10 @@ static int ZiffernWerteLesen(Werteplatz& tag, int j, int letzter) {
     const int offen = std::min(letzter, tag.Laenge()) - j + 1;
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(rest / 6)));
     if (n <= 0) return j;
-    const int gelesen = ZiffernLauf(zeile.data() + z.pos, rest, tag.Ziel(j), n);
+    // The usual head line, its values up to its checksum field.
+    const int gelesen = z.pos == KFeldBreite && (kopfBekannt || UeblicheZeile<KFeldBreite>(zeile.data(), zeile.size()))
+                            ? BekannteWerte(zeile.data() + z.pos, rest, tag.Ziel(j), std::min(n, UeblicheWerte(z.pos)))
+                            : ZiffernLauf(zeile.data() + z.pos, rest, tag.Ziel(j), n);
     z.pos += static_cast<std::size_t>(gelesen) * 6;
     return j + gelesen;
 }
@@ -341,16 +446,6 @@ static int VorausLesen(Werteplatz& tag, int j, int letzter) {
     const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(stueck / 6)));
     if (n <= 0) return 0;
     return ZiffernLauf(block.Bytes.get() + block.Pos, rest, tag.Ziel(j), n);
-}
-
-// True when the 12 bytes at `p` are all from 0x0E to 0x7F, as the characters of a field
-// are: then none is CR or LF. By two words (bytes 0-7 and 4-11): a byte below 0x0E is the
-// lowest to borrow in w - 0x0E * Einsen and so shows its high bit, one from 0x80 on shows
-// its own. Any byte order.
-static bool FeldOhneZeilenende(const char* p) {
-    const uint64_t vorn = Wort(p);
-    const uint64_t hinten = Wort(p + 4);
-    return (((vorn - 0x0E * Einsen) | vorn | (hinten - 0x0E * Einsen) | hinten) & HoheBits) == 0;
 }
 
 // The bytes from the start of the next line in the block on that hold no CR or LF: the
@@ -404,10 +499,43 @@ static bool ZeileNachWerten(const char* anfang, std::size_t stueck, std::size_t 
     return bekannt > 0 && KZeileDirekt(bekannt, true);
 }
 
+// The usual lines from the block's position on, the first known to be one, while the day has
+// values open and the block holds the next line: their values from j on, each line's up to its
+// checksum field, taken as KZeileNehmen takes lines one by one, the last one left as the line
+// in work with the cursor behind its values. Returns the first value not read. A line of the
+// day's last values ends the run; any other ends in "K23".
+static int UeblicheZeilenLesen(Werteplatz& tag, int j, int letzterWert) {
+    KLeser& l = gKLeser;
+    KBlock& b = l.Block;
+    const std::size_t stueck = static_cast<std::size_t>(KZeilenMax) + 1;
+    std::size_t pos = b.Pos;
+    long zeilen = 0;
+    int vorab = 0;
+    for (;;) {
+        vorab = BekannteWerte(b.Bytes.get() + pos, b.Ende - pos, tag.Ziel(j),
+                              std::min(letzterWert - j + 1, UeblicheWerte(0)));
+        j += vorab;
+        ++zeilen;
+        // Behind the CR, and the LF of CR LF.
+        std::size_t naechste = pos + UeblichesZeilenende + 1;
+        if (naechste < b.Ende && b.Bytes[naechste] == '\n') ++naechste;
+        if (j > letzterWert || naechste >= b.Ende ||
+            !UeblicheZeile<0>(b.Bytes.get() + naechste, std::min(b.Ende - naechste, stueck)))
+            break;
+        pos = naechste;
+    }
+    l.ZeilenGelesen += zeilen - 1;
+    b.Pos = pos;
+    KZeileNehmen(UeblichesZeilenende, true);
+    l.Zeiger.pos = static_cast<std::size_t>(vorab) * 6;
+    return j;
+}
+
 // The same for a run of lines, as long as each is the usual one: values from its start,
 // then a field of field characters (or more digits and such a field) and the CR, which
-// ZeileNachWerten takes, and "K23" starting the field behind the values. The first line that is not so goes to FolgezeileNehmen with its
-// values read ahead.
+// ZeileNachWerten takes, and "K23" starting the field behind the values. A line of 26 values
+// and its checksum field, nearly every line, is known by one look at it. The first line that
+// is not so goes to FolgezeileNehmen with its values read ahead.
 static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
     const KBlock& b = gKLeser.Block;
     const int letzterWert = std::min(letzter, tag.Laenge());
@@ -416,7 +544,13 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
         const char* anfang = b.Bytes.get() + b.Pos;
         const std::size_t rest = b.Ende - b.Pos;
         const std::size_t stueck = std::min(rest, static_cast<std::size_t>(KZeilenMax) + 1);
-        const int n = static_cast<int>(std::min<long long>(letzterWert - j + 1, static_cast<long long>(stueck / 6)));
+        const int offen = letzterWert - j + 1;
+        if (offen > 0 && UeblicheZeile<0>(anfang, stueck)) {
+            j = UeblicheZeilenLesen(tag, j, letzterWert);
+            if (j > letzterWert) return j;
+            continue;
+        }
+        const int n = static_cast<int>(std::min<long long>(offen, static_cast<long long>(stueck / 6)));
         const int vorab = n > 0 ? ZiffernLauf(anfang, rest, tag.Ziel(j), n) : 0;
         const std::size_t werte = static_cast<std::size_t>(vorab) * 6;
         if (vorab == 0 || !ZeileNachWerten(anfang, stueck, werte)) return FolgezeileNehmen(tag, j, vorab);
@@ -427,27 +561,39 @@ static int FolgezeilenLesen(Werteplatz& tag, int j, int letzter) {
 }
 
 // The known bytes of the usual line of a new day at the block's position: its head field,
-// its values and the checksum field. 0 for a line that is not so.
-static std::size_t TageszeileBekannt() {
+// its values and the checksum field. 0 for a line that is not so. `ueblich`: it is the usual
+// line of fourteen fields.
+static std::size_t TageszeileBekannt(bool& ueblich) {
+    ueblich = false;
     const KBlock& b = gKLeser.Block;
     if (b.Datei != gKLeser.Quelldatei || b.Pos >= b.Ende) return 0;
     const char* anfang = b.Bytes.get() + b.Pos;
     const std::size_t stueck = std::min(b.Ende - b.Pos, static_cast<std::size_t>(KZeilenMax) + 1);
     if (stueck <= KFeldBreite || !FeldOhneZeilenende(anfang)) return 0;
+    if (UeblicheZeile<KFeldBreite>(anfang, stueck)) {
+        ueblich = true;
+        return UeblichesZeilenende;
+    }
     return ZiffernUndFeld(anfang, stueck, KFeldBreite);
 }
 
 // NaechsteTageszeile for the load-profile days: the usual line of a day taken at once.
-static bool NaechsteLastprofilzeile() {
-    const std::size_t bekannt = TageszeileBekannt();
+// `ueblicheKopfzeile` gets the number of the line (as ZeilenGelesen counts) when it is the
+// usual line of fourteen fields.
+static bool NaechsteLastprofilzeile(long& ueblicheKopfzeile) {
+    bool ueblich = false;
+    const std::size_t bekannt = TageszeileBekannt(ueblich);
     if (bekannt > 0 && KZeileDirekt(bekannt, true)) {
+        if (ueblich) ueblicheKopfzeile = gKLeser.ZeilenGelesen;
         gKLeser.ZeileVorgelesen = true;
         return true;
     }
     return NaechsteTageszeile();
 }
 
-static bool LastprofilWerteLesen(Werteplatz& tag) {
+// The values of the day from the line in work on. `ueblicheKopfzeile`: the number of a line
+// known to be the usual head line of a day, or -1.
+static bool LastprofilWerteLesen(Werteplatz& tag, long ueblicheKopfzeile) {
     const int anzahl = gTelegramm.MpProTag;
     Lesezeiger& z = gKLeser.Zeiger;
     std::string_view text;
@@ -464,7 +610,7 @@ static bool LastprofilWerteLesen(Werteplatz& tag) {
         }
         // The usual values of the line in one run; it stops before a 'K' field, so the
         // loop looks at the line end again behind them.
-        const int weiter = ZiffernWerteLesen(tag, j, anzahl);
+        const int weiter = ZiffernWerteLesen(tag, j, anzahl, gKLeser.ZeilenGelesen == ueblicheKopfzeile);
         if (weiter > j) {
             j = weiter;
             continue;
@@ -485,9 +631,12 @@ void LastprofilLesenK15() {
     Telegrammdaten& t = gTelegramm;
     t.AnzahlTage = 0;
     const int tage = AngekuendigteTage();
+    // The line taken as the usual head line of a day; the first day's line was not.
+    long ueblicheKopfzeile = -1;
     for (int d = 0; d < tage; ++d) {
         l.ZeileVorgelesen = false;
-        if (!MusterPruefen(l.Zeile(), "K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
+        // As MusterPruefen with "K15", once a day.
+        if (!l.Zeile().starts_with("K15")) return FehlerSetzen("Fehler in Lastprofil-Tage(K15)");
         std::string datum;
         if (!TagLesen(datum)) return FehlerSetzen("Fehler bei Lastprofil.Tage");
         // Without values as many periods as a day's slots would hold.
@@ -500,8 +649,8 @@ void LastprofilLesenK15() {
             LastprofilListe = new LastprofilTag(LastprofilListe, std::move(datum), t.MpProTag, LastprofilTag::OhneWerte{});
         }
         ++t.AnzahlTage;
-        if (!LastprofilWerteLesen(platz)) return FehlerSetzen("Lastprofil-Werte unvollständig");
-        if (!NaechsteLastprofilzeile()) return;
+        if (!LastprofilWerteLesen(platz, ueblicheKopfzeile)) return FehlerSetzen("Lastprofil-Werte unvollständig");
+        if (!NaechsteLastprofilzeile(ueblicheKopfzeile)) return;
     }
 }
 

@@ -65,18 +65,12 @@ int ZeileZeigen(KBlock& block, std::string& puffer, std::string_view& zeile, int
 // The next line of the telegram by the search for its end (see KNaechsteZeile).
 int KZeileSuchen(std::size_t ohneZeilenende = 0);
 
-// The line whose CR stands right behind the `ohneZeilenende` known bytes, within the piece:
-// taken as the line in work as KZeileSuchen would take it, with no scan for its end.
-// `ohneNul`: the known bytes hold no NUL either (digits, field characters), so the line
-// needs no NUL search. False, with nothing changed, for any other line.
-// Inline: the load-profile blocks take every line through it.
-inline bool KZeileDirekt(std::size_t ohneZeilenende, bool ohneNul = false) {
+// The line in work taken as KZeileDirekt takes it, for a caller that has looked at the bytes
+// itself: the block is Quelldatei's and holds the `ohneZeilenende` bytes at its position and
+// the CR right behind them, within the piece.
+inline void KZeileNehmen(std::size_t ohneZeilenende, bool ohneNul) {
     KLeser& l = gKLeser;
     KBlock& b = l.Block;
-    const std::size_t stueck = static_cast<std::size_t>(KZeilenMax) + 1;
-    if (b.Datei != l.Quelldatei || b.Pos >= b.Ende || ohneZeilenende >= b.Ende - b.Pos || ohneZeilenende >= stueck ||
-        b.Bytes[b.Pos + ohneZeilenende] != '\r')
-        return false;
     l.Zeilenpuffer.clear();
     const std::size_t laenge = ohneZeilenende + 1;
     const char* anfang = b.Bytes.get() + b.Pos;
@@ -89,6 +83,21 @@ inline bool KZeileDirekt(std::size_t ohneZeilenende, bool ohneNul = false) {
     ++l.ZeilenGelesen;
     l.Sicht = sicht;
     l.Zeiger = Lesezeiger(l.Sicht, 0);
+}
+
+// The line whose CR stands right behind the `ohneZeilenende` known bytes, within the piece:
+// taken as the line in work as KZeileSuchen would take it, with no scan for its end.
+// `ohneNul`: the known bytes hold no NUL either (digits, field characters), so the line
+// needs no NUL search. False, with nothing changed, for any other line.
+// Inline: the load-profile blocks take every line through it.
+inline bool KZeileDirekt(std::size_t ohneZeilenende, bool ohneNul = false) {
+    const KLeser& l = gKLeser;
+    const KBlock& b = l.Block;
+    const std::size_t stueck = static_cast<std::size_t>(KZeilenMax) + 1;
+    if (b.Datei != l.Quelldatei || b.Pos >= b.Ende || ohneZeilenende >= b.Ende - b.Pos || ohneZeilenende >= stueck ||
+        b.Bytes[b.Pos + ohneZeilenende] != '\r')
+        return false;
+    KZeileNehmen(ohneZeilenende, ohneNul);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -457,6 +458,102 @@ TEST_F(KBloecke, FolgezeilenlaufMitUngewoehnlicherLetzterZeile) {
         std::vector<int> erwartet = Folge(0, f.gelesen);
         erwartet.resize(96, 0);
         EXPECT_EQ(Werte(*LastprofilListe), erwartet) << f.name;
+    }
+}
+
+// Six characters read by the standard decimal conversion: blanks, a sign, the digits up to
+// the first other character.
+int Standardwandlung(const std::string& sechs) { return static_cast<int>(std::strtol(sechs.c_str(), nullptr, 10)); }
+
+// A year of 240 values a day, each day's last line filled up with zeros to its checksum field
+// and every line ended by CR LF, behind a few blanks that move the reader's 64 KB blocks over
+// the lines: every day with its date and each of its values whole, with values and without.
+TEST_F(KBloecke, JahrVonSechsminutenwerten) {
+    constexpr int tage = 365;
+    std::string jahr;
+    std::vector<std::string> erwarteteTage;  // newest first, as the list holds them
+    std::vector<std::vector<int>> erwarteteWerte;
+    for (int d = tage - 1; d >= 0; --d) {
+        const std::string tt = Wert6(d % 28 + 1).substr(4), mm = Wert6(d / 28 % 12 + 1).substr(4);
+        const std::string jj = std::to_string(23 + d / 336);
+        std::vector<int> werte;
+        for (int j = 0; j < 240; ++j) werte.push_back(static_cast<int>((d * 104729LL + j * 7919LL) % 1000000));
+        for (const char c : K15TagAufgefuellt(tt + mm + jj, werte)) {
+            jahr += c;
+            if (c == '\r') jahr += '\n';
+        }
+        erwarteteTage.insert(erwarteteTage.begin(), jj + "-" + mm + "-" + tt);
+        erwarteteWerte.insert(erwarteteWerte.begin(), werte);
+    }
+    ASSERT_EQ(jahr.substr(168, 2), "\r\n");
+    ASSERT_EQ(jahr.find("K23", 170), 170u + 156u);
+    for (const std::size_t vorweg : {0, 1, 85}) {
+        const std::string telegramm =
+            Kopfzeile(" 02400365") + (vorweg ? std::string(vorweg, ' ') + "\r" : std::string()) + jahr;
+        for (const bool mitWerten : {true, false}) {
+            ZustandZuruecksetzen();
+            WerteLesen = mitWerten;
+            kform_test::Lesen(telegramm);
+            WerteLesen = true;
+            ASSERT_EQ(Fehlertext(), "") << vorweg << " " << mitWerten;
+            ASSERT_EQ(Tage(LastprofilListe), erwarteteTage) << vorweg << " " << mitWerten;
+            if (!mitWerten) continue;
+            std::size_t d = 0;
+            for (const LastprofilTag* t = LastprofilListe; t; t = t->Naechster(), ++d) {
+                ASSERT_EQ(Werte(*t), erwarteteWerte[d]) << vorweg << " " << t->Datum;
+            }
+        }
+    }
+}
+
+// A byte changed at every place of a full head line and of a full continuation line of a day
+// of 96 values (24 + 26 + 26 + 20), but where the change would end the line or begin a field:
+// the value that holds it is read as the standard conversion reads its six characters, every
+// other value whole; a byte of the checksum field behind "K23" changes nothing. With values
+// and without, and the line behind the day is read as the next one.
+TEST_F(KBloecke, JedesZeichenVollerZeilen) {
+    const std::string kopf = Kopfzeile(" 00960001");
+    const std::string tag = K15Tag("010324", Folge(0, 96));
+    const std::string hinten = Zeile({Feld("K85", " 0012    ")});
+    const std::size_t zweite = tag.find('\r') + 1;
+    ASSERT_EQ(zweite, 169u);
+    ASSERT_EQ(tag.find('\r', zweite), zweite + 168);
+    struct Zeilenart {
+        std::size_t anfang;      // of the line in the day
+        std::size_t werteAb;     // first byte of its values
+        std::size_t ersterWert;  // index of the value there
+    };
+    const Zeilenart zeilen[] = {{0, 12, 0}, {zweite, 0, 24}};
+    const std::string bytes = std::string("\0\n\x01\x0e +-/059:Kx\x7f\x80\xb0\xb9\xff", 20);
+    for (const Zeilenart& z : zeilen) {
+        for (std::size_t s = z.werteAb; s < 168; ++s) {
+            if (s >= 156 && s < 159) continue;  // "K23"
+            for (const char c : bytes) {
+                const bool imWert = s < 156;
+                const std::size_t wertStelle = (s - z.werteAb) % 6;
+                if (imWert && (c == '\0' || c == '\n' || (c == 'K' && wertStelle == 0))) continue;
+                std::string text = tag;
+                text[z.anfang + s] = c;
+                std::vector<int> erwartet = Folge(0, 96);
+                if (imWert) {
+                    const std::size_t w = (s - z.werteAb) / 6;
+                    erwartet[z.ersterWert + w] = Standardwandlung(text.substr(z.anfang + z.werteAb + w * 6, 6));
+                }
+                const int b = static_cast<unsigned char>(c);
+                for (const bool mitWerten : {true, false}) {
+                    ZustandZuruecksetzen();
+                    WerteLesen = mitWerten;
+                    kform_test::Lesen(kopf + text + hinten);
+                    WerteLesen = true;
+                    ASSERT_EQ(Fehlertext(), "") << z.anfang << " " << s << " " << b << " " << mitWerten;
+                    ASSERT_EQ(Tage(LastprofilListe), std::vector<std::string>{"24-03-01"}) << s << " " << b;
+                    ASSERT_EQ(gAuftrag.KanNr, 2) << z.anfang << " " << s << " " << b << " " << mitWerten;
+                    if (mitWerten) {
+                        ASSERT_EQ(Werte(*LastprofilListe), erwartet) << z.anfang << " " << s << " " << b;
+                    }
+                }
+            }
+        }
     }
 }
 
