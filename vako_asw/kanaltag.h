@@ -7,10 +7,22 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "telegrammdaten.h"
+
+// The sanitizer build learns which places of the line nodes' memory are free, so that a node
+// used after its delete is found there as with any other memory; elsewhere this costs nothing.
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
+#define ASAN_UNPOISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
+#endif
 
 namespace vako {
 class Zahlenschreiber;
@@ -168,6 +180,16 @@ class LastprofilZeile {
 
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
+    // A stamp of the field's full width that holds no NUL, as a reader that checked its bytes
+    // shows it: taken as it is, by the constructor below, which is made inline for every line.
+    struct VollerStempel {
+        const char* zeichen;
+    };
+    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status)
+        : vorheriger_(vorher), Status(status), Onr(onr) {
+        Zeitstempel = std::string_view(stempel.zeichen, decltype(Zeitstempel)::Raum);
+        if (vorher) vorher->naechster_ = this;
+    }
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
     LastprofilZeile(const LastprofilZeile&) = delete;
     LastprofilZeile& operator=(const LastprofilZeile&) = delete;
@@ -200,6 +222,78 @@ public:
     Festtext<15> Zeitstempel;
     std::array<KanalWert, KanalAnzahl> Kanal{};
 };
+
+// The memory of the line nodes. A year of lines takes some 20 MB, and memory the process gets
+// fresh costs a fault on every page it first touches: far more than reading the lines. So
+// the pieces stay with the library when the last node of a job goes, up to Behalten bytes,
+// and the next job's nodes take the same pages again. Only memory is kept: every node is
+// built anew. The usual taking and giving back are inline, as they come once for every line.
+class Zeilenvorrat {
+public:
+    Zeilenvorrat() = default;
+    Zeilenvorrat(const Zeilenvorrat&) = delete;
+    Zeilenvorrat& operator=(const Zeilenvorrat&) = delete;
+    ~Zeilenvorrat();
+
+    // The next place of the piece in use, while none lies given back in between.
+    void* Nehmen() {
+        if (frei_ != nullptr || naechster_ == ende_) return NehmenSonst();
+        ++lebend_;
+        Platz* platz = naechster_++;
+        ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+        return platz;
+    }
+    // A day list is deleted along its links, from the line read last on: the lines go in the
+    // reverse order of their taking. The place taken last is simply no longer taken, nothing
+    // written into it; the places below it stay taken or on the list of free places.
+    void Geben(void* knoten) {
+        if (naechster_ == anfang_ || knoten != naechster_ - 1 || lebend_ == 1) {
+            GebenSonst(knoten);
+            return;
+        }
+        --lebend_;
+        --naechster_;
+        ASAN_POISON_MEMORY_REGION(naechster_, sizeof(Platz));
+        // The place below goes next, and its link is no longer in the cache.
+        if (naechster_ - anfang_ >= static_cast<std::ptrdiff_t>(Vorlauf)) __builtin_prefetch(naechster_ - Vorlauf);
+    }
+
+private:
+    struct Frei {
+        Frei* weiter;
+    };
+    struct alignas(LastprofilZeile) Platz {
+        unsigned char bytes[sizeof(LastprofilZeile)];
+    };
+    static constexpr std::size_t ProStueck = (std::size_t{1} << 20) / sizeof(Platz);
+    static constexpr std::size_t Behalten = std::size_t{32} << 20;
+    static constexpr std::size_t Vorlauf = 16;
+
+    void* NehmenSonst();
+    void GebenSonst(void* knoten);
+    void StueckNehmen(std::size_t stueck, std::size_t belegt);
+    void WeiterVorholen(const void* knoten);
+    std::uintptr_t Anfang(std::size_t stueck) const;
+    bool ImStueck(std::size_t stueck, std::uintptr_t adresse) const;
+    void Leeren();
+
+    std::vector<std::unique_ptr<Platz[]>> stuecke_;
+    std::size_t stueck_ = 0;      // the piece taken from
+    // Of that piece: its places, and the first of them not taken yet (all null before the first).
+    Platz* anfang_ = nullptr;
+    Platz* naechster_ = nullptr;
+    Platz* ende_ = nullptr;
+    Frei* frei_ = nullptr;        // places given back while nodes live
+    std::size_t hinweis_ = 0;     // the piece of the place given back last
+    std::size_t lebend_ = 0;
+};
+extern Zeilenvorrat gZeilenvorrat;
+
+inline void* LastprofilZeile::operator new(std::size_t) { return gZeilenvorrat.Nehmen(); }
+
+inline void LastprofilZeile::operator delete(void* knoten) noexcept {
+    if (knoten) gZeilenvorrat.Geben(knoten);
+}
 
 class LogbuchEintrag {
 public:
