@@ -174,10 +174,12 @@ struct Kettenpflege {
     }
 
     // A line holds nothing that needs its destructor but the chain on its link: the lines of a
-    // chain go back to their memory one after the other without it, their links only read.
+    // chain go back to their memory one after the other without it, their links only read, or
+    // all at once where the memory knows the chain.
     static void Loeschen(LastprofilZeile*& vorheriger) {
         LastprofilZeile* k = vorheriger;
         vorheriger = nullptr;
+        if (k && gZeilenvorrat.KetteGeben(k)) return;
         while (k) {
             LastprofilZeile* weiter = k->vorheriger_;
             LastprofilZeile::operator delete(k);
@@ -190,6 +192,11 @@ struct Kettenpflege {
     static void Abhaengen(Knoten* k) {
         if (k->naechster_ && k->naechster_->vorheriger_ == k) k->naechster_->vorheriger_ = nullptr;
     }
+    static void Abhaengen(LastprofilZeile* k) {
+        if (!k->naechster_ || k->naechster_->vorheriger_ != k) return;
+        k->naechster_->vorheriger_ = nullptr;
+        gZeilenvorrat.KettenGeaendert();
+    }
 };
 
 std::string_view Zeilenstatustext(int index) { return Eintrag(Zeilenstatustexte, index); }
@@ -201,7 +208,7 @@ std::string_view Meldungstabellentext(int nr) { return Eintrag(Meldungstabelle, 
 Zeilenvorrat gZeilenvorrat;
 
 Zeilenvorrat::~Zeilenvorrat() {
-    for (auto& stueck : stuecke_) ASAN_UNPOISON_MEMORY_REGION(stueck.get(), ProStueck * sizeof(Platz));
+    for (auto& stueck : stuecke_) ASAN_UNPOISON_MEMORY_REGION(stueck.plaetze.get(), ProStueck * sizeof(Platz));
 }
 
 // A place given back, or the first of the next piece: the one kept after the piece in use, or
@@ -222,8 +229,9 @@ void* Zeilenvorrat::NehmenSonst() {
     if (anfang_ && stueck_ + 1 < stuecke_.size()) {
         StueckNehmen(stueck_ + 1, 0);
     } else {
-        stuecke_.push_back(std::make_unique_for_overwrite<Platz[]>(ProStueck));
-        ASAN_POISON_MEMORY_REGION(stuecke_.back().get(), ProStueck * sizeof(Platz));
+        stuecke_.push_back({std::make_unique_for_overwrite<Platz[]>(ProStueck),
+                            std::make_unique_for_overwrite<std::uint16_t[]>(ProStueck)});
+        ASAN_POISON_MEMORY_REGION(stuecke_.back().plaetze.get(), ProStueck * sizeof(Platz));
         StueckNehmen(stuecke_.size() - 1, 0);
     }
     Platz* platz = naechster_++;
@@ -235,7 +243,7 @@ void* Zeilenvorrat::NehmenSonst() {
 // of the piece before when the piece in use has none taken, is simply no longer taken, as the
 // inline way does it.
 void Zeilenvorrat::GebenSonst(void* knoten) {
-    if (naechster_ == anfang_ && stueck_ > 0 && knoten == &stuecke_[stueck_ - 1][ProStueck - 1]) {
+    if (naechster_ == anfang_ && stueck_ > 0 && knoten == &stuecke_[stueck_ - 1].plaetze[ProStueck - 1]) {
         StueckNehmen(stueck_ - 1, ProStueck - 1);
     } else if (naechster_ != anfang_ && knoten == naechster_ - 1) {
         --naechster_;
@@ -249,12 +257,25 @@ void Zeilenvorrat::GebenSonst(void* knoten) {
     if (--lebend_ == 0) Leeren();
 }
 
+// Verketten of a line built elsewhere than at the place taken last: at a place given back, or
+// outside this memory, where nothing is noted.
+void Zeilenvorrat::VerkettenSonst(const void* knoten, const void* vorher) {
+    const auto adresse = reinterpret_cast<std::uintptr_t>(knoten);
+    for (std::size_t p = 0; p < stuecke_.size(); ++p) {
+        if (!ImStueck(p, adresse)) continue;
+        const std::size_t i = (adresse - Anfang(p)) / sizeof(Platz);
+        stuecke_[p].laeufe[i] = Lauf(stuecke_[p].laeufe.get(), i, vorher, stuecke_[p].plaetze.get());
+        return;
+    }
+}
+
 // The piece in use, of which the first `belegt` places are taken.
 void Zeilenvorrat::StueckNehmen(std::size_t stueck, std::size_t belegt) {
     stueck_ = stueck;
-    anfang_ = stuecke_[stueck].get();
+    anfang_ = stuecke_[stueck].plaetze.get();
     naechster_ = anfang_ + belegt;
     ende_ = anfang_ + ProStueck;
+    laeufe_ = stuecke_[stueck].laeufe.get();
 }
 
 // A place given back out of the order of taking: the places a few steps further on, the next
@@ -268,11 +289,11 @@ void Zeilenvorrat::WeiterVorholen(const void* knoten) {
         if (hinweis_ == stuecke_.size()) return;
     }
     const std::size_t platz = (adresse - Anfang(hinweis_)) / sizeof(Platz);
-    if (platz >= Vorlauf) __builtin_prefetch(&stuecke_[hinweis_][platz - Vorlauf]);
+    if (platz >= Vorlauf) __builtin_prefetch(&stuecke_[hinweis_].plaetze[platz - Vorlauf]);
 }
 
 std::uintptr_t Zeilenvorrat::Anfang(std::size_t stueck) const {
-    return reinterpret_cast<std::uintptr_t>(stuecke_[stueck].get());
+    return reinterpret_cast<std::uintptr_t>(stuecke_[stueck].plaetze.get());
 }
 
 bool Zeilenvorrat::ImStueck(std::size_t stueck, std::uintptr_t adresse) const {
@@ -283,15 +304,17 @@ bool Zeilenvorrat::ImStueck(std::size_t stueck, std::uintptr_t adresse) const {
 // No node lives: all room is free again; pieces beyond Behalten go back.
 void Zeilenvorrat::Leeren() {
     frei_ = nullptr;
+    geaendert_ = false;
     const std::size_t bleiben = Behalten / (ProStueck * sizeof(Platz));
     for (std::size_t i = 0; i < stuecke_.size(); ++i) {
-        if (i < bleiben) ASAN_POISON_MEMORY_REGION(stuecke_[i].get(), ProStueck * sizeof(Platz));
-        else ASAN_UNPOISON_MEMORY_REGION(stuecke_[i].get(), ProStueck * sizeof(Platz));
+        if (i < bleiben) ASAN_POISON_MEMORY_REGION(stuecke_[i].plaetze.get(), ProStueck * sizeof(Platz));
+        else ASAN_UNPOISON_MEMORY_REGION(stuecke_[i].plaetze.get(), ProStueck * sizeof(Platz));
     }
     if (stuecke_.size() > bleiben) stuecke_.resize(bleiben);
     if (stuecke_.empty()) {
         stueck_ = 0;
         anfang_ = naechster_ = ende_ = nullptr;
+        laeufe_ = nullptr;
     } else {
         StueckNehmen(0, 0);
     }
@@ -301,6 +324,7 @@ LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::stri
     : vorheriger_(vorher), Status(status), Onr(onr) {
     Zeitstempel = OhneNul(zeitstempel);
     if (vorher) vorher->naechster_ = this;
+    gZeilenvorrat.Verketten(this, vorher);
 }
 
 LastprofilZeile::~LastprofilZeile() {

@@ -185,11 +185,7 @@ public:
     struct VollerStempel {
         const char* zeichen;
     };
-    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status)
-        : vorheriger_(vorher), Status(status), Onr(onr) {
-        Zeitstempel = std::string_view(stempel.zeichen, decltype(Zeitstempel)::Raum);
-        if (vorher) vorher->naechster_ = this;
-    }
+    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status);
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
     LastprofilZeile(const LastprofilZeile&) = delete;
     LastprofilZeile& operator=(const LastprofilZeile&) = delete;
@@ -243,6 +239,32 @@ public:
         ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
         return platz;
     }
+    // A line built at `knoten` with the link `vorher`: whether it continues the chain of the
+    // place below it, noted for KetteGeben.
+    void Verketten(const void* knoten, const void* vorher) {
+        if (naechster_ == anfang_ || knoten != naechster_ - 1) {
+            VerkettenSonst(knoten, vorher);
+            return;
+        }
+        const auto i = static_cast<std::size_t>(naechster_ - 1 - anfang_);
+        laeufe_[i] = Lauf(laeufe_, i, vorher, anfang_);
+    }
+    // A link that no longer leads where its line was built with: the chains noted before may
+    // no longer hold, and go the way of one line at a time up to the next empty memory.
+    void KettenGeaendert() { geaendert_ = true; }
+    // The chain of lines from `letzte`, the place taken last, along the links, given back at once
+    // when it is noted as one whole: true then. The lines of a day are taken one after the other
+    // and go together, and their memory is then not read at all.
+    bool KetteGeben(const void* letzte) {
+        if (geaendert_ || naechster_ == anfang_ || letzte != naechster_ - 1) return false;
+        const std::size_t n = laeufe_[naechster_ - 1 - anfang_];
+        if (n == 0 || n > lebend_) return false;
+        naechster_ -= n;
+        ASAN_POISON_MEMORY_REGION(naechster_, n * sizeof(Platz));
+        lebend_ -= n;
+        if (lebend_ == 0) Leeren();
+        return true;
+    }
     // A day list is deleted along its links, from the line read last on: the lines go in the
     // reverse order of their taking. The place taken last is simply no longer taken, nothing
     // written into it; the places below it stay taken or on the list of free places.
@@ -269,20 +291,39 @@ private:
     static constexpr std::size_t Behalten = std::size_t{32} << 20;
     static constexpr std::size_t Vorlauf = 16;
 
+    // The places of one piece; per place, how many places up to it hold a chain of lines built
+    // one after the other, each linked to the place below it and the first to none: 0 where
+    // that is not so. Only the entry of a place that holds a line counts.
+    struct Stueck {
+        std::unique_ptr<Platz[]> plaetze;
+        std::unique_ptr<std::uint16_t[]> laeufe;
+    };
+    static_assert(ProStueck < 65535, "a chain's length in a piece fits its entry");
+    // The entry of place i of a piece whose line was built with the link `vorher`.
+    static std::uint16_t Lauf(const std::uint16_t* laeufe, std::size_t i, const void* vorher, const Platz* plaetze) {
+        if (vorher == nullptr) return 1;
+        if (i == 0 || vorher != plaetze + i - 1 || laeufe[i - 1] == 0) return 0;
+        return static_cast<std::uint16_t>(laeufe[i - 1] + 1);
+    }
+
     void* NehmenSonst();
     void GebenSonst(void* knoten);
+    void VerkettenSonst(const void* knoten, const void* vorher);
     void StueckNehmen(std::size_t stueck, std::size_t belegt);
     void WeiterVorholen(const void* knoten);
     std::uintptr_t Anfang(std::size_t stueck) const;
     bool ImStueck(std::size_t stueck, std::uintptr_t adresse) const;
     void Leeren();
 
-    std::vector<std::unique_ptr<Platz[]>> stuecke_;
+    std::vector<Stueck> stuecke_;
     std::size_t stueck_ = 0;      // the piece taken from
-    // Of that piece: its places, and the first of them not taken yet (all null before the first).
+    // Of that piece: its places, and the first of them not taken yet (all null before the first);
+    // its chains' entries.
     Platz* anfang_ = nullptr;
     Platz* naechster_ = nullptr;
     Platz* ende_ = nullptr;
+    std::uint16_t* laeufe_ = nullptr;
+    bool geaendert_ = false;      // a link of a line was cut since the memory was last empty
     Frei* frei_ = nullptr;        // places given back while nodes live
     std::size_t hinweis_ = 0;     // the piece of the place given back last
     std::size_t lebend_ = 0;
@@ -293,6 +334,13 @@ inline void* LastprofilZeile::operator new(std::size_t) { return gZeilenvorrat.N
 
 inline void LastprofilZeile::operator delete(void* knoten) noexcept {
     if (knoten) gZeilenvorrat.Geben(knoten);
+}
+
+inline LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status)
+    : vorheriger_(vorher), Status(status), Onr(onr) {
+    Zeitstempel = std::string_view(stempel.zeichen, decltype(Zeitstempel)::Raum);
+    if (vorher) vorher->naechster_ = this;
+    gZeilenvorrat.Verketten(this, vorher);
 }
 
 class LogbuchEintrag {

@@ -71,47 +71,78 @@ bool Unversehrt(const KanalTag* tag, int n, int erste) {
 }  // namespace
 
 // Days given back in and out of the order of their making (a day gives its lines back from the
-// one made last on), over more than one piece of the memory, and new days made meanwhile: no
-// place is ever handed out twice while its line lives, and no line loses a value.
+// one made last on), over more than one piece of the memory, days cut short by the delete of one
+// of their lines, and new days made meanwhile: no place is ever handed out twice while its line
+// lives, and no line loses a value.
 TEST(Zeilenvorrat, KeinPlatzZweimalVergeben) {
-    // A step: a day of `zeilen` lines made, or with zeilen 0 the day made `tag`-th (from 0) deleted.
+    enum class Art { Neu, Abwechselnd, Weg, Kappen };
+    // A day of `zahl` lines made; two days of `zahl` lines each made a line at a time; the day made
+    // `tag`-th (from 0) deleted; or that day's line with `zahl` lines above it deleted, which takes
+    // the lines below it along.
     struct Schritt {
-        int zeilen;
+        Art art;
+        int zahl;
         std::size_t tag;
     };
     struct Fall {
         const char* name;
         std::vector<Schritt> schritte;
     };
+    const auto neu = [](int zeilen) { return Schritt{Art::Neu, zeilen, 0}; };
+    const auto abwechselnd = [](int zeilen) { return Schritt{Art::Abwechselnd, zeilen, 0}; };
+    const auto weg = [](std::size_t tag) { return Schritt{Art::Weg, 0, tag}; };
+    const auto kappen = [](std::size_t tag, int bleiben) { return Schritt{Art::Kappen, bleiben, tag}; };
     const Fall faelle[] = {
         // A piece holds some 5000 lines: the second day runs into the second piece.
-        {"made last first, then new ones", {{4000, 0}, {3000, 0}, {2500, 0}, {0, 2}, {0, 1}, {6000, 0}, {0, 0}, {100, 0}}},
-        {"made first first", {{4000, 0}, {3000, 0}, {2500, 0}, {0, 0}, {3500, 0}, {0, 1}, {3500, 0}, {0, 2}}},
-        {"middle first", {{4000, 0}, {3000, 0}, {2500, 0}, {0, 1}, {6000, 0}, {0, 2}, {0, 0}, {2000, 0}}},
-        {"a new day between, then the one below", {{5000, 0}, {500, 0}, {0, 1}, {300, 0}, {0, 0}, {6000, 0}}},
+        {"made last first, then new ones", {neu(4000), neu(3000), neu(2500), weg(2), weg(1), neu(6000), weg(0), neu(100)}},
+        {"made first first", {neu(4000), neu(3000), neu(2500), weg(0), neu(3500), weg(1), neu(3500), weg(2)}},
+        {"middle first", {neu(4000), neu(3000), neu(2500), weg(1), neu(6000), weg(2), weg(0), neu(2000)}},
+        {"a new day between, then the one below", {neu(5000), neu(500), weg(1), neu(300), weg(0), neu(6000)}},
+        {"the last day cut short, then deleted", {neu(300), neu(200), kappen(1, 50), weg(1), neu(400), weg(0)}},
+        {"a day below cut short", {neu(300), neu(200), kappen(0, 120), neu(250), weg(0), weg(1), neu(500)}},
+        {"two days made side by side", {neu(100), abwechselnd(300), weg(2), neu(50), weg(1), neu(700), weg(3)}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        std::vector<KanalTag*> tage;
-        std::vector<int> laengen;
+        struct Lebend {
+            KanalTag* tag;
+            int zeilen;
+            int erste;
+        };
+        std::vector<Lebend> tage;
         for (const Schritt& schritt : fall.schritte) {
-            if (schritt.zeilen > 0) {
-                tage.push_back(Tag(schritt.zeilen, 100000 * static_cast<int>(tage.size() + 1)));
-                laengen.push_back(schritt.zeilen);
+            if (schritt.art == Art::Neu) {
+                const int erste = 100000 * static_cast<int>(tage.size() + 1);
+                tage.push_back({Tag(schritt.zahl, erste), schritt.zahl, erste});
+            } else if (schritt.art == Art::Abwechselnd) {
+                const int erste = 100000 * static_cast<int>(tage.size() + 1);
+                std::array<Lebend, 2> paar = {Lebend{new KanalTag(nullptr, "24-03-01"), schritt.zahl, erste},
+                                              Lebend{new KanalTag(nullptr, "24-03-02"), schritt.zahl, erste + 50000}};
+                for (int i = 0; i < schritt.zahl; ++i)
+                    for (Lebend& t : paar)
+                        t.tag->Zeilen = new LastprofilZeile(t.tag->Zeilen, t.erste + i, "240301060000+01", 1);
+                tage.insert(tage.end(), paar.begin(), paar.end());
+            } else if (schritt.art == Art::Weg) {
+                delete tage[schritt.tag].tag;
+                tage[schritt.tag].tag = nullptr;
             } else {
-                delete tage[schritt.tag];
-                tage[schritt.tag] = nullptr;
+                Lebend& t = tage[schritt.tag];
+                LastprofilZeile* z = t.tag->Zeilen;
+                for (int i = 0; i < schritt.zahl; ++i) z = z->Vorheriger();
+                delete z;
+                t.erste += t.zeilen - schritt.zahl;
+                t.zeilen = schritt.zahl;
             }
             std::set<const void*> plaetze;
             std::size_t zeilen = 0;
             for (std::size_t k = 0; k < tage.size(); ++k) {
-                if (!tage[k]) continue;
-                EXPECT_TRUE(Unversehrt(tage[k], laengen[k], 100000 * static_cast<int>(k + 1))) << "day " << k;
-                for (const LastprofilZeile* z = tage[k]->Zeilen; z; z = z->Vorheriger(), ++zeilen) plaetze.insert(z);
+                if (!tage[k].tag) continue;
+                EXPECT_TRUE(Unversehrt(tage[k].tag, tage[k].zeilen, tage[k].erste)) << "day " << k;
+                for (const LastprofilZeile* z = tage[k].tag->Zeilen; z; z = z->Vorheriger(), ++zeilen) plaetze.insert(z);
             }
             EXPECT_EQ(plaetze.size(), zeilen);
         }
-        for (KanalTag* tag : tage) delete tag;
+        for (const Lebend& t : tage) delete t.tag;
     }
 }
 
