@@ -868,7 +868,7 @@ struct VorigeWoerter {
         HexWortWieZuvor(zeile, StempelBreite, vorige, 0) | Statusziffer(zeile[StempelBreite + 4]) << 16;
     const int onr = FormOnrLesen(f, zeile);
     // The stamp's twelve digits and zone keep to ranges without the NUL.
-    tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, LastprofilZeile::VollerStempel{zeile.data()}, status);
+    tag->Zeilen = LastprofilZeile::Anhaengen(tag->Zeilen, onr, LastprofilZeile::VollerStempel{zeile.data()}, status);
     LastprofilZeile& neu = *tag->Zeilen;
     const std::size_t kanaele = f.kanaele > 0 ? static_cast<std::size_t>(f.kanaele) : 0;
     for (std::size_t k = 0; k < kanaele; ++k) {

@@ -257,10 +257,14 @@ void Zeilenvorrat::GebenSonst(void* knoten) {
     if (--lebend_ == 0) Leeren();
 }
 
-// Verketten of a line built elsewhere than at the place taken last: at a place given back, or
-// outside this memory, where nothing is noted.
-void Zeilenvorrat::VerkettenSonst(const void* knoten, const void* vorher) {
+void Zeilenvorrat::Verketten(const void* knoten, const void* vorher) {
     const auto adresse = reinterpret_cast<std::uintptr_t>(knoten);
+    // The piece in use first, where nearly every line is built.
+    if (ImStueck(stueck_, adresse)) {
+        const std::size_t i = (adresse - Anfang(stueck_)) / sizeof(Platz);
+        laeufe_[i] = Lauf(laeufe_, i, vorher, anfang_);
+        return;
+    }
     for (std::size_t p = 0; p < stuecke_.size(); ++p) {
         if (!ImStueck(p, adresse)) continue;
         const std::size_t i = (adresse - Anfang(p)) / sizeof(Platz);
@@ -321,7 +325,7 @@ void Zeilenvorrat::Leeren() {
 }
 
 LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status)
-    : vorheriger_(vorher), Status(status), Onr(onr) {
+    : vorheriger_(vorher), Status(status), Onr(onr), Kanal{} {
     Zeitstempel = OhneNul(zeitstempel);
     if (vorher) vorher->naechster_ = this;
     gZeilenvorrat.Verketten(this, vorher);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,11 +182,13 @@ class LastprofilZeile {
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
     // A stamp of the field's full width that holds no NUL, as a reader that checked its bytes
-    // shows it: taken as it is, by the constructor below, which is made inline for every line.
+    // shows it: taken as it is.
     struct VollerStempel {
         const char* zeichen;
     };
-    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status);
+    // new LastprofilZeile(vorher, onr, stempel, status) of such a stamp, all of it inline, as a
+    // reader makes one for every line.
+    static LastprofilZeile* Anhaengen(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status);
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
     LastprofilZeile(const LastprofilZeile&) = delete;
     LastprofilZeile& operator=(const LastprofilZeile&) = delete;
@@ -216,7 +219,13 @@ public:
     int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     int32_t Onr = 0;
     Festtext<15> Zeitstempel;
-    std::array<KanalWert, KanalAnzahl> Kanal{};
+    // Cleared whole by the public constructor; Anhaengen sets only the members' own first values,
+    // as the characters of a text behind its length are never read.
+    std::array<KanalWert, KanalAnzahl> Kanal;
+
+private:
+    // The line of Anhaengen, built at the place its memory has noted it for.
+    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status) noexcept;
 };
 
 // The memory of the line nodes. A year of lines takes some 20 MB, and memory the process gets
@@ -239,16 +248,23 @@ public:
         ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
         return platz;
     }
-    // A line built at `knoten` with the link `vorher`: whether it continues the chain of the
-    // place below it, noted for KetteGeben.
-    void Verketten(const void* knoten, const void* vorher) {
-        if (naechster_ == anfang_ || knoten != naechster_ - 1) {
-            VerkettenSonst(knoten, vorher);
-            return;
+    // Nehmen for a line that is built there with the link `vorher`, noted as Verketten notes it.
+    void* NehmenVerkettet(const void* vorher) {
+        if (frei_ != nullptr || naechster_ == ende_) {
+            void* platz = NehmenSonst();
+            Verketten(platz, vorher);
+            return platz;
         }
-        const auto i = static_cast<std::size_t>(naechster_ - 1 - anfang_);
+        const auto i = static_cast<std::size_t>(naechster_ - anfang_);
         laeufe_[i] = Lauf(laeufe_, i, vorher, anfang_);
+        ++lebend_;
+        Platz* platz = naechster_++;
+        ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+        return platz;
     }
+    // A line built at `knoten` with the link `vorher`: whether it continues the chain of the
+    // place below it, noted for KetteGeben. Nothing is noted for a line outside this memory.
+    void Verketten(const void* knoten, const void* vorher);
     // A link that no longer leads where its line was built with: the chains noted before may
     // no longer hold, and go the way of one line at a time up to the next empty memory.
     void KettenGeaendert() { geaendert_ = true; }
@@ -308,7 +324,6 @@ private:
 
     void* NehmenSonst();
     void GebenSonst(void* knoten);
-    void VerkettenSonst(const void* knoten, const void* vorher);
     void StueckNehmen(std::size_t stueck, std::size_t belegt);
     void WeiterVorholen(const void* knoten);
     std::uintptr_t Anfang(std::size_t stueck) const;
@@ -336,11 +351,16 @@ inline void LastprofilZeile::operator delete(void* knoten) noexcept {
     if (knoten) gZeilenvorrat.Geben(knoten);
 }
 
-inline LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status)
+inline LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel,
+                                        int32_t status) noexcept
     : vorheriger_(vorher), Status(status), Onr(onr) {
     Zeitstempel = std::string_view(stempel.zeichen, decltype(Zeitstempel)::Raum);
     if (vorher) vorher->naechster_ = this;
-    gZeilenvorrat.Verketten(this, vorher);
+}
+
+inline LastprofilZeile* LastprofilZeile::Anhaengen(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel,
+                                                   int32_t status) {
+    return ::new (gZeilenvorrat.NehmenVerkettet(vorher)) LastprofilZeile(vorher, onr, stempel, status);
 }
 
 class LogbuchEintrag {
