@@ -260,6 +260,15 @@ public:
         ++lebend_;
         Platz* platz = naechster_++;
         ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+        // The places a few lines on are asked for ahead: a line is written whole into memory that
+        // is mostly no longer in the cache.
+        if (ende_ - naechster_ > static_cast<std::ptrdiff_t>(Vorlauf)) {
+            const char* voraus = reinterpret_cast<const char*>(naechster_ + Vorlauf);
+            __builtin_prefetch(voraus, 1);
+            __builtin_prefetch(voraus + 64, 1);
+            __builtin_prefetch(voraus + 128, 1);
+            __builtin_prefetch(voraus + 192, 1);
+        }
         return platz;
     }
     // A line built at `knoten` with the link `vorher`: whether it continues the chain of the
