@@ -1,6 +1,7 @@
 // The day list of Vako_Asw: gas days with their load-profile lines and logbook entries,
-// their links and deletion, the status and message texts and the print methods of lines
-// and entries. Built by the block readers; printed by the tables and the printouts.
+// their links and deletion, the memory of the lines, the status and message texts and the
+// print methods of lines and entries. Built by the block readers; printed by the tables and
+// the printouts.
 #include "kanaltag.h"
 
 #include <algorithm>

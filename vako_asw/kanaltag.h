@@ -1,6 +1,7 @@
 // The day list of Vako_Asw: gas days (KanalTag), their load-profile lines (LastprofilZeile) and
-// logbook entries (LogbuchEintrag) with short texts held in the nodes (Festtext), and print methods.
-// Built by the block readers, filled by the evaluation, printed by the tables and printouts.
+// logbook entries (LogbuchEintrag) with short texts held in the nodes (Festtext), the memory of
+// the lines (Zeilenvorrat), and print methods. Built by the block readers, filled by the
+// evaluation, printed by the tables and printouts.
 #pragma once
 
 #include <algorithm>
