@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "auftrag.h"
 #include "datum.h"
@@ -720,11 +721,12 @@ void FormBilden(Zeilenform& f, std::string_view zeile, const Eintragsteile& t,
     f.laenge = n;
 }
 
-// True when the first f.laenge bytes from `text` on, all of them read in, keep to the form.
-// The verdict of all pieces is taken at the end.
-bool FormPasst(const Zeilenform& f, const char* text) {
+// True when the first f.laenge bytes from `text` on, all of them read in, keep to the form of
+// Stuecke pieces. The verdict of all pieces is taken at the end.
+template <std::size_t Stuecke>
+[[gnu::always_inline]] inline bool FormPasst(const Zeilenform& f, const char* text) {
     Bytes16 fehlt{};
-    for (std::size_t s = 0; s < f.stuecke; ++s) {
+    for (std::size_t s = 0; s < Stuecke; ++s) {
         Ubytes16 x;
         std::memcpy(&x, text + f.stueckAb[s], sizeof x);
         // x - tief ^ 0x80 is x - (tief ^ 0x80); a byte below its range wraps round to above the span.
@@ -867,7 +869,8 @@ struct VorigeWoerter {
     const int32_t status =
         HexWortWieZuvor(zeile, StempelBreite, vorige, 0) | Statusziffer(zeile[StempelBreite + 4]) << 16;
     const int onr = FormOnrLesen(f, zeile);
-    tag->Zeilen = new LastprofilZeile(tag->Zeilen, onr, stempel, status);
+    // The stamp's twelve digits and zone keep to ranges without the NUL.
+    tag->Zeilen = LastprofilZeile::Anhaengen(tag->Zeilen, onr, LastprofilZeile::VollerStempel{zeile.data()}, status);
     LastprofilZeile& neu = *tag->Zeilen;
     const std::size_t kanaele = f.kanaele > 0 ? static_cast<std::size_t>(f.kanaele) : 0;
     for (std::size_t k = 0; k < kanaele; ++k) {
@@ -886,6 +889,27 @@ struct VorigeWoerter {
 // The lines of the block that come with the form of the last one taken apart, each read with
 // the cursor on it as BlockzeileHolen reads it and taken as its entry; false when not one came.
 // They lie in the kept telegram, as long as the whole limit of a line lies read in behind them.
+// The lines of the form from `voraus` on, as far as they come, for a form of Stuecke pieces: a
+// loop of its own for each number of pieces, so that the test of a line knows its pieces. The
+// bytes taken.
+template <std::size_t Stuecke>
+std::size_t FormzeilenNehmen(const Zeilenform& f, std::string_view voraus, std::size_t letzterAnfang,
+                             Tagesstand& stand) {
+    std::size_t ab = 0;
+    const bool nurTage = gIecLeser.NurTage;
+    VorigeWoerter vorige;
+    while (ab <= letzterAnfang && FormPasst<Stuecke>(f, voraus.data() + ab)) {
+        FormzeileNehmen(f, std::string_view(voraus.data() + ab, f.laenge), stand, nurTage, vorige);
+        ab += f.laenge;
+    }
+    return ab;
+}
+
+template <std::size_t... N>
+constexpr auto FormzeilenLaeufe(std::index_sequence<N...>) {
+    return std::array{FormzeilenNehmen<N + 1>...};
+}
+
 bool FormgleicheZeilenNehmen(Tagesstand& stand) {
     const Zeilenform& f = stand.form;
     if (f.laenge == 0 || gTelegramm.FwDatumFix != 0 || f.kanaele != std::min(gTelegramm.AnzahlKanaele, KanalAnzahl))
@@ -896,13 +920,9 @@ bool FormgleicheZeilenNehmen(Tagesstand& stand) {
     // A line may begin up to here; the form is never longer than the limit.
     static_assert(FormStueckeMax * StueckBreite <= Grenze);
     const std::size_t letzterAnfang = voraus.size() - Grenze;
-    std::size_t ab = 0;
-    const bool nurTage = gIecLeser.NurTage;
-    VorigeWoerter vorige;
-    while (ab <= letzterAnfang && FormPasst(f, voraus.data() + ab)) {
-        FormzeileNehmen(f, std::string_view(voraus.data() + ab, f.laenge), stand, nurTage, vorige);
-        ab += f.laenge;
-    }
+    // A form has one to FormStueckeMax pieces.
+    static constexpr auto Laeufe = FormzeilenLaeufe(std::make_index_sequence<FormStueckeMax>{});
+    const std::size_t ab = Laeufe[f.stuecke - 1](f, voraus, letzterAnfang, stand);
     // Taken from the block at once: no entry looks at the reader.
     if (ab == 0) return false;
     VorausNehmen(gIecLeser, ab, f.laenge);

@@ -1,6 +1,7 @@
 // The day list of Vako_Asw: gas days with their load-profile lines and logbook entries,
-// their links and deletion, the status and message texts and the print methods of lines
-// and entries. Built by the block readers; printed by the tables and the printouts.
+// their links and deletion, the memory of the lines, the status and message texts and the
+// print methods of lines and entries. Built by the block readers; printed by the tables and
+// the printouts.
 #include "kanaltag.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@
 
 #include "datum_asw.h"
 
-// The sanitizer build learns which places of the line nodes' memory are free, so that a node
-// used after its delete is found there as with any other memory; elsewhere this costs nothing.
-#if __has_include(<sanitizer/asan_interface.h>)
-#include <sanitizer/asan_interface.h>
-#endif
-#ifndef ASAN_POISON_MEMORY_REGION
-#define ASAN_POISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
-#define ASAN_UNPOISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
-#endif
 #include "lastprofilauswertung.h"
 #include "zahlformat.h"
 #include "zahltext.h"
@@ -183,10 +175,12 @@ struct Kettenpflege {
     }
 
     // A line holds nothing that needs its destructor but the chain on its link: the lines of a
-    // chain go back to their memory one after the other without it, their links only read.
+    // chain go back to their memory one after the other without it, their links only read, or
+    // all at once where the memory knows the chain.
     static void Loeschen(LastprofilZeile*& vorheriger) {
         LastprofilZeile* k = vorheriger;
         vorheriger = nullptr;
+        if (k && gZeilenvorrat.KetteGeben(k)) return;
         while (k) {
             LastprofilZeile* weiter = k->vorheriger_;
             LastprofilZeile::operator delete(k);
@@ -199,6 +193,11 @@ struct Kettenpflege {
     static void Abhaengen(Knoten* k) {
         if (k->naechster_ && k->naechster_->vorheriger_ == k) k->naechster_->vorheriger_ = nullptr;
     }
+    static void Abhaengen(LastprofilZeile* k) {
+        if (!k->naechster_ || k->naechster_->vorheriger_ != k) return;
+        k->naechster_->vorheriger_ = nullptr;
+        gZeilenvorrat.KettenGeaendert();
+    }
 };
 
 std::string_view Zeilenstatustext(int index) { return Eintrag(Zeilenstatustexte, index); }
@@ -207,120 +206,130 @@ std::string_view Meldungstabellentext(int nr) { return Eintrag(Meldungstabelle, 
 
 // ---- LastprofilZeile
 
-namespace {
+Zeilenvorrat gZeilenvorrat;
 
-// The memory of the line nodes. A year of lines takes some 20 MB, and memory the process gets
-// fresh costs a fault on every page it first touches: far more than reading the lines. So
-// the pieces stay with the library when the last node of a job goes, up to Behalten bytes,
-// and the next job's nodes take the same pages again. Only memory is kept: every node is
-// built anew.
-class Zeilenvorrat {
-public:
-    Zeilenvorrat() = default;
-    Zeilenvorrat(const Zeilenvorrat&) = delete;
-    Zeilenvorrat& operator=(const Zeilenvorrat&) = delete;
-    ~Zeilenvorrat() {
-        for (auto& stueck : stuecke_) ASAN_UNPOISON_MEMORY_REGION(stueck.get(), ProStueck * sizeof(Platz));
+Zeilenvorrat::~Zeilenvorrat() {
+    for (auto& stueck : stuecke_) ASAN_UNPOISON_MEMORY_REGION(stueck.plaetze.get(), ProStueck * sizeof(Platz));
+}
+
+// A place given back, or the first of the next piece: the one kept after the piece in use, or
+// a new one.
+void* Zeilenvorrat::NehmenSonst() {
+    ++lebend_;
+    if (frei_) {
+        Frei* f = frei_;
+        ASAN_UNPOISON_MEMORY_REGION(f, sizeof(Platz));
+        frei_ = f->weiter;
+        return f;
     }
-
-    void* Nehmen() {
-        ++lebend_;
-        if (frei_) {
-            Frei* f = frei_;
-            ASAN_UNPOISON_MEMORY_REGION(f, sizeof(Platz));
-            frei_ = f->weiter;
-            return f;
-        }
-        if (belegt_ == ProStueck) {
-            if (stueck_ + 1 < stuecke_.size()) {
-                ++stueck_;
-            } else {
-                stuecke_.push_back(std::make_unique_for_overwrite<Platz[]>(ProStueck));
-                ASAN_POISON_MEMORY_REGION(stuecke_.back().get(), ProStueck * sizeof(Platz));
-                stueck_ = stuecke_.size() - 1;
-            }
-            belegt_ = 0;
-        }
-        Platz* platz = &stuecke_[stueck_][belegt_++];
+    if (naechster_ != ende_) {
+        Platz* platz = naechster_++;
         ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
         return platz;
     }
-    void Geben(void* knoten) {
+    if (anfang_ && stueck_ + 1 < stuecke_.size()) {
+        StueckNehmen(stueck_ + 1, 0);
+    } else {
+        stuecke_.push_back({std::make_unique_for_overwrite<Platz[]>(ProStueck),
+                            std::make_unique_for_overwrite<std::uint16_t[]>(ProStueck)});
+        ASAN_POISON_MEMORY_REGION(stuecke_.back().plaetze.get(), ProStueck * sizeof(Platz));
+        StueckNehmen(stuecke_.size() - 1, 0);
+    }
+    Platz* platz = naechster_++;
+    ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+    return platz;
+}
+
+// The place given back goes onto the list of free places; the last place taken, also the last
+// of the piece before when the piece in use has none taken, is simply no longer taken, as the
+// inline way does it.
+void Zeilenvorrat::GebenSonst(void* knoten) {
+    if (naechster_ == anfang_ && stueck_ > 0 && knoten == &stuecke_[stueck_ - 1].plaetze[ProStueck - 1]) {
+        StueckNehmen(stueck_ - 1, ProStueck - 1);
+    } else if (naechster_ != anfang_ && knoten == naechster_ - 1) {
+        --naechster_;
+    } else {
         WeiterVorholen(knoten);
         Frei* f = static_cast<Frei*>(knoten);
         f->weiter = frei_;
         frei_ = f;
-        ASAN_POISON_MEMORY_REGION(f, sizeof(Platz));
-        if (--lebend_ == 0) Leeren();
     }
+    ASAN_POISON_MEMORY_REGION(knoten, sizeof(Platz));
+    if (--lebend_ == 0) Leeren();
+}
 
-private:
-    struct Frei {
-        Frei* weiter;
-    };
-    struct alignas(LastprofilZeile) Platz {
-        unsigned char bytes[sizeof(LastprofilZeile)];
-    };
-    static constexpr std::size_t ProStueck = (std::size_t{1} << 20) / sizeof(Platz);
-    static constexpr std::size_t Behalten = std::size_t{32} << 20;
+void Zeilenvorrat::Verketten(const void* knoten, const void* vorher) {
+    const auto adresse = reinterpret_cast<std::uintptr_t>(knoten);
+    // The piece in use first, where nearly every line is built.
+    if (ImStueck(stueck_, adresse)) {
+        const std::size_t i = (adresse - Anfang(stueck_)) / sizeof(Platz);
+        laeufe_[i] = Lauf(laeufe_, i, vorher, anfang_);
+        return;
+    }
+    for (std::size_t p = 0; p < stuecke_.size(); ++p) {
+        if (!ImStueck(p, adresse)) continue;
+        const std::size_t i = (adresse - Anfang(p)) / sizeof(Platz);
+        stuecke_[p].laeufe[i] = Lauf(stuecke_[p].laeufe.get(), i, vorher, stuecke_[p].plaetze.get());
+        return;
+    }
+}
 
-    // A day list is deleted along its links, from the line read last on, and the link of each
-    // node is no longer in the cache: the places a few steps further on, the next to go as the
-    // lines were taken one after the other, are asked for ahead.
-    void WeiterVorholen(const void* knoten) {
-        const auto adresse = reinterpret_cast<std::uintptr_t>(knoten);
-        if (!ImStueck(hinweis_, adresse)) {
-            hinweis_ = 0;
-            while (hinweis_ < stuecke_.size() && !ImStueck(hinweis_, adresse)) ++hinweis_;
-            if (hinweis_ == stuecke_.size()) return;
-        }
-        const std::size_t platz = (adresse - Anfang(hinweis_)) / sizeof(Platz);
-        if (platz >= Vorlauf) __builtin_prefetch(&stuecke_[hinweis_][platz - Vorlauf]);
-    }
-    std::uintptr_t Anfang(std::size_t stueck) const {
-        return reinterpret_cast<std::uintptr_t>(stuecke_[stueck].get());
-    }
-    bool ImStueck(std::size_t stueck, std::uintptr_t adresse) const {
-        return stueck < stuecke_.size() && adresse >= Anfang(stueck) &&
-               adresse < Anfang(stueck) + ProStueck * sizeof(Platz);
-    }
-    static constexpr std::size_t Vorlauf = 16;
+// The piece in use, of which the first `belegt` places are taken.
+void Zeilenvorrat::StueckNehmen(std::size_t stueck, std::size_t belegt) {
+    stueck_ = stueck;
+    anfang_ = stuecke_[stueck].plaetze.get();
+    naechster_ = anfang_ + belegt;
+    ende_ = anfang_ + ProStueck;
+    laeufe_ = stuecke_[stueck].laeufe.get();
+}
 
-    // No node lives: all room is free again; pieces beyond Behalten go back.
-    void Leeren() {
-        frei_ = nullptr;
-        const std::size_t bleiben = Behalten / (ProStueck * sizeof(Platz));
-        for (std::size_t i = 0; i < stuecke_.size(); ++i) {
-            if (i < bleiben) ASAN_POISON_MEMORY_REGION(stuecke_[i].get(), ProStueck * sizeof(Platz));
-            else ASAN_UNPOISON_MEMORY_REGION(stuecke_[i].get(), ProStueck * sizeof(Platz));
-        }
-        if (stuecke_.size() > bleiben) stuecke_.resize(bleiben);
+// A place given back out of the order of taking: the places a few steps further on, the next
+// to go as the lines were taken one after the other, are asked for ahead, as the link of each
+// node is no longer in the cache.
+void Zeilenvorrat::WeiterVorholen(const void* knoten) {
+    const auto adresse = reinterpret_cast<std::uintptr_t>(knoten);
+    if (!ImStueck(hinweis_, adresse)) {
+        hinweis_ = 0;
+        while (hinweis_ < stuecke_.size() && !ImStueck(hinweis_, adresse)) ++hinweis_;
+        if (hinweis_ == stuecke_.size()) return;
+    }
+    const std::size_t platz = (adresse - Anfang(hinweis_)) / sizeof(Platz);
+    if (platz >= Vorlauf) __builtin_prefetch(&stuecke_[hinweis_].plaetze[platz - Vorlauf]);
+}
+
+std::uintptr_t Zeilenvorrat::Anfang(std::size_t stueck) const {
+    return reinterpret_cast<std::uintptr_t>(stuecke_[stueck].plaetze.get());
+}
+
+bool Zeilenvorrat::ImStueck(std::size_t stueck, std::uintptr_t adresse) const {
+    return stueck < stuecke_.size() && adresse >= Anfang(stueck) &&
+           adresse < Anfang(stueck) + ProStueck * sizeof(Platz);
+}
+
+// No node lives: all room is free again; pieces beyond Behalten go back.
+void Zeilenvorrat::Leeren() {
+    frei_ = nullptr;
+    geaendert_ = false;
+    const std::size_t bleiben = Behalten / (ProStueck * sizeof(Platz));
+    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+        if (i < bleiben) ASAN_POISON_MEMORY_REGION(stuecke_[i].plaetze.get(), ProStueck * sizeof(Platz));
+        else ASAN_UNPOISON_MEMORY_REGION(stuecke_[i].plaetze.get(), ProStueck * sizeof(Platz));
+    }
+    if (stuecke_.size() > bleiben) stuecke_.resize(bleiben);
+    if (stuecke_.empty()) {
         stueck_ = 0;
-        belegt_ = stuecke_.empty() ? ProStueck : 0;
+        anfang_ = naechster_ = ende_ = nullptr;
+        laeufe_ = nullptr;
+    } else {
+        StueckNehmen(0, 0);
     }
-
-    std::vector<std::unique_ptr<Platz[]>> stuecke_;
-    std::size_t stueck_ = 0;   // the piece taken from
-    std::size_t belegt_ = ProStueck;  // places of it taken (all: take a new piece)
-    Frei* frei_ = nullptr;     // places given back while nodes live
-    std::size_t hinweis_ = 0;  // the piece of the place given back last
-    std::size_t lebend_ = 0;
-};
-
-Zeilenvorrat gZeilenvorrat;
-
-}  // namespace
-
-void* LastprofilZeile::operator new(std::size_t) { return gZeilenvorrat.Nehmen(); }
-
-void LastprofilZeile::operator delete(void* knoten) noexcept {
-    if (knoten) gZeilenvorrat.Geben(knoten);
 }
 
 LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status)
-    : vorheriger_(vorher), Status(status), Onr(onr) {
+    : vorheriger_(vorher), Status(status), Onr(onr), Kanal{} {
     Zeitstempel = OhneNul(zeitstempel);
     if (vorher) vorher->naechster_ = this;
+    gZeilenvorrat.Verketten(this, vorher);
 }
 
 LastprofilZeile::~LastprofilZeile() {
@@ -687,7 +696,10 @@ KanalTag::KanalTag(KanalTag* vorher, std::string_view datum)
 }
 
 KanalTag::~KanalTag() {
-    delete Zeilen;
+    // The lines from the one read last on, so that they go in the reverse order of their
+    // taking; a delete of that line would give it back after all the others.
+    if (Zeilen) Kettenpflege::Abhaengen(Zeilen);
+    Kettenpflege::Loeschen(Zeilen);
     delete Logbuch;
     Kettenpflege::Abhaengen(this);
     Kettenpflege::Loeschen(vorheriger_);

@@ -1,16 +1,30 @@
 // The day list of Vako_Asw: gas days (KanalTag), their load-profile lines (LastprofilZeile) and
-// logbook entries (LogbuchEintrag) with short texts held in the nodes (Festtext), and print methods.
-// Built by the block readers, filled by the evaluation, printed by the tables and printouts.
+// logbook entries (LogbuchEintrag) with short texts held in the nodes (Festtext), the memory of
+// the lines (Zeilenvorrat), and print methods. Built by the block readers, filled by the
+// evaluation, printed by the tables and printouts.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "telegrammdaten.h"
+
+// The sanitizer build learns which places of the line nodes' memory are free, so that a node
+// used after its delete is found there as with any other memory; elsewhere this costs nothing.
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
+#define ASAN_UNPOISON_MEMORY_REGION(stelle, groesse) ((void)(stelle), (void)(groesse))
+#endif
 
 namespace vako {
 class Zahlenschreiber;
@@ -168,6 +182,14 @@ class LastprofilZeile {
 
 public:
     LastprofilZeile(LastprofilZeile* vorher, int32_t onr, std::string_view zeitstempel, int32_t status);
+    // A stamp of the field's full width that holds no NUL, as a reader that checked its bytes
+    // shows it: taken as it is.
+    struct VollerStempel {
+        const char* zeichen;
+    };
+    // new LastprofilZeile(vorher, onr, stempel, status) of such a stamp, all of it inline, as a
+    // reader makes one for every line.
+    static LastprofilZeile* Anhaengen(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status);
     ~LastprofilZeile();  // deletes the chain on its Vorheriger link
     LastprofilZeile(const LastprofilZeile&) = delete;
     LastprofilZeile& operator=(const LastprofilZeile&) = delete;
@@ -198,8 +220,158 @@ public:
     int32_t Status = 0;       // bits 0-15 hex status, 16-19 status digit
     int32_t Onr = 0;
     Festtext<15> Zeitstempel;
-    std::array<KanalWert, KanalAnzahl> Kanal{};
+    // Cleared whole by the public constructor; Anhaengen sets only the members' own first values,
+    // as the characters of a text behind its length are never read.
+    std::array<KanalWert, KanalAnzahl> Kanal;
+
+private:
+    // The line of Anhaengen, built at the place its memory has noted it for.
+    LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel, int32_t status) noexcept;
 };
+
+// The memory of the line nodes. A year of lines takes some 20 MB, and memory the process gets
+// fresh costs a fault on every page it first touches: far more than reading the lines. So
+// the pieces stay with the library when the last node of a job goes, up to Behalten bytes,
+// and the next job's nodes take the same pages again. Only memory is kept: every node is
+// built anew. The usual taking and giving back are inline, as they come once for every line.
+class Zeilenvorrat {
+public:
+    Zeilenvorrat() = default;
+    Zeilenvorrat(const Zeilenvorrat&) = delete;
+    Zeilenvorrat& operator=(const Zeilenvorrat&) = delete;
+    ~Zeilenvorrat();
+
+    // The next place of the piece in use, while none lies given back in between.
+    void* Nehmen() {
+        if (frei_ != nullptr || naechster_ == ende_) return NehmenSonst();
+        ++lebend_;
+        Platz* platz = naechster_++;
+        ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+        return platz;
+    }
+    // Nehmen for a line that is built there with the link `vorher`, noted as Verketten notes it.
+    void* NehmenVerkettet(const void* vorher) {
+        if (frei_ != nullptr || naechster_ == ende_) {
+            void* platz = NehmenSonst();
+            Verketten(platz, vorher);
+            return platz;
+        }
+        const auto i = static_cast<std::size_t>(naechster_ - anfang_);
+        laeufe_[i] = Lauf(laeufe_, i, vorher, anfang_);
+        ++lebend_;
+        Platz* platz = naechster_++;
+        ASAN_UNPOISON_MEMORY_REGION(platz, sizeof(Platz));
+        // The places a few lines on are asked for ahead: a line is written whole into memory that
+        // is mostly no longer in the cache.
+        if (ende_ - naechster_ > static_cast<std::ptrdiff_t>(Vorlauf)) {
+            const char* voraus = reinterpret_cast<const char*>(naechster_ + Vorlauf);
+            __builtin_prefetch(voraus, 1);
+            __builtin_prefetch(voraus + 64, 1);
+            __builtin_prefetch(voraus + 128, 1);
+            __builtin_prefetch(voraus + 192, 1);
+        }
+        return platz;
+    }
+    // A line built at `knoten` with the link `vorher`: whether it continues the chain of the
+    // place below it, noted for KetteGeben. Nothing is noted for a line outside this memory.
+    void Verketten(const void* knoten, const void* vorher);
+    // A link that no longer leads where its line was built with: the chains noted before may
+    // no longer hold, and go the way of one line at a time up to the next empty memory.
+    void KettenGeaendert() { geaendert_ = true; }
+    // The chain of lines from `letzte`, the place taken last, along the links, given back at once
+    // when it is noted as one whole: true then. The lines of a day are taken one after the other
+    // and go together, and their memory is then not read at all.
+    bool KetteGeben(const void* letzte) {
+        if (geaendert_ || naechster_ == anfang_ || letzte != naechster_ - 1) return false;
+        const std::size_t n = laeufe_[naechster_ - 1 - anfang_];
+        if (n == 0 || n > lebend_) return false;
+        naechster_ -= n;
+        ASAN_POISON_MEMORY_REGION(naechster_, n * sizeof(Platz));
+        lebend_ -= n;
+        if (lebend_ == 0) Leeren();
+        return true;
+    }
+    // A day list is deleted along its links, from the line read last on: the lines go in the
+    // reverse order of their taking. The place taken last is simply no longer taken, nothing
+    // written into it; the places below it stay taken or on the list of free places.
+    void Geben(void* knoten) {
+        if (naechster_ == anfang_ || knoten != naechster_ - 1 || lebend_ == 1) {
+            GebenSonst(knoten);
+            return;
+        }
+        --lebend_;
+        --naechster_;
+        ASAN_POISON_MEMORY_REGION(naechster_, sizeof(Platz));
+        // The place below goes next, and its link is no longer in the cache.
+        if (naechster_ - anfang_ >= static_cast<std::ptrdiff_t>(Vorlauf)) __builtin_prefetch(naechster_ - Vorlauf);
+    }
+
+private:
+    struct Frei {
+        Frei* weiter;
+    };
+    struct alignas(LastprofilZeile) Platz {
+        unsigned char bytes[sizeof(LastprofilZeile)];
+    };
+    static constexpr std::size_t ProStueck = (std::size_t{1} << 20) / sizeof(Platz);
+    static constexpr std::size_t Behalten = std::size_t{32} << 20;
+    static constexpr std::size_t Vorlauf = 16;
+
+    // The places of one piece; per place, how many places up to it hold a chain of lines built
+    // one after the other, each linked to the place below it and the first to none: 0 where
+    // that is not so. Only the entry of a place that holds a line counts.
+    struct Stueck {
+        std::unique_ptr<Platz[]> plaetze;
+        std::unique_ptr<std::uint16_t[]> laeufe;
+    };
+    static_assert(ProStueck < 65535, "a chain's length in a piece fits its entry");
+    // The entry of place i of a piece whose line was built with the link `vorher`.
+    static std::uint16_t Lauf(const std::uint16_t* laeufe, std::size_t i, const void* vorher, const Platz* plaetze) {
+        if (vorher == nullptr) return 1;
+        if (i == 0 || vorher != plaetze + i - 1 || laeufe[i - 1] == 0) return 0;
+        return static_cast<std::uint16_t>(laeufe[i - 1] + 1);
+    }
+
+    void* NehmenSonst();
+    void GebenSonst(void* knoten);
+    void StueckNehmen(std::size_t stueck, std::size_t belegt);
+    void WeiterVorholen(const void* knoten);
+    std::uintptr_t Anfang(std::size_t stueck) const;
+    bool ImStueck(std::size_t stueck, std::uintptr_t adresse) const;
+    void Leeren();
+
+    std::vector<Stueck> stuecke_;
+    std::size_t stueck_ = 0;      // the piece taken from
+    // Of that piece: its places, and the first of them not taken yet (all null before the first);
+    // its chains' entries.
+    Platz* anfang_ = nullptr;
+    Platz* naechster_ = nullptr;
+    Platz* ende_ = nullptr;
+    std::uint16_t* laeufe_ = nullptr;
+    bool geaendert_ = false;      // a link of a line was cut since the memory was last empty
+    Frei* frei_ = nullptr;        // places given back while nodes live
+    std::size_t hinweis_ = 0;     // the piece of the place given back last
+    std::size_t lebend_ = 0;
+};
+extern Zeilenvorrat gZeilenvorrat;
+
+inline void* LastprofilZeile::operator new(std::size_t) { return gZeilenvorrat.Nehmen(); }
+
+inline void LastprofilZeile::operator delete(void* knoten) noexcept {
+    if (knoten) gZeilenvorrat.Geben(knoten);
+}
+
+inline LastprofilZeile::LastprofilZeile(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel,
+                                        int32_t status) noexcept
+    : vorheriger_(vorher), Status(status), Onr(onr) {
+    Zeitstempel = std::string_view(stempel.zeichen, decltype(Zeitstempel)::Raum);
+    if (vorher) vorher->naechster_ = this;
+}
+
+inline LastprofilZeile* LastprofilZeile::Anhaengen(LastprofilZeile* vorher, int32_t onr, VollerStempel stempel,
+                                                   int32_t status) {
+    return ::new (gZeilenvorrat.NehmenVerkettet(vorher)) LastprofilZeile(vorher, onr, stempel, status);
+}
 
 class LogbuchEintrag {
 public:

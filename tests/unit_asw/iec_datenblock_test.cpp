@@ -376,6 +376,8 @@ TEST(LastprofilLesen, ZeilenAndererFormInEinemLauf) {
         {"klammer_zwischen_kanaelen", "00010" "77;0001123.4)0002555.5)", "77 1 |    123.4 0 1 |    555.5 0 2"},
         {"klammer_in_onr", "00010" "7);0001123.4;0002555.5)", "7 1 |    123.4 0 1 |    555.5 0 2"},
         {"buchstabe_hinter_dem_wert", "00010" "77;000112.4b;0002555.5)", "77 1 |     12.4 2 1 |    555.5 0 2"},
+        {"buchstabe_hinter_dem_letzten_wert", "00010" "77;0001123.4;000255.5b)", "77 1 |    123.4 0 1 |     55.5 2 2"},
+        {"trenner_im_letzten_wert", "00010" "77;0001123.4;0002555;5)", "77 1 |    123.4 0 1 |      555 0 2"},
         {"blank_im_wert", "00010" "77;0001 23.4;0002555.5)", "77 1 |     23.4 0 1 |    555.5 0 2"},
         {"buchstabe_statt_ziffer", "00010" "77;00011A3.4;0002555.5)", "77 1 |    1A3.4 0 1 |    555.5 0 2"},
         {"vorzeichen_im_wert", "00010" "77;0001-23.4;0002555.5)", "77 1 |    -23.4 0 1 |    555.5 0 2"},
@@ -670,6 +672,7 @@ TEST(LastprofilLesen, FehlerInEinemLauf) {
     };
     const std::vector<Fall> faelle = {
         {"nul_im_wert", "00010" "77;000112" + nul + ".4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
+        {"nul_im_letzten_wert", "00010" "77;0001123.4;000255" + nul + ".5)", "Lastprofil-KanalWerte unvollständig", 21},
         {"cr_vor_dem_trenner", "00010" "77;000112.4\r;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
         {"zeilenvorschub_im_wert", "00010" "77;000112\n.4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
         {"leerer_kanal", "00010" "7;;0001123.4;0002555.5)", "Lastprofil-KanalWerte unvollständig", 21},
