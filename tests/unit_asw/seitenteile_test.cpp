@@ -179,6 +179,9 @@ TEST_F(Seitenteile, SeitenfussMitUndOhneVorkommnis) {
     aus.clear();
     AswSeitenFussEinfachSchreiben(aus, 12);
     EXPECT_EQ(aus, "\r\n" + Blanks(60) + "Seite:12\r\n");
+    aus.clear();
+    AswSeitenFussSchreiben(aus, 123, 1);  // a number wider than its two places is written whole
+    EXPECT_EQ(aus, "\r\nBesondere Vorkommnisse, bitte Logbuch beachten!" + Blanks(13) + "Seite:123\r\n");
 }
 
 TEST_F(Seitenteile, FirmwareHinweisAbDem29Februar2012) {
