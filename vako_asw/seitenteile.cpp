@@ -58,6 +58,14 @@ static void Blanks(std::string& aus, int anzahl) {
 
 static int Laenge(std::string_view text) { return static_cast<int>(text.size()); }
 
+// "%<breite>s" of a text: up to its first NUL, as a C text ends there, right-aligned in
+// `breite` places and whole when longer.
+static void Rechtsbuendig(std::string& aus, std::string_view text, int breite) {
+    text = text.substr(0, text.find('\0'));
+    Blanks(aus, breite - Laenge(text));
+    aus += text;
+}
+
 static const KanalInfo& Kanal(int kanal) {
     return gTelegramm.Kanal[static_cast<std::size_t>(kanal < 0 ? 0 : kanal % KanalAnzahl)];
 }
@@ -83,7 +91,9 @@ static void ZltZeile(std::string& aus) {
     aus += "ZLT Nummer: ";
     aus += tg.ZltNr;
     Blanks(aus, 40 - Laenge(tg.ZltNr));
-    Zeile(aus, Format("Fab.-Nr:  %6s", {tg.FabNr}));
+    aus += "Fab.-Nr:  ";
+    Rechtsbuendig(aus, tg.FabNr, 6);
+    Zeilenende(aus);
 }
 
 // Device line, ZLT line and time line of the logbook and month headers.
@@ -92,7 +102,9 @@ static void GeraeteZeilen(std::string& aus) {
     aus += "Gerätecode: ";
     aus += tg.geraetename;
     Blanks(aus, 40 - Laenge(tg.geraetename));
-    Zeile(aus, Format("Gerätetyp:  %4s", {tg.geraetetyp}));
+    aus += "Gerätetyp:  ";
+    Rechtsbuendig(aus, tg.geraetetyp, 4);
+    Zeilenende(aus);
     ZltZeile(aus);
     Zeile(aus, "PC-Zeit Datenabruf:  " + tg.PcZeit + "     Gerätezeit vor Ort:  " + ZeitstempelZeit(tg.datumzeit));
 }
@@ -110,8 +122,15 @@ void AswLastKopfSchreiben(std::string& aus, std::string_view datum, int seite, i
     ZltZeile(aus);
     Strichlinie(aus);
     const KanalInfo& k = Kanal(kanal);
-    Zeile(aus, Format("Gerätetyp:        %4s      Kanal %d %10s         Einheit: %s",
-                      {tg.geraetetyp, kanal + 1, KanalArtText(k.Art), k.Einheit}));
+    aus += "Gerätetyp:        ";
+    Rechtsbuendig(aus, tg.geraetetyp, 4);
+    aus += "      Kanal ";
+    GanzAnhaengen(aus, kanal + 1);
+    aus += ' ';
+    Rechtsbuendig(aus, KanalArtText(k.Art), 10);
+    aus += "         Einheit: ";
+    Rechtsbuendig(aus, k.Einheit, 0);
+    Zeilenende(aus);
     const KanalInfo& messpunkt = gAuftrag.GerTypNr == 3 ? Kanal(0) : k;
     aus += "Messpunktnummer:            ";
     Zeile(aus, messpunkt.Messpunkt);
