@@ -444,36 +444,53 @@ static char* OnrSchreiben(char* z, int32_t onr) {
     return z + 5;
 }
 
-// Whether the stamp differs from the one of the row before in its minute alone: then the parts
-// of both are the same but for the minute, the pair at 8, which must be digits, as the kept
-// stamp's other ten date and time characters are.
-static bool NurMinuteAnders(std::string_view stempel, const Tabellenkopf& kopf) {
+// Whether the stamp differs from the kept one in its hour and minute alone, the pairs at 6 and
+// 8, which must be digits, as the kept stamp's other eight date and time characters are: the
+// four read as one word, each a digit when its high half is 3 and stays 3 with 6 added.
+static bool NurUhrzeitAnders(std::string_view stempel, const Tabellenkopf& kopf) {
     if (!kopf.Gueltig || stempel.size() != kopf.Stempel.size()) return false;
-    constexpr std::uint64_t OhneMinute = ~std::uint64_t{0xFFFF00};  // the word from 7: bytes 8 and 9 off
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    return Wort(stempel.data()) == Wort(kopf.Stempel.data()) &&
+    constexpr std::uint64_t OhneStunde = ~(std::uint64_t{0xFFFF} << 48);  // bytes 6 and 7 off
+    constexpr std::uint64_t OhneMinute = ~std::uint64_t{0xFFFFFF};       // the word from 7: bytes 7 to 9 off
+    std::uint32_t uhrzeit = 0;
+    std::memcpy(&uhrzeit, stempel.data() + 6, sizeof uhrzeit);
+    return ((Wort(stempel.data()) ^ Wort(kopf.Stempel.data())) & OhneStunde) == 0 &&
            ((Wort(stempel.data() + 7) ^ Wort(kopf.Stempel.data() + 7)) & OhneMinute) == 0 &&
-           ziffer(stempel[8]) && ziffer(stempel[9]);
+           (uhrzeit & 0xF0F0F0F0) == 0x30303030 && ((uhrzeit + 0x06060606) & 0xF0F0F0F0) == 0x30303030;
 }
 
-// The kept head with this row's minute and Onr: an Onr one below the one before, as the rows
-// mostly come, changes its last digit alone.
-static void KopfNachfuehren(std::string_view stempel, int32_t onr, Tabellenkopf& kopf) {
+// The kept head with this row's hour, minute and Onr; false, and nothing changed, when the
+// zone moves the new hour into another day than the kept one. An Onr one below the one
+// before, as the rows mostly come, changes its last digit alone.
+static bool KopfNachfuehren(std::string_view stempel, int32_t onr, Tabellenkopf& kopf) {
+    if (stempel[6] != kopf.Stempel[6] || stempel[7] != kopf.Stempel[7]) {
+        int stunde = 0, minute = 0;
+        ZeitstempelUhrzeit(stempel, stunde, minute);
+        // The zone's hours, less a day where it moves the time into another day: the same for
+        // both, so both lie in the same local day.
+        const auto versatz = [](std::string_view s, int lokal) { return lokal - ((s[6] - '0') * 10 + (s[7] - '0')); };
+        const std::string_view gehalten(kopf.Stempel.data(), kopf.Stempel.size());
+        if (stunde < 0 || stunde > 99 || versatz(stempel, stunde) != versatz(gehalten, kopf.Stunde)) return false;
+        ZweiStelligSchreiben(&kopf.Text[11], stunde);
+        kopf.Stunde = stunde;
+        kopf.Stempel[6] = stempel[6];
+        kopf.Stempel[7] = stempel[7];
+    }
     kopf.Text[14] = stempel[8];
     kopf.Text[15] = stempel[9];
-    if (onr == kopf.Onr) return;
+    if (onr == kopf.Onr) return true;
     char& letzte = kopf.Text[kopf.Laenge - 1];
     if (onr == kopf.Onr - 1 && letzte != '0') --letzte;
     else OnrSchreiben(&kopf.Text[kopf.Laenge - 5], onr);
     kopf.Onr = onr;
+    return true;
 }
 
 // The head of a row: local date, time, zone and Onr.
 static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenkopf& kopf) {
     const std::string_view stempel = z.Zeitstempel;
     const bool onrFuenfstellig = z.Onr >= 0 && z.Onr <= 99999;
-    if (std::endian::native == std::endian::little && onrFuenfstellig && NurMinuteAnders(stempel, kopf)) {
-        KopfNachfuehren(stempel, z.Onr, kopf);
+    if (std::endian::native == std::endian::little && onrFuenfstellig && NurUhrzeitAnders(stempel, kopf) &&
+        KopfNachfuehren(stempel, z.Onr, kopf)) {
         char* const anfang = aus.Raum(Tabellenkopf::Raum);
         std::memcpy(anfang, kopf.Text.data(), Tabellenkopf::Raum);
         aus.Weiter(kopf.Laenge);
@@ -504,6 +521,7 @@ static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenko
         kopf.Text.fill(' ');
         std::copy(anfang, p, kopf.Text.begin());
         kopf.Laenge = laenge;
+        kopf.Stunde = t.Stunde;
         kopf.Onr = z.Onr;
         std::copy(stempel.begin(), stempel.end(), kopf.Stempel.begin());
     }

@@ -428,6 +428,61 @@ TEST(KanalTag, TabellenzeilenEinesLaufsMitFolgendenOnr) {
     EXPECT_EQ(lauf, erwartet);
 }
 
+// Rows of one run whose stamps change their hour too: the head is each row's own local date
+// and time, whether the zone keeps the new hour in the day of the row before, moves both into
+// the day after or before, or moves one of them alone.
+TEST(KanalTag, TabellenzeilenEinesLaufsMitNeuerStunde) {
+    const struct {
+        const char* stempel;
+        const char* kopf;
+    } zeilen[] = {
+        {"240301215400+01", "01.03.2024\t22:54\tMEZ \t00500"},
+        {"240301204800+01", "01.03.2024\t21:48\tMEZ \t00499"},
+        {"240301000600+01", "01.03.2024\t01:06\tMEZ \t00498"},
+        {"240301230000+01", "02.03.2024\t00:00\tMEZ \t00497"},  // the day after
+        {"240301220000+01", "01.03.2024\t23:00\tMEZ \t00496"},  // back in the day
+        {"240301120000+12", "02.03.2024\t00:00\t+12H\t00495"},
+        {"240301110000+12", "01.03.2024\t23:00\t+12H\t00494"},
+        {"240301100600+12", "01.03.2024\t22:06\t+12H\t00493"},
+        {"240301030000-05", "29.02.2024\t22:00\t-05H\t00492"},  // the day before, a leap day
+        {"240301020000-05", "29.02.2024\t21:00\t-05H\t00491"},
+        {"240301050000-05", "01.03.2024\t00:00\t-05H\t00490"},
+        {"240301060600-05", "01.03.2024\t01:06\t-05H\t00489"},
+        {"240301065400+02", "01.03.2024\t08:54\tMESZ\t00488"},
+        {"240301075400+02", "01.03.2024\t09:54\tMESZ\t00487"},
+    };
+    std::string lauf, erwartet;
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        int32_t onr = 500;
+        for (const auto& zeile : zeilen) {
+            LastprofilZeile z(nullptr, onr--, zeile.stempel, 0x0001);
+            z.Kanal[0].Berechnet = 1;
+            z.Kanal[0].Verbrauch.Setzen(1, 0.5);
+            z.AusgebenExcel(schreiber, 1, kopf);
+            erwartet += std::string(zeile.kopf) + "\t0\t      0,5\t\r\n";
+        }
+    }
+    EXPECT_EQ(lauf, erwartet);
+
+    // Hours of no day, a letter for a digit: each row as it is alone.
+    std::string einzeln;
+    lauf.clear();
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        int32_t onr = 500;
+        for (const char* s : {"240301215400+01", "240301985400+01", "240301995400+01", "2403019x5400+01",
+                              "240301975400+01", "240301975400+0x", "240301965400+01"}) {
+            LastprofilZeile z(nullptr, onr--, s, 0x0001);
+            z.AusgebenExcel(einzeln, 1);
+            z.AusgebenExcel(schreiber, 1, kopf);
+        }
+    }
+    EXPECT_EQ(lauf, einzeln);
+}
+
 // Four channels in many rows of one run, each mixing computed channels with and without a
 // consumption, with flags of one and more digits or below 0, and a channel not computed;
 // consumptions new to the run stand first, in the middle and last of their rows, between
