@@ -453,29 +453,56 @@ static char* OnrSchreiben(char* z, int32_t onr) {
     return z + 5;
 }
 
-// Whether the stamp, one of 15 characters whose twelve date and time characters are digits,
-// differs from the one of the row before in its minute alone: then the parts of both are the
-// same but for the minute, which is the pair at 8.
-static bool NurMinuteAnders(std::string_view stempel, const Tabellenkopf& kopf) {
-    if (!kopf.Gueltig || stempel.size() != kopf.Stempel.size() || !ZwoelfZiffern(stempel)) return false;
-    constexpr std::uint64_t OhneMinute = ~std::uint64_t{0xFFFF00};  // the word from 7: bytes 8 and 9 off
-    return Wort(stempel.data()) == Wort(kopf.Stempel.data()) &&
-           ((Wort(stempel.data() + 7) ^ Wort(kopf.Stempel.data() + 7)) & OhneMinute) == 0;
+// Whether the stamp differs from the kept one in its hour and minute alone, the pairs at 6 and
+// 8, which must be digits, as the kept stamp's other eight date and time characters are: the
+// four read as one word, each a digit when its high half is 3 and stays 3 with 6 added.
+static bool NurUhrzeitAnders(std::string_view stempel, const Tabellenkopf& kopf) {
+    if (!kopf.Gueltig || stempel.size() != kopf.Stempel.size()) return false;
+    constexpr std::uint64_t OhneStunde = ~(std::uint64_t{0xFFFF} << 48);  // bytes 6 and 7 off
+    constexpr std::uint64_t OhneMinute = ~std::uint64_t{0xFFFFFF};       // the word from 7: bytes 7 to 9 off
+    std::uint32_t uhrzeit = 0;
+    std::memcpy(&uhrzeit, stempel.data() + 6, sizeof uhrzeit);
+    return ((Wort(stempel.data()) ^ Wort(kopf.Stempel.data())) & OhneStunde) == 0 &&
+           ((Wort(stempel.data() + 7) ^ Wort(kopf.Stempel.data() + 7)) & OhneMinute) == 0 &&
+           (uhrzeit & 0xF0F0F0F0) == 0x30303030 && ((uhrzeit + 0x06060606) & 0xF0F0F0F0) == 0x30303030;
+}
+
+// The kept head with this row's hour, minute and Onr; false, and nothing changed, when the
+// zone moves the new hour into another day than the kept one. An Onr one below the one
+// before, as the rows mostly come, changes its last digit alone.
+static bool KopfNachfuehren(std::string_view stempel, int32_t onr, Tabellenkopf& kopf) {
+    if (stempel[6] != kopf.Stempel[6] || stempel[7] != kopf.Stempel[7]) {
+        int stunde = 0, minute = 0;
+        ZeitstempelUhrzeit(stempel, stunde, minute);
+        // The zone's hours, less a day where it moves the time into another day: the same for
+        // both, so both lie in the same local day.
+        const auto versatz = [](std::string_view s, int lokal) { return lokal - ((s[6] - '0') * 10 + (s[7] - '0')); };
+        const std::string_view gehalten(kopf.Stempel.data(), kopf.Stempel.size());
+        if (stunde < 0 || stunde > 99 || versatz(stempel, stunde) != versatz(gehalten, kopf.Stunde)) return false;
+        ZweiStelligSchreiben(&kopf.Text[11], stunde);
+        kopf.Stunde = stunde;
+        kopf.Stempel[6] = stempel[6];
+        kopf.Stempel[7] = stempel[7];
+    }
+    kopf.Text[14] = stempel[8];
+    kopf.Text[15] = stempel[9];
+    if (onr == kopf.Onr) return true;
+    char& letzte = kopf.Text[kopf.Laenge - 1];
+    if (onr == kopf.Onr - 1 && letzte != '0') --letzte;
+    else OnrSchreiben(&kopf.Text[kopf.Laenge - 5], onr);
+    kopf.Onr = onr;
+    return true;
 }
 
 // The head of a row: local date, time, zone and Onr.
 static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenkopf& kopf) {
     const std::string_view stempel = z.Zeitstempel;
-    if (std::endian::native == std::endian::little && NurMinuteAnders(stempel, kopf)) {
-        char* const anfang = aus.Raum(kopf.Text.size() + 2 + 1 + kopf.Zone.size() + 1 + GanzRaum(5));
-        char* p = std::copy(kopf.Text.begin(), kopf.Text.end(), anfang);
-        *p++ = stempel[8];
-        *p++ = stempel[9];
-        *p++ = '\t';
-        p = std::copy(kopf.Zone.begin(), kopf.Zone.end(), p);
-        *p++ = '\t';
-        p = OnrSchreiben(p, z.Onr);
-        aus.Weiter(static_cast<std::size_t>(p - anfang));
+    const bool onrFuenfstellig = z.Onr >= 0 && z.Onr <= 99999;
+    if (std::endian::native == std::endian::little && onrFuenfstellig && NurUhrzeitAnders(stempel, kopf) &&
+        KopfNachfuehren(stempel, z.Onr, kopf)) {
+        char* const anfang = aus.Raum(Tabellenkopf::Raum);
+        std::memcpy(anfang, kopf.Text.data(), Tabellenkopf::Raum);
+        aus.Weiter(kopf.Laenge);
         return;
     }
     Zeitstempelteile t;
@@ -490,19 +517,24 @@ static void ExcelKopf(const LastprofilZeile& z, Zahlenschreiber& aus, Tabellenko
     p = ZweiStelligSchreiben(p, t.Stunde);
     *p++ = ':';
     // A head of the usual widths is kept for the rows after.
-    kopf.Gueltig = datumAusTeilen && p - anfang == static_cast<std::ptrdiff_t>(kopf.Text.size()) &&
-                   stempel.size() == kopf.Stempel.size() && ZwoelfZiffern(stempel);
-    if (kopf.Gueltig) {
-        std::copy(anfang, p, kopf.Text.begin());
-        std::copy(stempel.begin(), stempel.end(), kopf.Stempel.begin());
-        kopf.Zone = zone;
-    }
+    const bool ueblich = datumAusTeilen && p - anfang == 14 && stempel.size() == kopf.Stempel.size() &&
+                         ZwoelfZiffern(stempel) && onrFuenfstellig;
     p = ZweiStelligSchreiben(p, t.Minute);
     *p++ = '\t';
     p = std::copy(zone.begin(), zone.end(), p);
     *p++ = '\t';
     p = OnrSchreiben(p, z.Onr);
-    aus.Weiter(static_cast<std::size_t>(p - anfang));
+    const auto laenge = static_cast<std::size_t>(p - anfang);
+    kopf.Gueltig = ueblich && laenge <= Tabellenkopf::Raum;
+    if (kopf.Gueltig) {
+        kopf.Text.fill(' ');
+        std::copy(anfang, p, kopf.Text.begin());
+        kopf.Laenge = laenge;
+        kopf.Stunde = t.Stunde;
+        kopf.Onr = z.Onr;
+        std::copy(stempel.begin(), stempel.end(), kopf.Stempel.begin());
+    }
+    aus.Weiter(laenge);
 }
 
 void Verbrauchstexte::Neu(Zahlenschreiber& aus, int stellen, double wert, Eintrag& e) {
@@ -539,6 +571,16 @@ void Verbrauchstexte::Anhaengen(Zahlenschreiber& aus, int stellen, double wert) 
     Neu(aus, stellen, wert, eintraege_[Platz(stellen, std::bit_cast<std::uint64_t>(wert))]);
 }
 
+// The flags' cell of a computed channel between its tabs at p; returns the end. Flags of one
+// digit, as nearly all are, without the integer writer.
+static char* FlagsSchreiben(char* p, const KanalWert& k) {
+    *p++ = '\t';
+    if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
+    else p = GanzSchreiben(p, k.Flags);
+    *p++ = '\t';
+    return p;
+}
+
 // The three cells of a computed channel: flags, consumption and, with `summe`, the day sum.
 // A consumption the run has written before is copied with the cells around it in one room.
 static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschreiber& aus,
@@ -546,12 +588,7 @@ static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschrei
     const bool mitSumme = summe && summe->Gesetzt && summe->Status < 8;
     const std::size_t summenRaum = mitSumme ? summe->Text.size() : 0;
     char* const anfang = aus.Raum(ExcelFlagsRaum + Verbrauchstexte::Raum + 1 + summenRaum);
-    char* p = anfang;
-    *p++ = '\t';
-    // Flags of one digit, as nearly all are, without the integer writer.
-    if (k.Flags >= 0 && k.Flags <= 9) *p++ = static_cast<char>('0' + k.Flags);
-    else p = GanzSchreiben(p, k.Flags);
-    *p++ = '\t';
+    char* p = FlagsSchreiben(anfang, k);
     if (!k.Verbrauch.Leer()) {
         char* const ende = verbrauchstexte.Schreiben(p, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
         if (!ende) {
@@ -571,25 +608,67 @@ static void ExcelKanal(const KanalWert& k, const KanalSumme* summe, Zahlenschrei
     aus.Weiter(static_cast<std::size_t>(p - anfang));
 }
 
-// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr, whose
-// computed channels carry the day sum in their third cell.
-static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
-                       const std::array<KanalSumme, KanalAnzahl>* summen, Tabellenkopf& kopf) {
-    ExcelKopf(z, aus, kopf);
-    const std::size_t kanaele = Kanaele(n);
+// The three cells of a channel that is not computed.
+static char* LeereZellen(char* p) {
+    p[0] = p[1] = p[2] = '\t';
+    return p + 3;
+}
+
+// The channels of a day-change row, whose computed channels carry the day sum, and its end.
+static void SummenKanaele(const LastprofilZeile& z, std::size_t kanaele,
+                          const std::array<KanalSumme, KanalAnzahl>& summen, Zahlenschreiber& aus,
+                          Verbrauchstexte& verbrauchstexte) {
     for (std::size_t i = 0; i < kanaele; ++i) {
         const KanalWert& k = z.Kanal[i];
         if (k.Berechnet) {
-            ExcelKanal(k, summen ? &(*summen)[i] : nullptr, aus, kopf.Verbrauch);
+            ExcelKanal(k, &summen[i], aus, verbrauchstexte);
         } else {
-            char* const zellen = aus.Raum(3);
-            zellen[0] = zellen[1] = zellen[2] = '\t';
+            LeereZellen(aus.Raum(3));
             aus.Weiter(3);
         }
     }
     char* const ende = aus.Raum(Zeilenende.size());
     std::copy(Zeilenende.begin(), Zeilenende.end(), ende);
     aus.Weiter(Zeilenende.size());
+}
+
+// The channels of any other row and its end, in one room: a consumption the run has not
+// written before takes the formatter's way, and the rest of the row a room anew.
+static void ZeilenKanaele(const LastprofilZeile& z, std::size_t kanaele, Zahlenschreiber& aus,
+                          Verbrauchstexte& verbrauchstexte) {
+    constexpr std::size_t ZeilenRaum =
+        KanalAnzahl * (ExcelFlagsRaum + Verbrauchstexte::Raum + 1) + Zeilenende.size();
+    char* anfang = aus.Raum(ZeilenRaum);
+    char* p = anfang;
+    for (std::size_t i = 0; i < kanaele; ++i) {
+        const KanalWert& k = z.Kanal[i];
+        if (!k.Berechnet) {
+            p = LeereZellen(p);
+            continue;
+        }
+        p = FlagsSchreiben(p, k);
+        if (!k.Verbrauch.Leer()) {
+            char* const ende = verbrauchstexte.Schreiben(p, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+            if (ende) {
+                p = ende;
+            } else {
+                aus.Weiter(static_cast<std::size_t>(p - anfang));
+                verbrauchstexte.Anhaengen(aus, k.Verbrauch.Stellen(), k.Verbrauch.Wert());
+                anfang = p = aus.Raum(ZeilenRaum);
+            }
+        }
+        *p++ = '\t';
+    }
+    p = std::copy(Zeilenende.begin(), Zeilenende.end(), p);
+    aus.Weiter(static_cast<std::size_t>(p - anfang));
+}
+
+// The row of AusgebenExcel; with `summen` the day-change row of AusgebenExcelMehr.
+static void ExcelZeile(const LastprofilZeile& z, Zahlenschreiber& aus, int n,
+                       const std::array<KanalSumme, KanalAnzahl>* summen, Tabellenkopf& kopf) {
+    ExcelKopf(z, aus, kopf);
+    if (summen) SummenKanaele(z, Kanaele(n), *summen, aus, kopf.Verbrauch);
+    else ZeilenKanaele(z, Kanaele(n), aus, kopf.Verbrauch);
 }
 
 void LastprofilZeile::AusgebenExcel(Zahlenschreiber& aus, int n, Tabellenkopf& kopf) const {

@@ -158,14 +158,19 @@ private:
 };
 
 // What one table's run carries from row to row: the head cells of the row written last (date,
-// hour and zone of its stamp), which the next row, whose stamp differs from it in the minute
-// alone, as it mostly does, takes over instead of taking its stamp apart; and the consumption
-// cells written so far (kanaltag.cpp).
+// time, zone and Onr), which the next row, whose stamp differs from it in the hour and minute
+// alone, as it mostly does, takes over with its own time and Onr instead of taking its stamp
+// apart; and the consumption cells written so far (kanaltag.cpp).
 struct Tabellenkopf {
+    static constexpr std::size_t Raum = 32;
     bool Gueltig = false;
     std::array<char, 15> Stempel{};
-    std::array<char, 14> Text{};  // "DD.MM.YYYY\tHH:"
-    std::string_view Zone;
+    // "DD.MM.YYYY\tHH:MM\tZone\tOnr" of the row written last, blank-padded to be copied as the
+    // constant size; the minute at 14, the Onr's five digits end the text.
+    std::array<char, Raum> Text{};
+    std::size_t Laenge = 0;
+    int Stunde = 0;  // the local hour in Text
+    int32_t Onr = 0;
     Verbrauchstexte Verbrauch;
 };
 

@@ -28,10 +28,21 @@ struct Logbuchlauf {
     std::string seitendatum;
     bool eichpflichtig = false;
 
+    // A later page's header, the same on every later page (it holds no page number): made once.
+    std::string folgekopf;
+
     void Kopf() {
-        LogbuchKopfSchreiben(aus, gTelegramm.bis, seite, eichpflichtig);
-        LogbuchSpaltenKopfSchreiben(aus);
+        if (seite == 1) {
+            KopfSchreiben(aus);
+        } else {
+            if (folgekopf.empty()) KopfSchreiben(folgekopf);
+            aus += folgekopf;
+        }
         zeilen = Kopfzeilen;
+    }
+    void KopfSchreiben(std::string& text) const {
+        LogbuchKopfSchreiben(text, gTelegramm.bis, seite, eichpflichtig);
+        LogbuchSpaltenKopfSchreiben(text);
     }
     void Fuss() {
         AswSeitenFussEinfachSchreiben(aus, seite);

@@ -45,11 +45,26 @@ static void Zeile(std::string& aus, std::string_view text) {
     Zeilenende(aus);
 }
 
-void Strichlinie(std::string& aus) { Zeile(aus, std::string(static_cast<std::size_t>(Seitenbreite), '-')); }
+void Strichlinie(std::string& aus) {
+    aus.append(static_cast<std::size_t>(Seitenbreite), '-');
+    Zeilenende(aus);
+}
 
-static std::string Blanks(int anzahl) { return std::string(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0), ' '); }
+// The parts append straight to `aus`: a page's lines are made for every page, and a text put
+// together first would cost an allocation of its own for each.
+static void Blanks(std::string& aus, int anzahl) {
+    if (anzahl > 0) aus.append(static_cast<std::size_t>(anzahl), ' ');
+}
 
 static int Laenge(std::string_view text) { return static_cast<int>(text.size()); }
+
+// "%<breite>s" of a text: up to its first NUL, as a C text ends there, right-aligned in
+// `breite` places and whole when longer.
+static void Rechtsbuendig(std::string& aus, std::string_view text, int breite) {
+    text = text.substr(0, text.find('\0'));
+    Blanks(aus, breite - Laenge(text));
+    aus += text;
+}
 
 static const KanalInfo& Kanal(int kanal) {
     return gTelegramm.Kanal[static_cast<std::size_t>(kanal < 0 ? 0 : kanal % KanalAnzahl)];
@@ -64,7 +79,7 @@ static int Kanalzahl() {
 static void Ueberschrift(std::string& aus, int seite) {
     if (seite > 1) aus += '\f';
     const int laenge = gAuftrag.LenUeberschrift < 0 ? 0 : gAuftrag.LenUeberschrift;
-    aus += Blanks((Seitenbreite - laenge) / 2);
+    Blanks(aus, (Seitenbreite - laenge) / 2);
     aus += TextFeld(gAuftrag.Ueberschrift, sizeof gAuftrag.Ueberschrift);
     Zeilenende(aus);
     Zeilenende(aus);
@@ -73,15 +88,23 @@ static void Ueberschrift(std::string& aus, int seite) {
 // "ZLT Nummer:" with "Fab.-Nr:" at column 52.
 static void ZltZeile(std::string& aus) {
     const Telegrammdaten& tg = gTelegramm;
-    aus += "ZLT Nummer: " + tg.ZltNr + Blanks(40 - Laenge(tg.ZltNr));
-    Zeile(aus, Format("Fab.-Nr:  %6s", {tg.FabNr}));
+    aus += "ZLT Nummer: ";
+    aus += tg.ZltNr;
+    Blanks(aus, 40 - Laenge(tg.ZltNr));
+    aus += "Fab.-Nr:  ";
+    Rechtsbuendig(aus, tg.FabNr, 6);
+    Zeilenende(aus);
 }
 
 // Device line, ZLT line and time line of the logbook and month headers.
 static void GeraeteZeilen(std::string& aus) {
     const Telegrammdaten& tg = gTelegramm;
-    aus += "Gerätecode: " + tg.geraetename + Blanks(40 - Laenge(tg.geraetename));
-    Zeile(aus, Format("Gerätetyp:  %4s", {tg.geraetetyp}));
+    aus += "Gerätecode: ";
+    aus += tg.geraetename;
+    Blanks(aus, 40 - Laenge(tg.geraetename));
+    aus += "Gerätetyp:  ";
+    Rechtsbuendig(aus, tg.geraetetyp, 4);
+    Zeilenende(aus);
     ZltZeile(aus);
     Zeile(aus, "PC-Zeit Datenabruf:  " + tg.PcZeit + "     Gerätezeit vor Ort:  " + ZeitstempelZeit(tg.datumzeit));
 }
@@ -89,15 +112,28 @@ static void GeraeteZeilen(std::string& aus) {
 void AswLastKopfSchreiben(std::string& aus, std::string_view datum, int seite, int kanal) {
     const Telegrammdaten& tg = gTelegramm;
     Ueberschrift(aus, seite);
-    const std::string titel = "Lastprofil vom " + MonatsName(datum);
-    Zeile(aus, "Gerätecode: " + tg.geraetename + Blanks(36 - Laenge(titel)) + titel);
+    constexpr std::string_view titel = "Lastprofil vom ";
+    const std::string monat = MonatsName(datum);
+    aus += "Gerätecode: ";
+    aus += tg.geraetename;
+    Blanks(aus, 36 - Laenge(titel) - Laenge(monat));
+    aus += titel;
+    Zeile(aus, monat);
     ZltZeile(aus);
     Strichlinie(aus);
     const KanalInfo& k = Kanal(kanal);
-    Zeile(aus, Format("Gerätetyp:        %4s      Kanal %d %10s         Einheit: %s",
-                      {tg.geraetetyp, kanal + 1, KanalArtText(k.Art), k.Einheit}));
+    aus += "Gerätetyp:        ";
+    Rechtsbuendig(aus, tg.geraetetyp, 4);
+    aus += "      Kanal ";
+    GanzAnhaengen(aus, kanal + 1);
+    aus += ' ';
+    Rechtsbuendig(aus, KanalArtText(k.Art), 10);
+    aus += "         Einheit: ";
+    Rechtsbuendig(aus, k.Einheit, 0);
+    Zeilenende(aus);
     const KanalInfo& messpunkt = gAuftrag.GerTypNr == 3 ? Kanal(0) : k;
-    Zeile(aus, "Messpunktnummer:            " + messpunkt.Messpunkt);
+    aus += "Messpunktnummer:            ";
+    Zeile(aus, messpunkt.Messpunkt);
     Strichlinie(aus);
 }
 
@@ -174,7 +210,8 @@ static void KanalTabelle(std::string& aus) {
 void AswMonatKopfSchreiben(std::string& aus, std::string_view datum, int seite) {
     Ueberschrift(aus, seite);
     const std::string titel = "Monatsauswertung vom " + MonatsName(datum);
-    Zeile(aus, Blanks(Seitenbreite - Laenge(titel)) + titel);
+    Blanks(aus, Seitenbreite - Laenge(titel));
+    Zeile(aus, titel);
     GeraeteZeilen(aus);
     Strichlinie(aus);
     if (Kanalzahl() > 0) KanalTabelle(aus);
@@ -183,9 +220,15 @@ void AswMonatKopfSchreiben(std::string& aus, std::string_view datum, int seite) 
 void AswSeitenFussSchreiben(std::string& aus, int seite, unsigned char vorkommnis) {
     if (seite == 0) return;
     Zeilenende(aus);
-    if (vorkommnis) aus += std::string(Vorkommnistext) + Blanks(13);
-    else aus += Blanks(60);
-    Zeile(aus, Format("Seite:%2d", {seite}));
+    if (vorkommnis) {
+        aus += Vorkommnistext;
+        Blanks(aus, 13);
+    } else {
+        Blanks(aus, 60);
+    }
+    aus += "Seite:";
+    GanzAnhaengen(aus, seite, 2);  // "%2d"
+    Zeilenende(aus);
 }
 
 void AswSeitenFussEinfachSchreiben(std::string& aus, int seite) { AswSeitenFussSchreiben(aus, seite, 0); }

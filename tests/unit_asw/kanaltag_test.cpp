@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -401,6 +403,139 @@ TEST(KanalTag, TabellenzeilenEinesLaufsWieEinzeln) {
     EXPECT_EQ(lauf.substr(zweite, lauf.find('\n', zweite) + 1 - zweite),
               "02.03.2024\t00:36\tMEZ \t99999\t0\t      0,5\t\r\n");
     EXPECT_NE(lauf.find("\t100000\t"), std::string::npos);  // an Onr wider than five digits whole
+}
+
+// Rows of one run whose stamps differ in the minute alone, with Onrs coming down one at a
+// time across their digits, standing still, jumping and leaving five digits: each row's Onr
+// cell is "%05d" of its own Onr, the head its own minute.
+TEST(KanalTag, TabellenzeilenEinesLaufsMitFolgendenOnr) {
+    const int32_t onrs[] = {12, 11, 10, 9, 1, 0, -1, -2, 100, 99, 99, 98, 1000, 990, 99999, 100000, 99999, 20, 19};
+    std::string lauf, erwartet;
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        for (std::size_t i = 0; i < std::size(onrs); ++i) {
+            const std::string minute = std::to_string(i % 6) + std::to_string(9 - i % 10);
+            LastprofilZeile z(nullptr, onrs[i], "24030123" + minute + "00+01", 0x0001);
+            z.Kanal[0].Berechnet = 1;
+            z.Kanal[0].Verbrauch.Setzen(1, 0.5);
+            z.AusgebenExcel(schreiber, 1, kopf);
+            char onr[16];
+            std::snprintf(onr, sizeof onr, "%05d", static_cast<int>(onrs[i]));
+            erwartet += "02.03.2024\t00:" + minute + "\tMEZ \t" + onr + "\t0\t      0,5\t\r\n";
+        }
+    }
+    EXPECT_EQ(lauf, erwartet);
+}
+
+// Rows of one run whose stamps change their hour too: the head is each row's own local date
+// and time, whether the zone keeps the new hour in the day of the row before, moves both into
+// the day after or before, or moves one of them alone.
+TEST(KanalTag, TabellenzeilenEinesLaufsMitNeuerStunde) {
+    const struct {
+        const char* stempel;
+        const char* kopf;
+    } zeilen[] = {
+        {"240301215400+01", "01.03.2024\t22:54\tMEZ \t00500"},
+        {"240301204800+01", "01.03.2024\t21:48\tMEZ \t00499"},
+        {"240301000600+01", "01.03.2024\t01:06\tMEZ \t00498"},
+        {"240301230000+01", "02.03.2024\t00:00\tMEZ \t00497"},  // the day after
+        {"240301220000+01", "01.03.2024\t23:00\tMEZ \t00496"},  // back in the day
+        {"240301120000+12", "02.03.2024\t00:00\t+12H\t00495"},
+        {"240301110000+12", "01.03.2024\t23:00\t+12H\t00494"},
+        {"240301100600+12", "01.03.2024\t22:06\t+12H\t00493"},
+        {"240301030000-05", "29.02.2024\t22:00\t-05H\t00492"},  // the day before, a leap day
+        {"240301020000-05", "29.02.2024\t21:00\t-05H\t00491"},
+        {"240301050000-05", "01.03.2024\t00:00\t-05H\t00490"},
+        {"240301060600-05", "01.03.2024\t01:06\t-05H\t00489"},
+        {"240301065400+02", "01.03.2024\t08:54\tMESZ\t00488"},
+        {"240301075400+02", "01.03.2024\t09:54\tMESZ\t00487"},
+    };
+    std::string lauf, erwartet;
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        int32_t onr = 500;
+        for (const auto& zeile : zeilen) {
+            LastprofilZeile z(nullptr, onr--, zeile.stempel, 0x0001);
+            z.Kanal[0].Berechnet = 1;
+            z.Kanal[0].Verbrauch.Setzen(1, 0.5);
+            z.AusgebenExcel(schreiber, 1, kopf);
+            erwartet += std::string(zeile.kopf) + "\t0\t      0,5\t\r\n";
+        }
+    }
+    EXPECT_EQ(lauf, erwartet);
+
+    // Hours of no day, a letter for a digit: each row as it is alone.
+    std::string einzeln;
+    lauf.clear();
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        int32_t onr = 500;
+        for (const char* s : {"240301215400+01", "240301985400+01", "240301995400+01", "2403019x5400+01",
+                              "240301975400+01", "240301975400+0x", "240301965400+01"}) {
+            LastprofilZeile z(nullptr, onr--, s, 0x0001);
+            z.AusgebenExcel(einzeln, 1);
+            z.AusgebenExcel(schreiber, 1, kopf);
+        }
+    }
+    EXPECT_EQ(lauf, einzeln);
+}
+
+// Four channels in many rows of one run, each mixing computed channels with and without a
+// consumption, with flags of one and more digits or below 0, and a channel not computed;
+// consumptions new to the run stand first, in the middle and last of their rows, between
+// ones met before, and a day-change row carries its sums. Each row's cells are their own.
+TEST(KanalTag, TabellenzeilenEinesLaufsMitVierKanaelen) {
+    struct Kanal {
+        bool berechnet;
+        int flags;
+        int stellen;  // -1: no consumption
+        double wert;
+        const char* zellen;  // the three cells as the row shows them
+    };
+    struct Zeile {
+        bool tageswechsel;
+        std::array<Kanal, 4> kanaele;
+    };
+    const Zeile zeilen[] = {
+        {false, {{{true, 0, 1, 0.5, "\t0\t      0,5\t"}, {true, 12, -1, 0.0, "\t12\t\t"},
+                  {false, 0, 1, 0.5, "\t\t\t"}, {true, 3, 2, 1.25, "\t3\t     1,25\t"}}}},
+        {false, {{{true, 0, 1, 0.5, "\t0\t      0,5\t"}, {true, 12, -1, 0.0, "\t12\t\t"},
+                  {false, 0, 1, 0.5, "\t\t\t"}, {true, 3, 2, 7.75, "\t3\t     7,75\t"}}}},
+        {false, {{{true, 9, 3, -0.125, "\t9\t   -0,125\t"}, {true, -3, 0, 1234.0, "\t-3\t     1234\t"},
+                  {true, 0, 2, 1.25, "\t0\t     1,25\t"}, {true, 3, 2, 7.75, "\t3\t     7,75\t"}}}},
+        {true, {{{true, 0, 1, 0.5, "\t0\t      0,5\t    12,50"}, {true, 12, -1, 0.0, "\t12\t\t"},
+                 {false, 0, 1, 0.5, "\t\t\t"}, {true, 3, 2, 1.25, "\t3\t     1,25\t"}}}},
+        {false, {{{true, 1, 2, 1.25, "\t1\t     1,25\t"}, {true, 0, 1, 2.5, "\t0\t      2,5\t"},
+                  {true, 130, 0, 1234.0, "\t130\t     1234\t"}, {true, 0, 1, 0.5, "\t0\t      0,5\t"}}}},
+    };
+    std::array<KanalSumme, KanalAnzahl> summen{};
+    summen[0] = {1, 0, "    12.50"};
+    summen[3] = {1, 0, "     2.25"};
+    summen[3].Status = 8;  // a sum of such flags leaves its cell empty
+    std::string lauf, erwartet;
+    {
+        vako::Zahlenschreiber schreiber(lauf);
+        Tabellenkopf kopf;
+        for (int runde = 0; runde < 300; ++runde) {
+            for (const Zeile& zeile : zeilen) {
+                LastprofilZeile z(nullptr, 42, Stempel, zeile.tageswechsel ? 0x1001 : 0x0001);
+                erwartet += "02.03.2024\t00:30\tMEZ \t00042";
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const Kanal& k = zeile.kanaele[i];
+                    z.Kanal[i].Berechnet = k.berechnet ? 1 : 0;
+                    z.Kanal[i].Flags = static_cast<int16_t>(k.flags);
+                    if (k.stellen >= 0) z.Kanal[i].Verbrauch.Setzen(k.stellen, k.wert);
+                    erwartet += k.zellen;
+                }
+                erwartet += "\r\n";
+                z.AusgebenExcelMehr(schreiber, 4, summen, kopf);
+            }
+        }
+    }
+    EXPECT_EQ(lauf, erwartet);
 }
 
 // The value cells of a row take the first '.' of their text as ',', wherever it stands and

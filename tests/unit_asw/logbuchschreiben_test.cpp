@@ -88,6 +88,37 @@ TEST_F(Logbuchdruck, FuenfzigEintraegeZweiSeitenMitHinweisNachSeitendatum) {
     EXPECT_EQ(z[73], Blanks(60) + "Seite: 2");  // page 2 was opened by an entry of 28.02.12
 }
 
+// Every later page opens with the whole header of a later page: form feed, heading, title
+// with the bis date, device lines and column header, the same on page 3 as on page 2.
+TEST_F(Logbuchdruck, JedeFolgeseiteMitGanzemKopf) {
+    druck_asw::KanName("Eich-Logbuch");
+    gTelegramm.datumzeit = "240315091500+01";
+    Liste(60, 43);  // 103 entries: 49, 49 and 5 rows
+    LogbuchSchreiben();
+    const std::vector<std::string> z = druck_asw::Zeilen(ziel);
+    const std::vector<std::string> kopf = {
+        "\f" + Blanks(34),
+        "",
+        "Eichpflichtiges Logbuch (Eich-Logbuch) bis 01.03.12",
+        druck_asw::Striche,
+        "Gerätecode: " + Blanks(40) + "Gerätetyp:" + Blanks(6),
+        "ZLT Nummer: " + Blanks(40) + "Fab.-Nr:" + Blanks(8),
+        "PC-Zeit Datenabruf:       Gerätezeit vor Ort:  10:15:00 MEZ ",
+        druck_asw::Striche,
+        "Datum    Zeit     Zone   Onr   MwOnr  Nr-K Meld Meldungstext",
+        "",
+    };
+    for (const int seite : {2, 3}) {
+        const std::size_t anfang = 10 + 49 + 2 + static_cast<std::size_t>(seite - 2) * (kopf.size() + 49 + 2);
+        ASSERT_GE(z.size(), anfang + kopf.size());
+        EXPECT_EQ(z[anfang - 1], Blanks(60) + Format("Seite:%2d", {seite - 1}));
+        const std::vector<std::string> gelesen(z.begin() + static_cast<std::ptrdiff_t>(anfang),
+                                               z.begin() + static_cast<std::ptrdiff_t>(anfang + kopf.size()));
+        EXPECT_EQ(gelesen, kopf) << "Seite " << seite;
+    }
+    EXPECT_EQ(z.back(), Blanks(60) + "Seite: 3");
+}
+
 // A logbook far longer than one piece of the file: every entry once, 49 a page, the pages
 // numbered on without a gap.
 TEST_F(Logbuchdruck, LangesLogbuchInStuecken) {

@@ -100,6 +100,31 @@ TEST_F(Seitenteile, KopfDesLastprofils) {
     EXPECT_EQ(Zerlegt(aus)[6], "Messpunktnummer:            MP-Nord-0001-Eingang");
 }
 
+// The texts of the header's fields end at a NUL, as C texts do, and one wider than its
+// places is written whole and moves the line on.
+TEST_F(Seitenteile, KopftexteBisZumNulUndBreiteGanz) {
+    struct Fall { std::string typ, einheit, fabNr, geraetezeile, zltEnde; };
+    const Fall faelle[] = {
+        {std::string("AB\0CD", 5), std::string("m3\0h", 4), "12",
+         "Gerätetyp:          AB      Kanal 2         NE         Einheit: m3", "Fab.-Nr:      12"},
+        {"ASW-7", "", std::string("\0""99", 3),
+         "Gerätetyp:        ASW-7      Kanal 2         NE         Einheit: ", "Fab.-Nr:        "},
+        {"", "kWh", "12345678", "Gerätetyp:" + Blanks(8 + 4 + 6) + "Kanal 2         NE         Einheit: kWh",
+         "Fab.-Nr:  12345678"},
+    };
+    for (const Fall& f : faelle) {
+        gTelegramm.geraetetyp = f.typ;
+        gTelegramm.Kanal[1].Einheit = f.einheit;
+        gTelegramm.FabNr = f.fabNr;
+        std::string aus;
+        AswLastKopfSchreiben(aus, "24-03-04", 1, 1);
+        const std::vector<std::string> z = Zerlegt(aus);
+        ASSERT_EQ(z.size(), 8u);
+        EXPECT_EQ(z[5], f.geraetezeile) << f.einheit;
+        EXPECT_EQ(z[3], "ZLT Nummer: " + Zlt33 + Blanks(7) + f.zltEnde);
+    }
+}
+
 TEST_F(Seitenteile, KopfDesLogbuchs) {
     druck_asw::KanName("E-Logbuch");
     std::string aus;
@@ -179,6 +204,9 @@ TEST_F(Seitenteile, SeitenfussMitUndOhneVorkommnis) {
     aus.clear();
     AswSeitenFussEinfachSchreiben(aus, 12);
     EXPECT_EQ(aus, "\r\n" + Blanks(60) + "Seite:12\r\n");
+    aus.clear();
+    AswSeitenFussSchreiben(aus, 123, 1);  // a number wider than its two places is written whole
+    EXPECT_EQ(aus, "\r\nBesondere Vorkommnisse, bitte Logbuch beachten!" + Blanks(13) + "Seite:123\r\n");
 }
 
 TEST_F(Seitenteile, FirmwareHinweisAbDem29Februar2012) {
