@@ -18,22 +18,27 @@ static bool Steuerzeichen(char c) {
     return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
+// True for a character that goes into the text as it is.
+static bool Unveraendert(char c, bool anfuehrung) {
+    return !Steuerzeichen(c) && c != '&' && c != '<' && c != '>' && (c != '"' || !anfuehrung);
+}
+
 static void Maskiert(std::string& aus, std::string_view wert, bool anfuehrung) {
-    for (char c : wert) {
-        if (Steuerzeichen(c)) {
-            aus += ' ';
-            continue;
-        }
-        switch (c) {
+    std::size_t i = 0;
+    while (i < wert.size()) {
+        // The characters that stay as they are go in as one piece.
+        std::size_t lauf = i;
+        while (lauf < wert.size() && Unveraendert(wert[lauf], anfuehrung)) ++lauf;
+        aus.append(wert.data() + i, lauf - i);
+        if (lauf == wert.size()) return;
+        switch (wert[lauf]) {
         case '&': aus += "&amp;"; break;
         case '<': aus += "&lt;"; break;
         case '>': aus += "&gt;"; break;
-        case '"':
-            if (anfuehrung) aus += "&quot;";
-            else aus += c;
-            break;
-        default: aus += c; break;
+        case '"': aus += "&quot;"; break;
+        default: aus += ' '; break;  // a control character
         }
+        i = lauf + 1;
     }
 }
 
