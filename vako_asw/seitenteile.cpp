@@ -85,26 +85,27 @@ static void Ueberschrift(std::string& aus, int seite) {
     Zeilenende(aus);
 }
 
+// A header line of two labelled fields: the left value in a field of 40, the right one
+// right-aligned in `breite`.
+static void ZweiFelderZeile(std::string& aus, std::string_view links, std::string_view wert,
+                            std::string_view rechts, std::string_view rechtsWert, int breite) {
+    aus += links;
+    aus += wert;
+    Blanks(aus, 40 - Laenge(wert));
+    aus += rechts;
+    Rechtsbuendig(aus, rechtsWert, breite);
+    Zeilenende(aus);
+}
+
 // "ZLT Nummer:" with "Fab.-Nr:" at column 52.
 static void ZltZeile(std::string& aus) {
-    const Telegrammdaten& tg = gTelegramm;
-    aus += "ZLT Nummer: ";
-    aus += tg.ZltNr;
-    Blanks(aus, 40 - Laenge(tg.ZltNr));
-    aus += "Fab.-Nr:  ";
-    Rechtsbuendig(aus, tg.FabNr, 6);
-    Zeilenende(aus);
+    ZweiFelderZeile(aus, "ZLT Nummer: ", gTelegramm.ZltNr, "Fab.-Nr:  ", gTelegramm.FabNr, 6);
 }
 
 // Device line, ZLT line and time line of the logbook and month headers.
 static void GeraeteZeilen(std::string& aus) {
     const Telegrammdaten& tg = gTelegramm;
-    aus += "Gerätecode: ";
-    aus += tg.geraetename;
-    Blanks(aus, 40 - Laenge(tg.geraetename));
-    aus += "Gerätetyp:  ";
-    Rechtsbuendig(aus, tg.geraetetyp, 4);
-    Zeilenende(aus);
+    ZweiFelderZeile(aus, "Gerätecode: ", tg.geraetename, "Gerätetyp:  ", tg.geraetetyp, 4);
     ZltZeile(aus);
     Zeile(aus, "PC-Zeit Datenabruf:  " + tg.PcZeit + "     Gerätezeit vor Ort:  " + ZeitstempelZeit(tg.datumzeit));
 }
