@@ -184,7 +184,8 @@ int32_t UhrStellenPruefen(const LastprofilZeile& zeile, const KanalInfo& info, c
     MpIndexAusZeit(nachher, &indexNachher, tageswechsel, Periode(info));
     if (indexVorher != indexNachher) return verbrauch::Uhrgestellt;
     const int abstand = std::abs(SekundenDerStunde(vorher) - SekundenDerStunde(nachher));
-    const int toleranz = info.Art != 0 ? info.MpLastprofil * 60 / 100 : ToleranzNE;
+    // Wide enough for any period a telegram gives.
+    const std::int64_t toleranz = info.Art != 0 ? std::int64_t{info.MpLastprofil} * 60 / 100 : ToleranzNE;
     return abstand > toleranz ? verbrauch::Uhrgestellt : verbrauch::Fehlerbit;
 }
 

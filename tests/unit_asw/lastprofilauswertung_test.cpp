@@ -211,6 +211,8 @@ TEST_F(Lastprofilauswertung, UhrStellenInnerhalbUndJenseitsDerToleranz) {
         {15, 1, 8, "240301101450+00", 9, "240301101510+00", 0x04},  // other interval
         {60, 1, 6, "240301235950+00", 7, "240302000010+00", 0x04},  // other date, same gas day
         {60, 1, 0, "", 9, "240301100050+00", 0x04},                 // no first entry
+        // The largest period a telegram can give: its tolerance of 1288490188 s computed whole.
+        {2147483647, 1, 8, "240301100020+00", 9, "240301100120+00", 0x01},
     };
     for (const Fall& f : faelle) {
         Frisch();
