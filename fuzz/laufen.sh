@@ -51,6 +51,8 @@ shift
 ZIELE=("$@"); [ ${#ZIELE[@]} -gt 0 ] || ZIELE=("${ALLE[@]}")
 bauen
 mkdir -p "$BAU/protokoll"
+# Findings of earlier runs stay in funde/; only those newer than this mark are this run's.
+touch "$BAU/protokoll/beginn"
 for z in "${ZIELE[@]}"; do
   mkdir -p "$BAU/korpus/$z" "$BAU/funde/$z" "$WURZEL/fuzz/korpus/$z" "$WURZEL/fuzz/regression/$z"
   extra=()
@@ -71,7 +73,7 @@ for z in "${ZIELE[@]}"; do
   rc=$(cat "$BAU/protokoll/$z.rc")
   laeufe=$(grep -a 'stat::number_of_executed_units' "$BAU/protokoll/$z.log" | awk '{print $2}' || true)
   [ -n "$laeufe" ] || laeufe=$(grep -a -o '^#[0-9]*' "$BAU/protokoll/$z.log" | tail -1 | tr -d '#' || true)
-  funde=$(ls "$BAU/funde/$z" | wc -l)
+  funde=$(find "$BAU/funde/$z" -type f -newer "$BAU/protokoll/beginn" | wc -l)
   printf '%-8s exit %-3s runs %-10s findings %s\n' "$z" "$rc" "${laeufe:-?}" "$funde"
   if [ "$rc" != 0 ]; then
     fehler=1
