@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "wortweise.h"
+
 namespace vako {
 
 namespace {
@@ -106,10 +108,7 @@ static std::size_t ErsteNul(std::string_view text, std::size_t m) {
     // A date of eight characters, the most common field, as one word: the lowest byte whose
     // value borrows in the subtraction is the first NUL (the bytes stand first lowest).
     if (std::endian::native == std::endian::little && m <= 8 && text.size() >= 8) {
-        std::uint64_t wort;
-        std::memcpy(&wort, text.data(), sizeof wort);
-        constexpr std::uint64_t Einsen = 0x0101010101010101u;
-        const std::uint64_t nul = (wort - Einsen) & ~wort & (Einsen << 7);
+        const std::uint64_t nul = wortweise::NulBytes(wortweise::Wort(text.data()));
         const auto i = static_cast<std::size_t>(std::countr_zero(nul)) / 8;
         return std::min(i, m);
     }

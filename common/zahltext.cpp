@@ -9,6 +9,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "wortweise.h"
+
 namespace vako {
 
 namespace {
@@ -136,11 +138,7 @@ bool MesswertLesen(std::string_view t, Messzahl& zahl) {
 
 namespace {
 
-std::uint64_t Wort(const char* z) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, z, sizeof w);
-    return w;
-}
+using wortweise::Wort;
 
 // The first place at which two texts of the same length n >= 8 differ, n when at none: a word
 // at a time, the last word ending with the texts (a reading mostly takes two).

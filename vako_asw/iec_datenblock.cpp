@@ -18,6 +18,7 @@
 #include "kanaltag.h"
 #include "quellelesen_iec.h"
 #include "telegrammdaten.h"
+#include "wortweise.h"
 #include "zeitstempel.h"
 
 namespace vako::asw {
@@ -491,15 +492,8 @@ bool HexWortBei(std::string_view zeile, std::size_t p, int32_t& wert) {
 
 // The bytes that end a field, as one byte repeated over a word.
 using Wort = std::uint64_t;
-constexpr Wort Einsen = 0x0101010101010101ULL;
-constexpr Wort HoheBits = 0x8080808080808080ULL;
-
-// The high bit of every byte of w that equals the byte of `muster`; above the first such byte
-// a byte may be marked that is none, below it never.
-constexpr Wort GleicheBytes(Wort w, Wort muster) {
-    const Wort x = w ^ muster;
-    return (x - Einsen) & ~x & HoheBits;
-}
+using wortweise::Einsen;
+using wortweise::GleicheBytes;
 
 // The first of the n bytes at f that is the NUL or one of the delimiters, or n: eight bytes a
 // step where the words are little-endian, one by one otherwise and in the tail. It and the
@@ -509,8 +503,7 @@ template <char... Trenner>
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + sizeof(Wort) <= n; i += sizeof(Wort)) {
-            Wort w;
-            std::memcpy(&w, f + i, sizeof w);
+            const Wort w = wortweise::Wort(f + i);
             const Wort treffer = (GleicheBytes(w, 0) | ... | GleicheBytes(w, Einsen * static_cast<unsigned char>(Trenner)));
             if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
         }
@@ -796,8 +789,7 @@ int OnrLesen(std::string_view zeile, std::string_view onr) {
         // Digits alone, with the stamp before them: up to eight as one word, whose value always
         // fits, more as two.
         if (f.onrWortMaske != 0) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, zeile.data() + ab + f.onrLaenge - sizeof w, sizeof w);
+            const std::uint64_t w = wortweise::Wort(zeile.data() + ab + f.onrLaenge - sizeof(std::uint64_t));
             constexpr std::uint64_t Nullen = 0x3030303030303030ULL;
             return static_cast<int>(AchtZiffern((w & f.onrWortMaske) | (Nullen & ~f.onrWortMaske)));
         }

@@ -17,6 +17,7 @@
 #include "lastprofilauswertung.h"
 #include "zahlformat.h"
 #include "zahltext.h"
+#include "wortweise.h"
 #include "zeitstempel.h"
 
 namespace vako::asw {
@@ -42,17 +43,8 @@ std::string_view Eintrag(const std::array<std::string_view, N>& tabelle, int ind
     return tabelle[static_cast<std::size_t>(index)];
 }
 
-// Whether a word holds a NUL byte.
-bool NulImWort(std::uint64_t w) {
-    constexpr std::uint64_t Einsen = 0x0101010101010101;
-    return ((w - Einsen) & ~w & (Einsen * 0x80)) != 0;
-}
-
-std::uint64_t Wort(const char* z) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, z, sizeof w);
-    return w;
-}
+using wortweise::NulImWort;
+using wortweise::Wort;
 
 // The text up to its first NUL. A text of 8 to 16 characters, as a time stamp, is looked
 // through as two words that cover it, with no call.
@@ -419,13 +411,9 @@ static char* ZweiStelligSchreiben(char* z, int wert) {
 // a step, as a word whose bytes that are '.' become 0 and are found by the borrow trick
 // (the lowest flagged byte is always a true one).
 static std::size_t PunktStelle(std::string_view text) {
-    constexpr std::uint64_t Einsen = 0x0101010101010101;
     std::size_t i = 0;
     for (; std::endian::native == std::endian::little && i + 8 <= text.size(); i += 8) {
-        std::uint64_t wort = 0;
-        std::memcpy(&wort, text.data() + i, sizeof wort);  // the first character in the low byte
-        const std::uint64_t x = wort ^ (Einsen * '.');
-        const std::uint64_t treffer = (x - Einsen) & ~x & (Einsen * 0x80);
+        const std::uint64_t treffer = wortweise::GleicheBytes(Wort(text.data() + i), wortweise::Einsen * '.');
         if (treffer != 0) return i + static_cast<std::size_t>(std::countr_zero(treffer)) / 8;
     }
     while (i < text.size() && text[i] != '.') ++i;

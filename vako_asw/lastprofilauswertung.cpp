@@ -12,6 +12,7 @@
 #include "feldleser_asw.h"
 #include "meldungen.h"
 #include "telegrammdaten.h"
+#include "wortweise.h"
 #include "zahlformat.h"
 #include "zahltext.h"
 #include "zeitstempel.h"
@@ -105,19 +106,11 @@ int KanalZahl() { return std::clamp(gTelegramm.AnzahlKanaele, 0, KanalAnzahl); }
 // A period of 0 minutes is read as 60, as the raster test reads it.
 int Periode(const KanalInfo& info) { return info.MpLastprofil == 0 ? 60 : info.MpLastprofil; }
 
-// Whether the eight bytes at z hold a NUL: the test of a whole word at once.
-bool NulImWort(const char* z) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, z, sizeof w);
-    constexpr std::uint64_t Einsen = 0x0101010101010101, Hoch = 0x8080808080808080;
-    return ((w - Einsen) & ~w & Hoch) != 0;
-}
-
 // The minute of a stamp as ZeitstempelZerlegen gives it (the stamp's own, whatever its
 // zone): two digits at 8 of the text up to its first NUL read at once, anything else the
 // general way.
 int Stempelminute(std::string_view stempel) {
-    if (stempel.size() >= 10 && !NulImWort(stempel.data())) {
+    if (stempel.size() >= 10 && !wortweise::NulImWort(wortweise::Wort(stempel.data()))) {
         const unsigned zehner = static_cast<unsigned char>(stempel[8]) - unsigned{'0'};
         const unsigned einer = static_cast<unsigned char>(stempel[9]) - unsigned{'0'};
         if (zehner <= 9 && einer <= 9) return static_cast<int>(zehner * 10 + einer);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kanaltag.h"
+#include "wortweise.h"
 #include "zahltext.h"
 
 namespace vako::asw {
@@ -112,11 +113,7 @@ public:
     int Stellen() const { return stellen_; }
 
 private:
-    static std::uint64_t Wort(const char* z) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, z, sizeof w);
-        return w;
-    }
+    static std::uint64_t Wort(const char* z) { return wortweise::Wort(z); }
     // The digits of MesswertNachlesen(a, b, messzahl_) into `ziffern`, for texts of the same 9
     // to 16 characters (two words cover them) that differ in their last three characters
     // alone, each a digit in both or a '.' in both, as most steps of a walk do: the kept digits

@@ -18,6 +18,7 @@
 #include "quellelesen_k.h"
 #include "telegrammdaten.h"
 #include "wassertag.h"
+#include "wortweise.h"
 
 namespace vako::dll {
 
@@ -100,14 +101,9 @@ static int32_t SechsZiffern(const char* p) {
 
 // ---- six digits taken by words: eight characters at a time, the first the lowest byte ----
 
-constexpr uint64_t Einsen = 0x0101010101010101;
-constexpr uint64_t HoheBits = 0x80 * Einsen;
-
-static uint64_t Wort(const char* p) {
-    uint64_t wort = 0;
-    std::memcpy(&wort, p, sizeof wort);
-    return wort;
-}
+using wortweise::Einsen;
+using wortweise::HoheBits;
+using wortweise::Wort;
 
 // The digit values of the characters of `wort` (bytes of 0 to 9 where they are digits).
 // `falsch` collects the high bit of a byte whose character is no digit: a character below
